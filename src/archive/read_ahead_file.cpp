@@ -1,0 +1,105 @@
+#include "archive/read_ahead_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "archive/in_out_error.h"
+
+namespace archive {
+
+ReadAheadFile::ReadAheadFile(ReadAheadFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      length_(std::exchange(other.length_, 0)),
+      position_(std::exchange(other.position_, 0)),
+      window_(std::move(other.window_)),
+      window_start_(std::exchange(other.window_start_, 0)),
+      window_size_(std::exchange(other.window_size_, 0)) {}
+
+ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+    length_ = std::exchange(other.length_, 0);
+    position_ = std::exchange(other.position_, 0);
+    window_ = std::move(other.window_);
+    window_start_ = std::exchange(other.window_start_, 0);
+    window_size_ = std::exchange(other.window_size_, 0);
+  }
+  return *this;
+}
+
+ReadAheadFile::~ReadAheadFile() { Close(); }
+
+void ReadAheadFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void ReadAheadFile::Open(const std::string& native_path) {
+  Close();
+  const int fd = ::open(native_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw EInOutError::FromErrno(errno);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw EInOutError::FromErrno(error);
+  }
+  fd_ = fd;
+  length_ = static_cast<std::uint64_t>(info.st_size);
+  position_ = 0;
+  window_size_ = 0;
+}
+
+std::size_t ReadAheadFile::ReadAt(std::uint64_t offset, std::uint8_t* destination,
+                                  std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(fd_, destination + done, count - done,
+                              static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EInOutError::FromErrno(errno);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+std::size_t ReadAheadFile::Read(void* destination, std::size_t count) {
+  auto* out = static_cast<std::uint8_t*>(destination);
+  std::size_t done = 0;
+  while (done < count) {
+    const bool in_window =
+        position_ >= window_start_ && position_ - window_start_ < window_size_;
+    if (in_window) {
+      const std::size_t from = static_cast<std::size_t>(position_ - window_start_);
+      const std::size_t n = std::min(count - done, window_size_ - from);
+      std::memcpy(out + done, window_.get() + from, n);
+      done += n;
+      position_ += n;
+      continue;
+    }
+    if (count - done >= kWindowSize) {
+      // A large read gains nothing from the window.
+      const std::size_t n = ReadAt(position_, out + done, count - done);
+      done += n;
+      position_ += n;
+      break;
+    }
+    if (!window_) window_ = std::make_unique<std::uint8_t[]>(kWindowSize);
+    window_start_ = position_;
+    window_size_ = ReadAt(position_, window_.get(), kWindowSize);
+    if (window_size_ == 0) break;
+  }
+  return done;
+}
+
+}  // namespace archive

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace archive {
+
+// A file opened read-only by the archive reader. The reader copies entries in 1 KiB pieces;
+// reads are served from a read-ahead window so that each piece does not cost a system call.
+// The file closes when the object goes away.
+class ReadAheadFile {
+ public:
+  static constexpr std::size_t kWindowSize = 64 * 1024;
+
+  ReadAheadFile() = default;
+  ReadAheadFile(ReadAheadFile&& other) noexcept;
+  ReadAheadFile& operator=(ReadAheadFile&& other) noexcept;
+  ReadAheadFile(const ReadAheadFile&) = delete;
+  ReadAheadFile& operator=(const ReadAheadFile&) = delete;
+  ~ReadAheadFile();
+
+  // Raises EInOutError when the file cannot be opened.
+  void Open(const std::string& native_path);
+  bool IsOpen() const { return fd_ >= 0; }
+
+  // The length the file had when it was opened.
+  std::uint64_t Length() const { return length_; }
+  std::uint64_t Position() const { return position_; }
+  bool AtEnd() const { return position_ >= length_; }
+  void Seek(std::uint64_t position) { position_ = position; }
+
+  // Reads up to count bytes from the position and moves past them; fewer only where the file
+  // ends. Raises EInOutError when the system fails the read.
+  std::size_t Read(void* destination, std::size_t count);
+
+ private:
+  void Close();
+  // Reads from the file at an offset until count bytes or the end of the file.
+  std::size_t ReadAt(std::uint64_t offset, std::uint8_t* destination, std::size_t count);
+
+  int fd_ = -1;
+  std::uint64_t length_ = 0;
+  std::uint64_t position_ = 0;
+  std::unique_ptr<std::uint8_t[]> window_;
+  std::uint64_t window_start_ = 0;
+  std::size_t window_size_ = 0;
+};
+
+}  // namespace archive

@@ -1,0 +1,330 @@
+#include "platform/application.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/error_box.h"
+#include "platform/text_encoding.h"
+#include "platform/timer.h"
+
+namespace platform {
+
+Application::Application(Backend& backend) : backend_(backend), error_box_(std::make_unique<ErrorBox>()) {}
+
+Application::~Application() {
+  // Forms own timers that unregister themselves; release forms while the timer list lives.
+  forms_.clear();
+}
+
+void Application::SetTitle(const std::string& cp1251) {
+  title_ = cp1251;
+  backend_.SetTitle(Cp1251ToUtf8(cp1251));
+}
+
+void Application::AdoptForm(std::unique_ptr<Form> form) {
+  if (!main_form_) main_form_ = form.get();
+  forms_.push_back(std::move(form));
+}
+
+std::vector<Form*> Application::VisibleForms() const {
+  return std::vector<Form*>(z_order_.rbegin(), z_order_.rend());
+}
+
+Form* Application::TopForm() const { return z_order_.empty() ? nullptr : z_order_.back(); }
+
+void Application::ShowForm(Form& form) {
+  if (form.visible_) {
+    z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), &form), z_order_.end());
+    z_order_.push_back(&form);
+    MarkFrameChanged();
+    UpdateCursor();
+    return;
+  }
+  std::optional<Transition> transition;
+  if (form.show_transition_ && TopForm()) {
+    transition.emplace();
+    transition->form = &form;
+    ComposeFrame(transition->from);
+  }
+  form.visible_ = true;
+  z_order_.push_back(&form);
+  form.canvas_.Fill(form.client_color_);
+  form.paint_pending_ = true;
+  MarkFrameChanged();
+  UpdateCursor();
+  // An exception in the show handler travels on to whoever showed the form; the form
+  // is showing all the same.
+  form.FormShow();
+  if (transition && form.visible_) {
+    transition->start_ms = Now();
+    transition_ = std::move(transition);
+  }
+}
+
+void Application::HideForm(Form& form) {
+  if (!form.visible_) return;
+  form.visible_ = false;
+  form.paint_pending_ = false;
+  form.pressed_ = false;
+  z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), &form), z_order_.end());
+  if (transition_ && transition_->form == &form) transition_.reset();
+  MarkFrameChanged();
+  UpdateCursor();
+  form.FormHide();
+}
+
+void Application::CloseForm(Form& form) {
+  form.FormClose();
+  HideForm(form);
+  if (&form == main_form_) Terminate();
+}
+
+void Application::RegisterTimer(Timer* timer) { timers_.push_back(timer); }
+
+void Application::UnregisterTimer(Timer* timer) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+}
+
+void Application::Run() {
+  ShowMainForm();
+  while (!terminated_) HandleMessage();
+}
+
+void Application::ShowMainForm() {
+  if (main_form_) Guarded([&] { main_form_->Show(); });
+}
+
+void Application::ProcessMessages() {
+  while (!terminated_ && DispatchOne()) {
+  }
+  PresentIfChanged();
+}
+
+void Application::HandleMessage() {
+  if (terminated_) return;
+  if (!HasPendingWork()) {
+    PresentIfChanged();
+    if (!backend_.WaitForWork(NextDeadline())) {
+      Terminate();
+      return;
+    }
+  }
+  ProcessMessages();
+}
+
+void Application::RunUntil(const std::function<bool()>& done) {
+  while (!terminated_ && !done()) HandleMessage();
+}
+
+void Application::PullInput() {
+  polled_.clear();
+  backend_.PollInput(polled_);
+  input_.insert(input_.end(), polled_.begin(), polled_.end());
+  if (backend_.TakeCloseRequest() && main_form_) {
+    Post([this] { main_form_->Close(); });
+  }
+}
+
+bool Application::HasPendingWork() {
+  PullInput();
+  if (!input_.empty()) return true;
+  {
+    std::lock_guard<std::mutex> lock(posted_mutex_);
+    if (!posted_.empty()) return true;
+  }
+  for (Form* form : z_order_)
+    if (form->paint_pending_) return true;
+  const std::uint64_t now = Now();
+  for (Timer* timer : timers_)
+    if (timer->enabled_ && timer->due_ms_ <= now) return true;
+  return false;
+}
+
+bool Application::DispatchOne() {
+  PullInput();
+  if (!input_.empty()) {
+    const InputEvent event = input_.front();
+    input_.pop_front();
+    DispatchInput(event);
+    return true;
+  }
+  std::function<void()> message;
+  {
+    std::lock_guard<std::mutex> lock(posted_mutex_);
+    if (!posted_.empty()) {
+      message = std::move(posted_.front());
+      posted_.pop_front();
+    }
+  }
+  if (message) {
+    Guarded(message);
+    return true;
+  }
+  for (auto it = z_order_.rbegin(); it != z_order_.rend(); ++it) {
+    Form* form = *it;
+    if (form->paint_pending_) {
+      form->paint_pending_ = false;
+      MarkFrameChanged();
+      Guarded([form] { form->FormPaint(); });
+      return true;
+    }
+  }
+  // The most overdue timer ticks first; each has at most one tick pending, and its
+  // next one falls an interval after this one is delivered.
+  const std::uint64_t now = Now();
+  Timer* due = nullptr;
+  for (Timer* timer : timers_)
+    if (timer->enabled_ && timer->due_ms_ <= now && (!due || timer->due_ms_ < due->due_ms_)) due = timer;
+  if (due) {
+    due->due_ms_ = now + due->interval_ms_;
+    auto handler = due->on_timer_;
+    Guarded(handler);
+    return true;
+  }
+  return false;
+}
+
+void Application::DispatchInput(const InputEvent& event) {
+  if (error_box_->Showing()) {
+    // Forms get no input while the report shows, as owner windows of a message box.
+    if (error_box_->HandleInput(event)) MarkFrameChanged();
+    return;
+  }
+  Form* form = TopForm();
+  if (!form) return;
+  switch (event.kind) {
+    case InputKind::MouseMove:
+      Guarded([&] { form->FormMouseMove(event.x, event.y); });
+      break;
+    case InputKind::MouseDown:
+      form->pressed_ = true;
+      Guarded([&] { form->FormMouseDown(event.x, event.y); });
+      break;
+    case InputKind::MouseUp:
+      if (form->pressed_) {
+        form->pressed_ = false;
+        Guarded([&] { form->FormClick(); });
+      }
+      Guarded([&] { form->FormMouseUp(event.x, event.y); });
+      break;
+    case InputKind::DoubleDown:
+      form->pressed_ = false;
+      Guarded([&] { form->FormDblClick(); });
+      break;
+    case InputKind::KeyDown: {
+      int key = event.key;
+      Guarded([&] { form->FormKeyDown(key); });
+      break;
+    }
+    case InputKind::KeyPress: {
+      char character = event.character;
+      Guarded([&] { form->FormKeyPress(character); });
+      break;
+    }
+  }
+}
+
+std::optional<std::uint64_t> Application::NextDeadline() {
+  std::optional<std::uint64_t> deadline;
+  for (Timer* timer : timers_)
+    if (timer->enabled_ && (!deadline || timer->due_ms_ < *deadline)) deadline = timer->due_ms_;
+  if (transition_ && backend_.WantsFrames()) {
+    const std::uint64_t next_frame = Now() + 16;
+    if (!deadline || next_frame < *deadline) deadline = next_frame;
+  }
+  return deadline;
+}
+
+void Application::Pause(std::uint32_t ms) {
+  PresentIfChanged();
+  backend_.Sleep(ms);
+}
+
+void Application::Terminate() {
+  terminated_ = true;
+  backend_.Wake();
+}
+
+void Application::Post(std::function<void()> message) {
+  {
+    std::lock_guard<std::mutex> lock(posted_mutex_);
+    posted_.push_back(std::move(message));
+  }
+  backend_.Wake();
+}
+
+void Application::Guarded(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    ReportException(e);
+  } catch (...) {
+    ShowError("Unknown error");
+  }
+}
+
+void Application::ComposeFrame(Picture& out) {
+  if (out.Width() != Form::kWidth || out.Height() != Form::kHeight || out.Format() != PixelFormat::Bits32)
+    out = Picture(), out.SetSize(Form::kWidth, Form::kHeight);
+  Form* top = TopForm();
+  if (!top) {
+    out.Fill(kBlack);
+  } else if (transition_ && transition_->form == top && Now() < transition_->start_ms + kTransitionMs) {
+    const double progress = double(Now() - transition_->start_ms) / kTransitionMs;
+    top->show_transition_(transition_->from, top->canvas_, progress, out);
+  } else {
+    transition_.reset();
+    top->canvas_.Draw(out, 0, 0);
+  }
+  error_box_->Draw(out, title_);
+}
+
+void Application::PresentIfChanged() {
+  if (!backend_.WantsFrames()) return;
+  if (!frame_changed_ && !transition_) return;
+  frame_changed_ = false;
+  ComposeFrame(frame_);
+  backend_.Present(frame_);
+}
+
+void Application::ChangeDisplaySettings(const DevMode& mode) {
+  DisplayMode requested;
+  if (mode.dmFields & DM_PELSWIDTH) requested.width = static_cast<int>(mode.dmPelsWidth);
+  if (mode.dmFields & DM_PELSHEIGHT) requested.height = static_cast<int>(mode.dmPelsHeight);
+  if (mode.dmFields & DM_BITSPERPEL) requested.bits = static_cast<int>(mode.dmBitsPerPel);
+  if (mode.dmFields & DM_DISPLAYFREQUENCY) requested.refresh = static_cast<int>(mode.dmDisplayFrequency);
+  backend_.ChangeDisplayMode(requested);
+}
+
+void Application::InstallCursor(CursorId id, std::shared_ptr<const CursorImage> cursor) {
+  cursors_[id] = std::move(cursor);
+  UpdateCursor();
+}
+
+std::shared_ptr<const CursorImage> Application::InstalledCursor(CursorId id) const {
+  auto it = cursors_.find(id);
+  return it == cursors_.end() ? nullptr : it->second;
+}
+
+void Application::UpdateCursor() {
+  Form* top = TopForm();
+  std::shared_ptr<const CursorImage> wanted;
+  if (top && top->cursor_ != CursorId::Default) wanted = InstalledCursor(top->cursor_);
+  if (wanted != shown_cursor_) {
+    shown_cursor_ = wanted;
+    backend_.ShowCursorImage(wanted);
+  }
+}
+
+void Application::ReportException(const std::exception& e) { ShowError(e.what()); }
+
+void Application::ShowError(const std::string& utf8_message) {
+  error_log_.push_back(utf8_message);
+  std::fprintf(stderr, "korvelna: %s\n", utf8_message.c_str());
+  error_box_->Push(utf8_message);
+  MarkFrameChanged();
+}
+
+bool Application::ErrorShowing() const { return error_box_->Showing(); }
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cursor.h"
+#include "platform/display.h"
+#include "platform/geometry.h"
+#include "platform/input.h"
+
+namespace platform {
+
+class Picture;
+
+// What a desktop offers the message loop. Two implementations: the real SDL one and a
+// headless one for tests and the replay runner.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Milliseconds on a monotonic clock.
+  virtual std::uint64_t NowMs() = 0;
+
+  // Moves the window system's pending input into `out`; never blocks.
+  virtual void PollInput(std::vector<InputEvent>& out) = 0;
+
+  // The loop has nothing to do: block until input may have arrived, a message was
+  // posted (see Wake) or the deadline (NowMs scale) has passed. False when nothing
+  // can ever happen again (a headless run whose input has ended and that has no
+  // deadline): the application then ends instead of waiting forever.
+  virtual bool WaitForWork(std::optional<std::uint64_t> deadline) = 0;
+
+  // Called from any thread after a message was posted, to end a WaitForWork early.
+  virtual void Wake() = 0;
+
+  // Holds the UI thread for ms milliseconds. Input arriving meanwhile stays queued
+  // in the backend for a later PollInput.
+  virtual void Sleep(std::uint32_t ms) = 0;
+
+  // Whether frames should be composed and presented as they change. A headless
+  // desktop composes only when asked, which keeps scripted runs fast.
+  virtual bool WantsFrames() { return true; }
+  // Shows a composed 1024 x 768 frame.
+  virtual void Present(const Picture& frame) = 0;
+
+  // True once after the desktop asked the program to close (the window's close box).
+  virtual bool TakeCloseRequest() { return false; }
+
+  virtual void SetTitle(const std::string& utf8) = 0;
+
+  // The desktop's size in pixels.
+  virtual Size ScreenSize() = 0;
+  // A temporary full-screen change; the answer is not examined by the game.
+  virtual void ChangeDisplayMode(const DisplayMode& mode) = 0;
+
+  // The cursor shown over the game; null shows the default arrow.
+  virtual void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) = 0;
+};
+
+}  // namespace platform

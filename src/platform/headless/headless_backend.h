@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+// A desktop without a screen, for tests and the replay runner. Its clock is virtual:
+// it moves only when the driver lets time pass or a pause holds the thread. Input is
+// injected by the driver; display changes and the cursor are recorded.
+class HeadlessBackend : public Backend {
+ public:
+  // Called whenever the loop has nothing to do; it may inject input or let time pass.
+  // It returns false when no input will ever come again.
+  using IdleHandler = std::function<bool(std::optional<std::uint64_t> deadline)>;
+
+  HeadlessBackend();
+
+  void SetIdleHandler(IdleHandler handler) { idle_ = std::move(handler); }
+  void Inject(const InputEvent& event) { injected_.push_back(event); }
+  // Moves the virtual clock forward to `ms` (never back).
+  void AdvanceTo(std::uint64_t ms) {
+    if (ms > now_) now_ = ms;
+  }
+  void SetScreenSize(Size size) { screen_ = size; }
+
+  const std::vector<DisplayMode>& DisplayChanges() const { return display_changes_; }
+  const std::shared_ptr<const CursorImage>& ShownCursor() const { return cursor_; }
+  const std::string& Title() const { return title_; }
+
+  std::uint64_t NowMs() override { return now_; }
+  void PollInput(std::vector<InputEvent>& out) override;
+  bool WaitForWork(std::optional<std::uint64_t> deadline) override;
+  void Wake() override {}
+  void Sleep(std::uint32_t ms) override { now_ += ms; }
+  bool WantsFrames() override { return false; }
+  void Present(const Picture&) override {}
+  void SetTitle(const std::string& utf8) override { title_ = utf8; }
+  Size ScreenSize() override { return screen_; }
+  void ChangeDisplayMode(const DisplayMode& mode) override { display_changes_.push_back(mode); }
+  void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) override { cursor_ = std::move(cursor); }
+
+ private:
+  std::uint64_t now_ = 0;
+  Size screen_{1024, 768};
+  std::vector<InputEvent> injected_;
+  IdleHandler idle_;
+  std::vector<DisplayMode> display_changes_;
+  std::shared_ptr<const CursorImage> cursor_;
+  std::string title_;
+};
+
+}  // namespace platform

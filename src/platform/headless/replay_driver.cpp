@@ -1,0 +1,212 @@
+#include "platform/headless/replay_driver.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/bmp_encoder.h"
+#include "platform/input.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool ToInt(const std::string& text, int& value) {
+  if (text.empty()) return false;
+  std::size_t used = 0;
+  try {
+    value = std::stoi(text, &used);
+  } catch (...) {
+    return false;
+  }
+  return used == text.size();
+}
+
+// The virtual-key code of a key name, and the character it types (0 for none).
+bool KeyByName(std::string name, int& key, char& character) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  static const struct {
+    const char* name;
+    int key;
+    char character;
+  } kNamed[] = {{"esc", vk::kEscape, 27}, {"enter", vk::kReturn, 13}, {"space", vk::kSpace, ' '},
+                {"left", vk::kLeft, 0},   {"right", vk::kRight, 0},   {"up", vk::kUp, 0},
+                {"down", vk::kDown, 0},   {"backspace", vk::kBack, 8}, {"tab", vk::kTab, 9}};
+  for (const auto& k : kNamed) {
+    if (name == k.name) {
+      key = k.key;
+      character = k.character;
+      return true;
+    }
+  }
+  if (name.size() >= 2 && name[0] == 'f') {
+    int n = 0;
+    if (ToInt(name.substr(1), n) && n >= 1 && n <= 12) {
+      key = vk::kF1 + n - 1;
+      character = 0;
+      return true;
+    }
+  }
+  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+    key = std::toupper(static_cast<unsigned char>(name[0]));
+    character = name[0];
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ReplayDriver::ReplayDriver(Application& app, HeadlessBackend& backend, std::ostream& out)
+    : app_(app), backend_(backend), out_(out) {
+  backend_.SetIdleHandler([this](std::optional<std::uint64_t> deadline) { return OnIdle(deadline); });
+}
+
+const char* ReplayDriver::Usage() {
+  return "  wait MS          let MS milliseconds of virtual time pass\n"
+         "  move X Y         move the pointer to client point (X, Y)\n"
+         "  click [X Y]      left click (moving to X Y first when given)\n"
+         "  dblclick [X Y]   double click\n"
+         "  key NAME         esc, enter, space, left, right, up, down, f1..f12, a letter or digit\n"
+         "  shot FILE        write the picture a player sees as a 24-bit BMP under --out\n"
+         "  pixel X Y        print 'pixel X Y RRGGBB' of the picture a player sees\n"
+         "  state            print the game's state as one JSON object\n"
+         "  quit             end the run\n";
+}
+
+void ReplayDriver::Do(const std::string& line) {
+  queue_.push_back(line);
+  app_.RunUntil([this] { return Drained() && !app_.HasPendingWork(); });
+}
+
+bool ReplayDriver::OnIdle(std::optional<std::uint64_t> deadline) {
+  if (wait_until_) {
+    const std::uint64_t target = deadline && *deadline < *wait_until_ ? *deadline : *wait_until_;
+    backend_.AdvanceTo(target);
+    if (backend_.NowMs() >= *wait_until_) wait_until_.reset();
+    return true;
+  }
+  std::optional<std::string> line;
+  if (!queue_.empty()) {
+    line = queue_.front();
+    queue_.pop_front();
+  } else if (source_) {
+    line = source_();
+    if (!line) {
+      app_.Terminate();
+      return true;
+    }
+  }
+  if (!line) {
+    // Nothing more to play: a patient player lets the timers run.
+    if (!deadline) return false;
+    backend_.AdvanceTo(*deadline);
+    return true;
+  }
+  ++line_number_;
+  if (!Execute(*line)) {
+    malformed_message_ = "line " + std::to_string(line_number_) + ": cannot understand \"" + *line + "\"";
+    app_.Terminate();
+  }
+  return true;
+}
+
+bool ReplayDriver::Execute(const std::string& line) {
+  const auto words = Words(line);
+  if (words.empty() || words[0][0] == '#') return true;
+  const std::string& verb = words[0];
+  int a = 0, b = 0;
+  if (verb == "wait") {
+    if (words.size() != 2 || !ToInt(words[1], a) || a < 0) return false;
+    wait_until_ = backend_.NowMs() + static_cast<std::uint64_t>(a);
+    return true;
+  }
+  if (verb == "move" || verb == "click" || verb == "dblclick") {
+    const bool moves = words.size() == 3;
+    if (moves) {
+      if (!ToInt(words[1], a) || !ToInt(words[2], b)) return false;
+    } else if (words.size() != 1 || verb == "move") {
+      return false;
+    }
+    if (moves) {
+      pointer_x_ = a;
+      pointer_y_ = b;
+      backend_.Inject(InputEvent{InputKind::MouseMove, a, b});
+    }
+    if (verb != "move") Click(verb == "dblclick");
+    return true;
+  }
+  if (verb == "key") return words.size() == 2 && Key(words[1]);
+  if (verb == "shot") {
+    if (words.size() != 2) return false;
+    Shot(words[1]);
+    return true;
+  }
+  if (verb == "pixel") {
+    if (words.size() != 3 || !ToInt(words[1], a) || !ToInt(words[2], b)) return false;
+    Picture frame;
+    app_.ComposeFrame(frame);
+    const TColor c = frame.Pixel(a, b);
+    char text[64];
+    std::snprintf(text, sizeof text, "pixel %d %d %02X%02X%02X", a, b, RedOf(c), GreenOf(c), BlueOf(c));
+    out_ << text << std::endl;
+    return true;
+  }
+  if (verb == "state") {
+    if (words.size() != 1) return false;
+    out_ << (state_json_ ? state_json_() : std::string("{}")) << std::endl;
+    return true;
+  }
+  if (verb == "quit") {
+    if (words.size() != 1) return false;
+    app_.Terminate();
+    return true;
+  }
+  return false;
+}
+
+void ReplayDriver::Click(bool twice) {
+  const int x = pointer_x_, y = pointer_y_;
+  backend_.Inject(InputEvent{InputKind::MouseDown, x, y});
+  backend_.Inject(InputEvent{InputKind::MouseUp, x, y});
+  if (twice) {
+    backend_.Inject(InputEvent{InputKind::DoubleDown, x, y});
+    backend_.Inject(InputEvent{InputKind::MouseUp, x, y});
+  }
+}
+
+bool ReplayDriver::Key(const std::string& name) {
+  int key = 0;
+  char character = 0;
+  if (!KeyByName(name, key, character)) return false;
+  InputEvent down{InputKind::KeyDown};
+  down.key = key;
+  backend_.Inject(down);
+  if (character) {
+    InputEvent press{InputKind::KeyPress};
+    press.character = character;
+    backend_.Inject(press);
+  }
+  return true;
+}
+
+void ReplayDriver::Shot(const std::string& file) {
+  Picture frame;
+  app_.ComposeFrame(frame);
+  const auto bytes = EncodeBmp24(frame);
+  const std::string path = output_dir_ + "/" + file;
+  std::ofstream outfile(path, std::ios::binary);
+  outfile.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!outfile) std::fprintf(stderr, "korvelna-replay: cannot write %s\n", path.c_str());
+}
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+#include "platform/picture.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/font_library.h"
+#include "platform/pixel_ops.h"
+#include "platform/text_encoding.h"
+
+namespace platform {
+namespace {
+
+Uint32 SdlFormatOf(PixelFormat format) {
+  return format == PixelFormat::Bits32 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGR24;
+}
+
+SDL_Surface* NewSurface(int width, int height, PixelFormat format) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SdlFormatOf(format));
+  if (!s) throw Exception(std::string("Out of memory for a picture: ") + SDL_GetError());
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  SDL_FillRect(s, nullptr, 0);
+  return s;
+}
+
+SDL_Rect ToSdl(const Rect& r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
+
+}  // namespace
+
+Picture::Picture() = default;
+
+Picture::~Picture() {
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+Picture::Picture(Picture&& other) noexcept : surface_(other.surface_), format_(other.format_) {
+  other.surface_ = nullptr;
+}
+
+Picture& Picture::operator=(Picture&& other) noexcept {
+  if (this != &other) {
+    Adopt(other.surface_);
+    format_ = other.format_;
+    other.surface_ = nullptr;
+  }
+  return *this;
+}
+
+void Picture::Adopt(SDL_Surface* surface) {
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = surface;
+  if (surface_) SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+}
+
+void Picture::LoadFromStream(MemoryStream& stream) {
+  auto rest = stream.Remaining();
+  LoadFromBytes(rest.data(), rest.size());
+  stream.Seek(stream.Size());
+}
+
+void Picture::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) {
+    Adopt(nullptr);
+    format_ = PixelFormat::Bits32;
+    return;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+  if (!loaded) throw EInvalidGraphic("Bitmap image is not valid");
+  // Palette pictures are widened before anything keys on their colours, so a key
+  // colour matches exactly, never the nearest palette entry.
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!converted) throw EInvalidGraphic("Bitmap image is not valid");
+  Adopt(converted);
+  format_ = PixelFormat::Bits32;
+}
+
+void Picture::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Adopt(nullptr);
+    return;
+  }
+  Adopt(NewSurface(width, height, format_));
+}
+
+int Picture::Width() const { return surface_ ? surface_->w : 0; }
+int Picture::Height() const { return surface_ ? surface_->h : 0; }
+bool Picture::Empty() const { return surface_ == nullptr; }
+
+void Picture::SetPixelFormat(PixelFormat format) {
+  if (format == format_) return;
+  format_ = format;
+  if (!surface_) return;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SdlFormatOf(format), 0);
+  if (!converted) throw Exception(std::string("Cannot convert a picture: ") + SDL_GetError());
+  Adopt(converted);
+}
+
+TColor Picture::Pixel(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return kInvalidColor;
+  const std::uint8_t* p = Row(y) + x * BytesPerPixel();
+  return RGB(p[2], p[1], p[0]);
+}
+
+void Picture::SetPixel(int x, int y, TColor color) {
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
+  std::uint8_t* p = Row(y) + x * BytesPerPixel();
+  p[0] = BlueOf(color);
+  p[1] = GreenOf(color);
+  p[2] = RedOf(color);
+}
+
+void Picture::Fill(TColor color) {
+  if (surface_) FillRect(Rect{0, 0, Width(), Height()}, color);
+}
+
+void Picture::FillRect(const Rect& rect, TColor color) {
+  if (!surface_) return;
+  SDL_Rect r = ToSdl(rect);
+  SDL_FillRect(surface_, &r, SDL_MapRGB(surface_->format, RedOf(color), GreenOf(color), BlueOf(color)));
+}
+
+void Picture::Draw(Picture& dest, int x, int y) const {
+  if (!surface_ || !dest.surface_) return;
+  SDL_Rect to{x, y, surface_->w, surface_->h};
+  SDL_BlitSurface(surface_, nullptr, dest.surface_, &to);
+}
+
+void Picture::DrawSprite(Picture& dest, int x, int y) const {
+  if (!surface_ || !dest.surface_) return;
+  const Picture* source = this;
+  Picture widened;
+  if (format_ != PixelFormat::Bits32) {
+    widened.Adopt(SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_XRGB8888, 0));
+    source = &widened;
+  }
+  // Clip the source rectangle against the destination.
+  const int sx0 = std::max(0, -x), sy0 = std::max(0, -y);
+  const int sx1 = std::min(Width(), dest.Width() - x), sy1 = std::min(Height(), dest.Height() - y);
+  if (sx0 >= sx1 || sy0 >= sy1) return;
+  const int count = sx1 - sx0;
+  for (int sy = sy0; sy < sy1; ++sy) {
+    const auto* src = reinterpret_cast<const std::uint32_t*>(source->Row(sy)) + sx0;
+    std::uint8_t* dst = dest.Row(y + sy) + (x + sx0) * dest.BytesPerPixel();
+    if (dest.format_ == PixelFormat::Bits32)
+      KeyedCopyRow32(reinterpret_cast<std::uint32_t*>(dst), src, count);
+    else
+      KeyedCopyRow24(dst, src, count);
+  }
+}
+
+void Picture::CopyRect(const Rect& dest_rect, const Picture& src, const Rect& src_rect) {
+  if (!surface_ || !src.surface_) return;
+  SDL_Rect from = ToSdl(src_rect);
+  SDL_Rect to = ToSdl(dest_rect);
+  SDL_BlitSurface(src.surface_, &from, surface_, &to);
+}
+
+std::uint8_t* Picture::Row(int y) {
+  return static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+}
+
+const std::uint8_t* Picture::Row(int y) const {
+  return static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+}
+
+int Picture::Pitch() const { return surface_ ? surface_->pitch : 0; }
+
+void Picture::TextOut(int x, int y, std::string_view cp1251, const Font& font,
+                      std::optional<TColor> background) {
+  if (!surface_) return;
+  const Size extent = TextExtent(cp1251, font);
+  if (background) FillRect(Rect{x, y, extent.width, extent.height}, *background);
+  if (cp1251.empty()) return;
+  const std::string utf8 = Cp1251ToUtf8(cp1251);
+  SDL_Color color{RedOf(font.color), GreenOf(font.color), BlueOf(font.color), 255};
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(OpenFont(font), utf8.c_str(), color);
+  if (!glyphs) return;
+  SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+  SDL_Rect to{x, y, glyphs->w, glyphs->h};
+  SDL_BlitSurface(glyphs, nullptr, surface_, &to);
+  SDL_FreeSurface(glyphs);
+}
+
+Size Picture::TextExtent(std::string_view cp1251, const Font& font) {
+  TTF_Font* ttf = OpenFont(font);
+  Size size{0, TTF_FontHeight(ttf)};
+  if (!cp1251.empty()) {
+    const std::string utf8 = Cp1251ToUtf8(cp1251);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(ttf, utf8.c_str(), &w, &h) == 0) size.width = w;
+  }
+  return size;
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+// Hot pixel loops, compiled for vectorisation (see cmake/Platform.cmake).
+namespace platform {
+
+// Copies count 32-bit pixels from src to dst, skipping those of the sprite key colour.
+void KeyedCopyRow32(std::uint32_t* dst, const std::uint32_t* src, int count);
+// Same onto a 24-bit row (B, G, R bytes).
+void KeyedCopyRow24(std::uint8_t* dst, const std::uint32_t* src, int count);
+
+}  // namespace platform
