@@ -1,0 +1,321 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/text_encoding.h"
+
+namespace platform {
+namespace {
+
+constexpr Size kGameSize{Form::kWidth, Form::kHeight};
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+Uint32 TextureFormatOf(PixelFormat format) {
+  return format == PixelFormat::Bits32 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGR24;
+}
+
+// The game's size, or as much of it as the desktop holds with the aspect ratio kept.
+Size WindowSizeFor(Size desktop) {
+  if (desktop.width <= 0 || desktop.height <= 0 ||
+      (desktop.width >= kGameSize.width && desktop.height >= kGameSize.height)) {
+    return kGameSize;
+  }
+  const Rect fit = LetterboxRect(desktop, kGameSize);
+  return Size{fit.width, fit.height};
+}
+
+Size DesktopSize(int display) {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return kGameSize;
+  return Size{mode.w, mode.h};
+}
+
+// Length of the UTF-8 sequence a lead byte starts (1 for a stray byte).
+int SequenceLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+InputEvent Event(InputKind kind, Point p) {
+  InputEvent e;
+  e.kind = kind;
+  e.x = p.x;
+  e.y = p.y;
+  return e;
+}
+
+InputEvent KeyEvent(InputKind kind, int key, char character) {
+  InputEvent e;
+  e.kind = kind;
+  e.key = key;
+  e.character = character;
+  return e;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() {
+  // A click that brings the window to the front is also a click, as on the desktop
+  // the game was written for.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw Exception(SdlError("Cannot open the game's window (no display?)"));
+  }
+  static const Uint32 wake_type = SDL_RegisterEvents(1);
+  wake_event_type_ = wake_type;
+
+  original_desktop_ = DesktopSize(0);
+  const Size size = WindowSizeFor(original_desktop_);
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!window_ || !renderer_) {
+    const std::string message = SdlError("Cannot create the game's window");
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw Exception(message);
+  }
+  SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+  SDL_StopTextInput();
+  SDL_SetCursor(SDL_GetDefaultCursor());
+  if (cursor_) SDL_FreeCursor(cursor_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::uint64_t SdlBackend::NowMs() { return SDL_GetTicks64(); }
+
+void SdlBackend::PollInput(std::vector<InputEvent>& out) {
+  PumpEvents(0);
+  out.insert(out.end(), queue_.begin(), queue_.end());
+  queue_.clear();
+}
+
+bool SdlBackend::WaitForWork(std::optional<std::uint64_t> deadline) {
+  while (!HasNews()) {
+    int timeout = -1;
+    if (deadline) {
+      const std::uint64_t now = NowMs();
+      if (now >= *deadline) break;
+      timeout = static_cast<int>(std::min<std::uint64_t>(*deadline - now, INT_MAX));
+    }
+    PumpEvents(timeout);
+  }
+  woken_ = false;
+  return true;
+}
+
+void SdlBackend::Wake() {
+  // One wake event in the queue is enough however many messages were posted.
+  if (wake_pending_.exchange(true)) return;
+  SDL_Event event{};
+  event.type = wake_event_type_;
+  if (SDL_PushEvent(&event) != 1) wake_pending_ = false;
+}
+
+void SdlBackend::Sleep(std::uint32_t ms) {
+  // Events keep being taken (into the queue) so the desktop never sees a hung window.
+  const std::uint64_t until = NowMs() + ms;
+  for (std::uint64_t now = NowMs(); now < until; now = NowMs()) {
+    PumpEvents(static_cast<int>(std::min<std::uint64_t>(until - now, INT_MAX)));
+  }
+}
+
+bool SdlBackend::PumpEvents(int timeout_ms) {
+  SDL_Event event;
+  const bool got = timeout_ms == 0  ? SDL_PollEvent(&event) == 1
+                   : timeout_ms < 0 ? SDL_WaitEvent(&event) == 1
+                                    : SDL_WaitEventTimeout(&event, timeout_ms) == 1;
+  if (!got) return false;
+  HandleEvent(event);
+  while (SDL_PollEvent(&event) == 1) HandleEvent(event);
+  return true;
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+  if (event.type == wake_event_type_) {
+    wake_pending_ = false;
+    woken_ = true;
+    return;
+  }
+  switch (event.type) {
+    case SDL_QUIT:
+      close_requested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (shown_) Redraw();
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (auto p = ToClient(event.motion.x, event.motion.y, true)) {
+        queue_.push_back(Event(InputKind::MouseMove, *p));
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      // A press on a bar is outside the game's client area.
+      if (auto p = ToClient(event.button.x, event.button.y, false)) {
+        // Presses alternate: press, double press, press, ... as on the game's desktop.
+        const bool second = event.button.clicks >= 2 && event.button.clicks % 2 == 0;
+        queue_.push_back(Event(second ? InputKind::DoubleDown : InputKind::MouseDown, *p));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (auto p = ToClient(event.button.x, event.button.y, true)) {
+        queue_.push_back(Event(InputKind::MouseUp, *p));
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& key = event.key.keysym;
+      const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+      if (enter && (key.mod & KMOD_ALT)) {
+        if (!event.key.repeat) SetFullScreen(!full_screen_);
+        break;
+      }
+      const int vk = VirtualKeyOf(key);
+      if (vk == 0) break;
+      queue_.push_back(KeyEvent(InputKind::KeyDown, vk, 0));
+      // These keys produce a character on the game's desktop but no text here.
+      if (vk == vk::kReturn || vk == vk::kEscape || vk == vk::kBack) {
+        queue_.push_back(KeyEvent(InputKind::KeyPress, 0, static_cast<char>(vk)));
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      HandleText(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::HandleText(const char* utf8) {
+  const std::string_view text(utf8);
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length =
+        std::min<std::size_t>(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+    // A character the game's code page lacks arrives as "?", as it would there.
+    const auto converted = Utf8ToCp1251(text.substr(i, length));
+    const std::string characters = converted && !converted->empty() ? *converted : std::string("?");
+    for (char c : characters) queue_.push_back(KeyEvent(InputKind::KeyPress, 0, c));
+    i += length;
+  }
+}
+
+std::optional<Point> SdlBackend::ToClient(int x, int y, bool clamp) const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Size picture = texture_ ? texture_size_ : kGameSize;
+  if (clamp) return OutputToPictureClamped(Size{w, h}, picture, Point{x, y});
+  return OutputToPicture(Size{w, h}, picture, Point{x, y});
+}
+
+void SdlBackend::Present(const Picture& frame) {
+  if (frame.Empty()) return;
+  const Size size{frame.Width(), frame.Height()};
+  if (!texture_ || size.width != texture_size_.width || size.height != texture_size_.height ||
+      frame.Format() != texture_format_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, TextureFormatOf(frame.Format()),
+                                 SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    if (!texture_) throw Exception(SdlError("Cannot show the game's picture"));
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    texture_size_ = size;
+    texture_format_ = frame.Format();
+  }
+  SDL_UpdateTexture(texture_, nullptr, frame.Row(0), frame.Pitch());
+  if (!shown_) {
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    shown_ = true;
+  }
+  Redraw();
+}
+
+void SdlBackend::Redraw() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (texture_) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Rect r = LetterboxRect(Size{w, h}, texture_size_);
+    const SDL_Rect dest{r.x, r.y, r.width, r.height};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::TakeCloseRequest() {
+  const bool requested = close_requested_;
+  close_requested_ = false;
+  return requested;
+}
+
+void SdlBackend::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }
+
+Size SdlBackend::ScreenSize() {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  return DesktopSize(display < 0 ? 0 : display);
+}
+
+void SdlBackend::ChangeDisplayMode(const DisplayMode& mode) {
+  // The real video mode never changes: full screen over the desktop, with the frame
+  // scaled, looks the same and cannot leave the desktop in a wrong mode after a crash.
+  const bool back_to_desktop =
+      mode.width == original_desktop_.width && mode.height == original_desktop_.height;
+  SetFullScreen(!back_to_desktop);
+}
+
+void SdlBackend::SetFullScreen(bool on) {
+  if (on == full_screen_) return;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  full_screen_ = on;
+  if (shown_) Redraw();
+}
+
+void SdlBackend::ShowCursorImage(std::shared_ptr<const CursorImage> cursor) {
+  if (cursor == cursor_image_) return;
+  SDL_Cursor* next = nullptr;
+  if (cursor && !cursor->image.Empty() && cursor->image.BytesPerPixel() == 4) {
+    const Picture& image = cursor->image;
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.Row(0)), image.Width(), image.Height(), 32, image.Pitch(),
+        SDL_PIXELFORMAT_BGRA32);
+    if (view) {
+      // Null where the video driver has no cursors (the dummy one) or the hotspot lies
+      // outside the image: the default arrow then shows.
+      next = SDL_CreateColorCursor(view, cursor->hotspot_x, cursor->hotspot_y);
+      SDL_FreeSurface(view);
+    }
+  }
+  SDL_SetCursor(next ? next : SDL_GetDefaultCursor());
+  if (cursor_) SDL_FreeCursor(cursor_);
+  cursor_ = next;
+  cursor_image_ = std::move(cursor);
+}
+
+std::unique_ptr<Backend> CreateSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace platform

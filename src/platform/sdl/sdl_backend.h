@@ -1,0 +1,79 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/picture.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace platform {
+
+// The real desktop: one borderless SDL window that shows the game's 1024 x 768 frame
+// scaled to whatever size the window has, aspect ratio kept. The window appears with
+// the first frame. Alt+Enter switches between full screen and a window here, unseen
+// by the forms.
+class SdlBackend : public Backend {
+ public:
+  // Opens the video system and creates the (hidden) window; raises Exception when
+  // there is no display to open.
+  SdlBackend();
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  std::uint64_t NowMs() override;
+  void PollInput(std::vector<InputEvent>& out) override;
+  bool WaitForWork(std::optional<std::uint64_t> deadline) override;
+  void Wake() override;
+  void Sleep(std::uint32_t ms) override;
+  void Present(const Picture& frame) override;
+  bool TakeCloseRequest() override;
+  void SetTitle(const std::string& utf8) override;
+  Size ScreenSize() override;
+  void ChangeDisplayMode(const DisplayMode& mode) override;
+  void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) override;
+
+ private:
+  // Waits up to timeout_ms (negative: no limit) for an event, then takes every event
+  // that is waiting. False when the time ran out with no event.
+  bool PumpEvents(int timeout_ms);
+  void HandleEvent(const SDL_Event& event);
+  void HandleText(const char* utf8);
+  std::optional<Point> ToClient(int x, int y, bool clamp) const;
+  void SetFullScreen(bool on);
+  void Redraw();
+  bool HasNews() const { return !queue_.empty() || woken_ || close_requested_; }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  Size texture_size_;
+  PixelFormat texture_format_ = PixelFormat::Bits32;
+  bool shown_ = false;
+  bool full_screen_ = false;
+  Size original_desktop_;
+
+  std::deque<InputEvent> queue_;
+  std::uint32_t wake_event_type_ = 0;
+  std::atomic<bool> wake_pending_{false};
+  bool woken_ = false;
+  bool close_requested_ = false;
+
+  SDL_Cursor* cursor_ = nullptr;
+  std::shared_ptr<const CursorImage> cursor_image_;
+};
+
+// The desktop the game runs on when it has a screen.
+std::unique_ptr<Backend> CreateSdlBackend();
+
+}  // namespace platform
