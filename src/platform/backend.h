@@ -55,6 +55,11 @@ class Backend {
   // A temporary full-screen change; the answer is not examined by the game.
   virtual void ChangeDisplayMode(const DisplayMode& mode) = 0;
 
+  // Plays a WAV file held in memory, stopping any wave sound still playing. Where no
+  // audio output exists the sound is silent.
+  virtual void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> /*wav*/,
+                        const std::string& /*native_path*/) {}
+
   // The cursor shown over the game; null shows the default arrow.
   virtual void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) = 0;
 };

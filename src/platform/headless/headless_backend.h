@@ -31,6 +31,11 @@ class HeadlessBackend : public Backend {
   const std::vector<DisplayMode>& DisplayChanges() const { return display_changes_; }
   const std::shared_ptr<const CursorImage>& ShownCursor() const { return cursor_; }
   const std::string& Title() const { return title_; }
+  struct WavePlay {
+    std::string path;
+    std::uint64_t at_ms;
+  };
+  const std::vector<WavePlay>& WavePlays() const { return wave_plays_; }
 
   std::uint64_t NowMs() override { return now_; }
   void PollInput(std::vector<InputEvent>& out) override;
@@ -42,6 +47,9 @@ class HeadlessBackend : public Backend {
   void SetTitle(const std::string& utf8) override { title_ = utf8; }
   Size ScreenSize() override { return screen_; }
   void ChangeDisplayMode(const DisplayMode& mode) override { display_changes_.push_back(mode); }
+  void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>>, const std::string& native_path) override {
+    wave_plays_.push_back({native_path, now_});
+  }
   void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) override { cursor_ = std::move(cursor); }
 
  private:
@@ -52,6 +60,7 @@ class HeadlessBackend : public Backend {
   std::vector<DisplayMode> display_changes_;
   std::shared_ptr<const CursorImage> cursor_;
   std::string title_;
+  std::vector<WavePlay> wave_plays_;
 };
 
 }  // namespace platform

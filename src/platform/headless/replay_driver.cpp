@@ -166,6 +166,8 @@ bool ReplayDriver::Execute(const std::string& line) {
     out_ << (state_json_ ? state_json_() : std::string("{}")) << std::endl;
     return true;
   }
+  if (auto custom = commands_.find(verb); custom != commands_.end())
+    return custom->second(std::vector<std::string>(words.begin() + 1, words.end()));
   if (verb == "quit") {
     if (words.size() != 1) return false;
     app_.Terminate();

@@ -3,6 +3,8 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <map>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,9 @@ class ReplayDriver {
   // The JSON object that `state` prints.
   void SetStateProvider(std::function<std::string()> state_json) { state_json_ = std::move(state_json); }
   void SetOutputDirectory(std::string dir) { output_dir_ = std::move(dir); }
+  // A further script verb; the handler gets the words after it and says whether they fit.
+  using Command = std::function<bool(const std::vector<std::string>& arguments)>;
+  void AddCommand(const std::string& verb, Command command) { commands_[verb] = std::move(command); }
 
   // Queues a line and handles messages until it and every line before it are done.
   void Do(const std::string& line);
@@ -51,6 +56,7 @@ class ReplayDriver {
   std::function<std::optional<std::string>()> source_;
   std::function<std::string()> state_json_;
   std::string output_dir_ = ".";
+  std::map<std::string, Command> commands_;
   std::deque<std::string> queue_;
   std::optional<std::uint64_t> wait_until_;
   int line_number_ = 0;

@@ -1,0 +1,30 @@
+#include "app/game_state.h"
+
+#include "archive/DZUnit.h"
+
+namespace app {
+
+std::string ProgramDir;
+std::string ContentRoot;
+std::int32_t SavedScreenWidth = 0;
+std::int32_t SavedScreenHeight = 0;
+std::int32_t CurrentLevel = 0;
+bool ResumeRequested = false;
+bool RestorePending = false;
+std::array<bool, kMaxObjects> RestoredFound{};
+std::unique_ptr<archive::TDZFile> MenuArchive;
+std::unique_ptr<archive::TDZFile> LevelArchive;
+
+void ResetGameState() {
+  ProgramDir.clear();
+  ContentRoot.clear();
+  SavedScreenWidth = SavedScreenHeight = 0;
+  CurrentLevel = 0;
+  ResumeRequested = false;
+  RestorePending = false;
+  RestoredFound.fill(false);
+  MenuArchive.reset();
+  LevelArchive.reset();
+}
+
+}  // namespace app

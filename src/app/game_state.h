@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace archive {
+class TDZFile;
+}
+
+// What the menu and the game screen hand to each other, and where the game's files are.
+namespace app {
+
+// The directory of the executable, Windows-1251, without a trailing separator (the
+// root keeps its own). Loose files are ProgramDir + "\name".
+extern std::string ProgramDir;
+// The prefix at which the archives are opened: ContentRoot + "menu.dbi".
+extern std::string ContentRoot;
+
+extern std::int32_t SavedScreenWidth;
+extern std::int32_t SavedScreenHeight;
+
+// -1: no game yet; 1..15: the level played or to be loaded; 16: the last one is done.
+extern std::int32_t CurrentLevel;
+extern bool ResumeRequested;
+extern bool RestorePending;
+constexpr int kMaxObjects = 36;
+extern std::array<bool, kMaxObjects> RestoredFound;
+
+// Created and opened while the menu and the game screen are created; never closed.
+extern std::unique_ptr<archive::TDZFile> MenuArchive;
+extern std::unique_ptr<archive::TDZFile> LevelArchive;
+
+// Back to the values a fresh process starts with (tests start many games in one process).
+void ResetGameState();
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#include "app/replay_session.h"
+
+#include "app/game_state.h"
+#include "app/startup.h"
+#include "game/main.h"
+#include "menu/Unit2.h"
+
+namespace app {
+namespace {
+
+// debug-show-game LEVEL: what a new game does, at any level.
+bool ShowGameAt(platform::Application& application, const std::vector<std::string>& arguments) {
+  if (arguments.size() != 1) return false;
+  int level = 0;
+  try {
+    level = std::stoi(arguments[0]);
+  } catch (...) {
+    return false;
+  }
+  if (!game::Form1) return true;
+  application.Guarded([&] {
+    CurrentLevel = level;
+    game::Form1->Show();
+    if (menu::Form2) menu::Form2->Hide();
+  });
+  return true;
+}
+
+}  // namespace
+
+ReplaySession::ReplaySession(const std::string& game_folder, platform::Size screen, std::ostream& out)
+    : application(desktop), driver(application, desktop, out), state(application, desktop), game_folder_(game_folder) {
+  desktop.SetScreenSize(screen);
+  driver.SetStateProvider([this] { return state.Describe(); });
+  driver.AddCommand("debug-show-game", [this](const std::vector<std::string>& arguments) {
+    return ShowGameAt(application, arguments);
+  });
+}
+
+ReplaySession::~ReplaySession() {
+  game::ResetGameScreenState();
+  menu::Form2 = nullptr;
+}
+
+void ReplaySession::Start() {
+  ResetGameState();
+  game::ResetGameScreenState();
+  menu::Form2 = nullptr;
+  StartOptions options;
+  options.game_folder = game_folder_;
+  StartKorvelna(application, options);
+}
+
+void ReplaySession::Run() {
+  Start();
+  application.Run();
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace platform {
+class Application;
+class Backend;
+}  // namespace platform
+
+namespace app {
+
+struct StartOptions {
+  // The folder the game takes its files from in place of the executable's own (the
+  // replay runner's --game), Windows-1251.
+  std::optional<std::string> game_folder;
+};
+
+// The start sequence up to the message loop: title, ContentRoot, the menu form, then
+// the game form.
+void StartKorvelna(platform::Application& application, const StartOptions& options);
+
+// The whole program on a desktop: start-up, then the message loop until the menu closes.
+int RunKorvelna(platform::Backend& desktop, const StartOptions& options = {});
+
+// The directory the game's files come from (the executable's, or the override).
+std::string GameFolder();
+
+// The shell's steps at the start of the two forms' creation handlers.
+void MenuCreationSteps(platform::Application& application);
+void GameCreationSteps(platform::Application& application);
+// The menu's close handler: the display goes back to the size it had at start.
+void MenuCloseSteps(platform::Application& application);
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#include "app/game_state.h"
+#include "archive/DZUnit.h"
+#include "game/main.h"
+#include "platform/application.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<platform::TColor, 5> kCaptionColors = {
+    0x0000FF,  // red
+    0xFF0000,  // blue
+    0x000000,  // black
+    0x008000,  // green
+    0xFFFFFF,  // white
+};
+constexpr int kCaptionPoints = 14;
+
+}  // namespace
+
+void TForm1::FormMouseMove(int x, int y) {
+  GameMouseX = x;
+  GameMouseY = y;
+}
+
+void TForm1::FormClick() {
+  if (FadeStep != 0 || AnimFrame != 0 || (ScrollFrame >= 1 && ScrollFrame <= 14)) return;
+  if (ScrollClick()) return;
+  const platform::TColor c = SceneMask.Pixel(GameMouseX, GameMouseY);
+  if (c == platform::kWhite) return;
+  for (std::int32_t i = 0; i < ObjectCount; ++i)
+    if (LevelObjects[i].MaskColor == c) Anima(i);
+}
+
+void TForm1::Anima(std::int32_t index) {
+  TObgektTupe& object = LevelObjects[index];
+  if (object.Found) return;
+  CaptionStep = 0;
+  slovo.SetEnabled(true);
+  AnimDir = 1;
+  AnimObject = index;
+  AnimFrame = 0;
+  object.Found = true;
+  if (object.SoundFile != "none") {
+    // A sound that cannot be opened is reported, but the find itself goes on: the
+    // object is found, so it must animate and count for the level's completion.
+    try {
+      LMDWaveComp1.LoadFromFile(app::ProgramDir + "\\sound\\" + object.SoundFile);
+      LMDWaveComp1.Play();
+    } catch (const std::exception& e) {
+      App().ReportException(e);
+    }
+  }
+  DrawSvitok(true);
+  const std::string prefix =
+      "lvl" + std::to_string(app::CurrentLevel) + "\\" + std::to_string(index) + "\\";
+  for (int k = 0; k < 6; ++k) {
+    auto stream = app::LevelArchive->Extract(prefix + std::to_string(k) + ".bmp");
+    AnimFrames[k].LoadFromStream(*stream);
+  }
+  AnimaTimer.SetEnabled(true);
+}
+
+void TForm1::AnimaTimerTimer() {
+  AnimFrame += AnimDir;
+  const TObgektTupe& object = LevelObjects[AnimObject];
+  AnimFrames[AnimFrame].DrawSprite(BackBuffer, object.X, object.Y);
+  DrawSvitok(false);
+  if (AnimFrame == 5) AnimDir = -1;
+  if (AnimFrame == 0) AnimaTimer.SetEnabled(false);
+  LevelCompleteCheck();
+}
+
+void TForm1::slovoTimer() {
+  const std::string& name = LevelObjects[AnimObject].DisplayName;
+  // A nameless object has no caption to flash.
+  if (name.empty()) {
+    slovo.SetEnabled(false);
+    return;
+  }
+  CaptionStep += 1;
+  const platform::Font font =
+      platform::Font::Points(platform::kGameDisplayFace, kCaptionPoints, kCaptionColors[CaptionStep - 1]);
+  const std::string t = name.substr(0, name.size() - 1) + " ";
+  const platform::Size extent = platform::Picture::TextExtent(t, font);
+  const int x = (1024 - extent.width) / 2;
+  BackBuffer.TextOut(x, 0, t, font);
+  if (CaptionStep == 5) {
+    slovo.SetEnabled(false);
+    const platform::Rect caption{x, 0, extent.width, extent.height};
+    BackBuffer.CopyRect(caption, SceneBackground, caption);
+  }
+}
+
+void TForm1::LevelCompleteCheck() {}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/main.h"
+
+#include "app/startup.h"
+#include "archive/DZUnit.h"
+#include "platform/application.h"
+#include "platform/random.h"
+
+namespace game {
+
+std::array<TObgektTupe, app::kMaxObjects> LevelObjects;
+std::int32_t ObjectCount = 0;
+
+platform::Picture SceneBackground;
+platform::Picture SceneMask;
+platform::Picture ScrollMask;
+std::array<platform::Picture, 16> ScrollFrames;
+std::array<platform::Picture, 6> AnimFrames;
+platform::Picture BackBuffer;
+
+std::int32_t ScrollFrame = 0;
+std::int32_t ScrollDir = 0;
+std::int32_t GameMouseX = 0;
+std::int32_t GameMouseY = 0;
+std::int32_t AnimObject = 0;
+std::int32_t AnimFrame = 0;
+std::int32_t AnimDir = 0;
+std::int32_t CaptionStep = 0;
+std::int32_t FadeStep = 0;
+
+TForm1* Form1 = nullptr;
+
+void ResetGameScreenState() {
+  LevelObjects.fill(TObgektTupe{});
+  ObjectCount = 0;
+  SceneBackground = platform::Picture();
+  SceneMask = platform::Picture();
+  ScrollMask = platform::Picture();
+  for (auto& p : ScrollFrames) p = platform::Picture();
+  for (auto& p : AnimFrames) p = platform::Picture();
+  BackBuffer = platform::Picture();
+  ScrollFrame = ScrollDir = 0;
+  GameMouseX = GameMouseY = 0;
+  AnimObject = AnimFrame = AnimDir = CaptionStep = FadeStep = 0;
+  Form1 = nullptr;
+}
+
+TForm1::TForm1(platform::Application& application)
+    : Form(application, "Form1"),
+      AnimaTimer(application, 50, [this] { AnimaTimerTimer(); }),
+      slovo(application, 100, [this] { slovoTimer(); }),
+      SvitokTime(application, 50, [this] { SvitokTimeTimer(); }),
+      EndYrov(application, 50, [] {}),
+      LMDWaveComp1(application),
+      LMDWaveComp2(application) {
+  SetClientColor(platform::kBlack);
+  SetCursor(platform::CursorId::HandPoint);
+  SetKeyPreview(true);
+}
+
+void TForm1::FormCreate() {
+  app::GameCreationSteps(App());
+  SceneBackground = platform::Picture();
+  SceneMask = platform::Picture();
+  ScrollMask = platform::Picture();
+  for (int n = 0; n < 16; ++n) {
+    auto stream = app::MenuArchive->Extract("svitok\\" + std::to_string(n) + ".bmp");
+    ScrollFrames[n].LoadFromStream(*stream);
+  }
+  for (auto& frame : AnimFrames) frame = platform::Picture();
+  BackBuffer = platform::Picture();
+  BackBuffer.SetSize(1024, 769);
+}
+
+void TForm1::FormShow() {
+  if (!app::ResumeRequested) LoadLocac();
+  app::ResumeRequested = false;
+  platform::Randomize(App());
+  ShowTransitionIndex = platform::Random(12);
+}
+
+void TForm1::FormPaint() { DrawSvitok(true); }
+
+}  // namespace game

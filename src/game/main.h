@@ -1,0 +1,100 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/game_state.h"
+#include "platform/colors.h"
+#include "platform/form.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
+#include "platform/wave_sound.h"
+
+// The game screen: level loading, finding objects, the scroll with its list.
+namespace game {
+
+// One object to find, as a line of the level description gives it.
+struct TObgektTupe {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  platform::TColor MaskColor = 0;
+  std::string SoundFile;    // relative to ProgramDir + "\sound\"; "none" for silence
+  std::string DisplayName;  // Windows-1251
+  std::string GroupKey;     // "none", or a key shared by the objects of one list entry
+  bool Found = false;
+};
+
+extern std::array<TObgektTupe, app::kMaxObjects> LevelObjects;
+extern std::int32_t ObjectCount;
+extern const std::array<const char*, 15> LevelMusic;
+
+// Pictures of the game screen, created with the form and kept to the end.
+extern platform::Picture SceneBackground;
+extern platform::Picture SceneMask;
+extern platform::Picture ScrollMask;
+extern std::array<platform::Picture, 16> ScrollFrames;
+extern std::array<platform::Picture, 6> AnimFrames;
+extern platform::Picture BackBuffer;
+
+// The scroll: frame 0 rolled up, 15 open; +1 while opening, -1 while closing.
+extern std::int32_t ScrollFrame;
+extern std::int32_t ScrollDir;
+
+// Finding: the last pointer position, the object animated, its frame and direction,
+// the step of the caption flash.
+extern std::int32_t GameMouseX;
+extern std::int32_t GameMouseY;
+extern std::int32_t AnimObject;
+extern std::int32_t AnimFrame;
+extern std::int32_t AnimDir;
+extern std::int32_t CaptionStep;
+// Non-zero while the level-end fade runs.
+extern std::int32_t FadeStep;
+
+// One line of a level description as an object, not yet found. Raises EConvertError
+// when X, Y or the colour is not a number (or, for the colour, a colour name).
+TObgektTupe ParseObjectLine(const std::string& line);
+
+// Back to the values a fresh process starts with (tests play many games in one process).
+void ResetGameScreenState();
+
+class TForm1 : public platform::Form {
+ public:
+  explicit TForm1(platform::Application& application);
+
+  platform::Timer AnimaTimer;
+  platform::Timer slovo;
+  platform::Timer SvitokTime;
+  platform::Timer EndYrov;
+  platform::WaveSound LMDWaveComp1;
+  platform::WaveSound LMDWaveComp2;
+  // The show transition picked at the last showing, 0..11.
+  std::int32_t ShowTransitionIndex = 0;
+
+  void FormCreate() override;
+  void FormShow() override;
+  void FormPaint() override;
+  void FormMouseMove(int x, int y) override;
+  void FormClick() override;
+
+  void LoadLocac();
+
+  // The scroll.
+  bool ScrollClick();
+  void SvitokTimeTimer();
+  void DrawSvitok(bool restoreStrip);
+  void shovText();
+  bool DDText(std::int32_t index) const;
+  bool DDBoll(std::int32_t index) const;
+
+  // Finding objects.
+  void Anima(std::int32_t index);
+  void AnimaTimerTimer();
+  void slovoTimer();
+  // Runs after every animation tick; the level change hooks in here.
+  void LevelCompleteCheck();
+};
+
+extern TForm1* Form1;
+
+}  // namespace game
