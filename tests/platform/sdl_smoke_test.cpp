@@ -1,0 +1,129 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/picture.h"
+#include "platform/sdl/letterbox.h"
+
+namespace {
+
+using platform::Point;
+using platform::Rect;
+using platform::Size;
+
+// The real backend on SDL's dummy video driver: no display needed, no window seen.
+class SdlSmoke : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+  void SetUp() override { backend_ = platform::CreateSdlBackend(); }
+
+  std::unique_ptr<platform::Backend> backend_;
+};
+
+TEST_F(SdlSmoke, PresentsPollsAndWaitsForADeadline) {
+  platform::Picture frame;
+  frame.SetSize(1024, 768);
+  frame.Fill(platform::RGB(10, 200, 30));
+  backend_->SetTitle("Корвельна");
+  backend_->Present(frame);
+  backend_->Present(frame);
+
+  std::vector<platform::InputEvent> input;
+  backend_->PollInput(input);
+  EXPECT_TRUE(input.empty());
+  EXPECT_FALSE(backend_->TakeCloseRequest());
+
+  const Size screen = backend_->ScreenSize();
+  EXPECT_GT(screen.width, 0);
+  EXPECT_GT(screen.height, 0);
+  backend_->ChangeDisplayMode({800, 600, 32, 60});
+  backend_->ChangeDisplayMode({screen.width, screen.height, 32, 60});
+  backend_->Present(frame);
+
+  const std::uint64_t deadline = backend_->NowMs() + 30;
+  EXPECT_TRUE(backend_->WaitForWork(deadline));
+  EXPECT_GE(backend_->NowMs(), deadline);
+
+  const std::uint64_t before_sleep = backend_->NowMs();
+  backend_->Sleep(20);
+  EXPECT_GE(backend_->NowMs(), before_sleep + 20);
+}
+
+// A wait with no deadline ends only through Wake; several wakes end one wait, not more.
+TEST_F(SdlSmoke, WakeFromAnotherThreadEndsAWait) {
+  const std::uint64_t far = backend_->NowMs() + 60'000;
+  std::thread poster([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    backend_->Wake();
+  });
+  EXPECT_TRUE(backend_->WaitForWork(std::nullopt));
+  poster.join();
+
+  backend_->Wake();
+  backend_->Wake();
+  EXPECT_TRUE(backend_->WaitForWork(far));
+  EXPECT_LT(backend_->NowMs(), far);
+  const std::uint64_t deadline = backend_->NowMs() + 20;
+  EXPECT_TRUE(backend_->WaitForWork(deadline));
+  EXPECT_GE(backend_->NowMs(), deadline) << "a second wake was left over";
+}
+
+// The dummy driver has no cursors at all: every call must still be safe.
+TEST_F(SdlSmoke, CursorsWithoutCursorSupport) {
+  auto hand = std::make_shared<platform::CursorImage>();
+  hand->image.SetSize(32, 32);
+  hand->hotspot_x = 5;
+  hand->hotspot_y = 1;
+  auto off_image = std::make_shared<platform::CursorImage>();
+  off_image->image.SetSize(16, 16);
+  off_image->hotspot_x = 40;
+
+  backend_->ShowCursorImage(nullptr);
+  backend_->ShowCursorImage(hand);
+  backend_->ShowCursorImage(hand);
+  backend_->ShowCursorImage(off_image);
+  backend_->ShowCursorImage(std::make_shared<platform::CursorImage>());  // empty image
+  backend_->ShowCursorImage(nullptr);
+}
+
+TEST(Letterbox, KeepsTheAspectRatioAndMapsPointsBack) {
+  const Size game{1024, 768};
+  struct Case {
+    Size output;
+    Rect shown;
+  };
+  const Case cases[] = {
+      {{1024, 768}, {0, 0, 1024, 768}},
+      {{1920, 1080}, {240, 0, 1440, 1080}},  // bars left and right
+      {{1280, 1024}, {0, 32, 1280, 960}},    // bars above and below
+      {{512, 384}, {0, 0, 512, 384}},
+  };
+  for (const Case& c : cases) {
+    const Rect r = platform::LetterboxRect(c.output, game);
+    EXPECT_EQ((std::vector<int>{r.x, r.y, r.width, r.height}),
+              (std::vector<int>{c.shown.x, c.shown.y, c.shown.width, c.shown.height}))
+        << c.output.width << "x" << c.output.height;
+  }
+
+  const Size wide{1920, 1080};
+  auto mapped = [&](int x, int y) {
+    auto p = platform::OutputToPicture(wide, game, Point{x, y});
+    return p ? std::vector<int>{p->x, p->y} : std::vector<int>{};
+  };
+  EXPECT_EQ(mapped(240, 0), (std::vector<int>{0, 0}));
+  EXPECT_EQ(mapped(1679, 1079), (std::vector<int>{1023, 767}));
+  EXPECT_EQ(mapped(960, 540), (std::vector<int>{512, 384}));
+  EXPECT_EQ(mapped(239, 500), std::vector<int>{}) << "on the left bar";
+  EXPECT_EQ(mapped(1680, 500), std::vector<int>{}) << "on the right bar";
+
+  const Point clamped = platform::OutputToPictureClamped(wide, game, Point{10, 2000});
+  EXPECT_EQ((std::vector<int>{clamped.x, clamped.y}), (std::vector<int>{0, 767}));
+}
+
+}  // namespace
