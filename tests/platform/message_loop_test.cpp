@@ -1,0 +1,154 @@
+// The message loop's promises: order, coalesced ticks, nested loops, caught exceptions.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/timer.h"
+
+namespace {
+
+using platform::Application;
+using platform::HeadlessBackend;
+using platform::InputEvent;
+using platform::InputKind;
+using platform::Timer;
+
+struct RecordingForm : platform::Form {
+  RecordingForm(Application& app, std::vector<std::string>& log) : Form(app, "Recording"), log(log) {}
+  void FormPaint() override { log.push_back("paint"); }
+  void FormClick() override { log.push_back("click"); }
+  void FormMouseMove(int x, int y) override { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
+  void FormKeyDown(int& key) override {
+    if (key == 'X') throw std::runtime_error("handler failed");
+    log.push_back("key " + std::to_string(key));
+  }
+  std::vector<std::string>& log;
+};
+
+struct LoopTest : ::testing::Test {
+  HeadlessBackend desktop;
+  Application app{desktop};
+  std::vector<std::string> log;
+
+  RecordingForm& ShownForm() {
+    auto& form = app.CreateForm<RecordingForm>(log);
+    form.Show();
+    app.ProcessMessages();
+    log.clear();
+    return form;
+  }
+  void Key(int key) {
+    InputEvent e{InputKind::KeyDown};
+    e.key = key;
+    desktop.Inject(e);
+  }
+};
+
+TEST_F(LoopTest, InputAndPostedMessagesComeBeforePaintsAndPaintsBeforeTicks) {
+  auto& form = ShownForm();
+  Timer timer(app, 10, [&] { log.push_back("tick"); });
+  timer.SetEnabled(true);
+  desktop.AdvanceTo(desktop.NowMs() + 10);
+  form.Invalidate();
+  app.Post([&] { log.push_back("posted"); });
+  desktop.Inject(InputEvent{InputKind::MouseMove, 3, 4});
+  app.ProcessMessages();
+  EXPECT_EQ(log, (std::vector<std::string>{"move 3,4", "posted", "paint", "tick"}));
+}
+
+TEST_F(LoopTest, ALoopHeldUpByAPauseDeliversOneTickAfterwards) {
+  ShownForm();
+  int ticks = 0;
+  Timer timer(app, 50, [&] { ++ticks; });
+  timer.SetEnabled(true);
+  app.Pause(1500);
+  app.ProcessMessages();
+  EXPECT_EQ(ticks, 1);
+  // The next tick falls one interval after the one delivered.
+  desktop.AdvanceTo(desktop.NowMs() + 49);
+  app.ProcessMessages();
+  EXPECT_EQ(ticks, 1);
+  desktop.AdvanceTo(desktop.NowMs() + 1);
+  app.ProcessMessages();
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(LoopTest, InputDuringAPauseWaitsAndNoHandlerRunsMeanwhile) {
+  ShownForm();
+  int ticks = 0;
+  Timer timer(app, 10, [&] { ++ticks; });
+  timer.SetEnabled(true);
+  desktop.Inject(InputEvent{InputKind::MouseDown, 1, 1});
+  desktop.Inject(InputEvent{InputKind::MouseUp, 1, 1});
+  app.Pause(100);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(ticks, 0);
+  app.ProcessMessages();
+  EXPECT_EQ(log, (std::vector<std::string>{"click"}));
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(LoopTest, ANestedLoopInsideAHandlerKeepsTimersTicking) {
+  auto& form = ShownForm();
+  int ticks = 0;
+  Timer timer(app, 50, [&] { ++ticks; });
+  timer.SetEnabled(true);
+  bool nested_done = false;
+  app.Post([&] {
+    // As a film's caller waits for the film: handle messages until something ends it.
+    const auto until = desktop.NowMs() + 500;
+    app.RunUntil([&] { return desktop.NowMs() >= until; });
+    nested_done = true;
+  });
+  app.RunUntil([&] { return nested_done; });
+  EXPECT_EQ(ticks, 10);
+  (void)form;
+}
+
+TEST_F(LoopTest, AnExceptionInAHandlerIsReportedAndTheLoopGoesOn) {
+  ShownForm();
+  Key('X');
+  Key('Y');
+  app.ProcessMessages();
+  ASSERT_EQ(app.ErrorLog(), (std::vector<std::string>{"handler failed"}));
+  EXPECT_TRUE(app.ErrorShowing());
+  // The forms get no input while the report shows; Enter closes it.
+  EXPECT_TRUE(log.empty());
+  Key(platform::vk::kReturn);
+  Key('Z');
+  app.ProcessMessages();
+  EXPECT_FALSE(app.ErrorShowing());
+  EXPECT_EQ(log, (std::vector<std::string>{"key 90"}));
+}
+
+TEST_F(LoopTest, AnExceptionInACreationHandlerLeavesTheFormUsable) {
+  struct FailingForm : platform::Form {
+    explicit FailingForm(Application& app) : Form(app, "Failing") {}
+    void FormCreate() override { throw std::runtime_error("File not found"); }
+  };
+  auto& form = app.CreateForm<FailingForm>();
+  EXPECT_EQ(app.ErrorLog(), (std::vector<std::string>{"File not found"}));
+  EXPECT_EQ(app.MainForm(), &form);
+  form.Show();
+  EXPECT_EQ(app.TopForm(), &form);
+}
+
+TEST_F(LoopTest, ClosingTheMainFormEndsTheLoop) {
+  auto& form = ShownForm();
+  app.Post([&] { form.Close(); });
+  app.Run();
+  EXPECT_TRUE(app.Terminated());
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(LoopTest, AHeadlessLoopWithNothingLeftToHappenEndsInsteadOfHanging) {
+  ShownForm();
+  app.Run();
+  EXPECT_TRUE(app.Terminated());
+}
+
+}  // namespace

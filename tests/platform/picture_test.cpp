@@ -1,0 +1,145 @@
+// Pictures as the game uses them: bitmaps of every depth, pixel reads, sprite keying, text.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/bmp_encoder.h"
+#include "platform/errors.h"
+#include "platform/picture.h"
+
+namespace {
+
+using platform::Picture;
+using platform::RGB;
+using platform::TColor;
+
+void Put(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
+}
+
+// A 2 x 2 bitmap: top row key colour then red, bottom row a blend-prone near-key colour
+// then blue, written at the given depth (8 with a palette, 24 or 32).
+std::vector<std::uint8_t> TwoByTwoBmp(int bits) {
+  const TColor pixels[4] = {RGB(255, 0, 255), RGB(255, 0, 0), RGB(254, 0, 255), RGB(0, 0, 255)};
+  const int palette = bits == 8 ? 256 : 0;
+  const int stride = ((2 * bits / 8) + 3) & ~3;
+  const int offset = 14 + 40 + palette * 4;
+  std::vector<std::uint8_t> b(offset + stride * 2, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  Put(b, 2, b.size(), 4);
+  Put(b, 10, offset, 4);
+  Put(b, 14, 40, 4);
+  Put(b, 18, 2, 4);
+  Put(b, 22, 2, 4);
+  Put(b, 26, 1, 2);
+  Put(b, 28, bits, 2);
+  if (palette)
+    for (int i = 0; i < 4; ++i) Put(b, 54 + 4 * i, (platform::RedOf(pixels[i]) << 16) | (platform::GreenOf(pixels[i]) << 8) | platform::BlueOf(pixels[i]), 4);
+  for (int row = 0; row < 2; ++row) {
+    const int y = 1 - row;  // bottom-up
+    for (int x = 0; x < 2; ++x) {
+      const TColor c = pixels[y * 2 + x];
+      std::uint8_t* p = b.data() + offset + row * stride + x * (bits / 8);
+      if (bits == 8) {
+        p[0] = static_cast<std::uint8_t>(y * 2 + x);
+      } else {
+        p[0] = platform::BlueOf(c);
+        p[1] = platform::GreenOf(c);
+        p[2] = platform::RedOf(c);
+      }
+    }
+  }
+  return b;
+}
+
+class BitmapDepth : public ::testing::TestWithParam<int> {};
+
+TEST_P(BitmapDepth, LoadsReadsPixelsAndKeysExactlyTheKeyColour) {
+  Picture sprite;
+  const auto bytes = TwoByTwoBmp(GetParam());
+  sprite.LoadFromBytes(bytes.data(), bytes.size());
+  ASSERT_EQ(sprite.Width(), 2);
+  EXPECT_EQ(sprite.Pixel(0, 0), 0xFF00FFu);
+  EXPECT_EQ(sprite.Pixel(1, 0), 0x0000FFu) << "colour values are 0x00BBGGRR";
+  EXPECT_EQ(sprite.Pixel(1, 1), 0xFF0000u);
+  EXPECT_EQ(sprite.Pixel(2, 0), platform::kInvalidColor);
+  EXPECT_EQ(sprite.Pixel(-1, 0), platform::kInvalidColor);
+
+  Picture dest;
+  dest.SetSize(4, 4);
+  dest.Fill(RGB(10, 20, 30));
+  sprite.DrawSprite(dest, 1, 1);
+  EXPECT_EQ(dest.Pixel(1, 1), RGB(10, 20, 30)) << "the key colour is not drawn";
+  EXPECT_EQ(dest.Pixel(2, 1), RGB(255, 0, 0));
+  EXPECT_EQ(dest.Pixel(1, 2), RGB(254, 0, 255)) << "a colour next to the key is drawn";
+  EXPECT_EQ(dest.Pixel(0, 0), RGB(10, 20, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, BitmapDepth, ::testing::Values(8, 24, 32));
+
+TEST(Picture, SpritesAndCopiesClipAtTheEdgesAndOntoA24BitPicture) {
+  Picture sprite;
+  sprite.SetSize(3, 3);
+  sprite.Fill(RGB(1, 2, 3));
+  Picture dest;
+  dest.SetSize(4, 4);
+  dest.SetPixelFormat(platform::PixelFormat::Bits24);
+  sprite.DrawSprite(dest, -1, 2);
+  EXPECT_EQ(dest.Pixel(0, 3), RGB(1, 2, 3));
+  EXPECT_EQ(dest.Pixel(2, 3), 0u);
+  dest.CopyRect(platform::Rect{3, 0, 3, 3}, sprite, platform::Rect{0, 0, 3, 3});
+  EXPECT_EQ(dest.Pixel(3, 0), RGB(1, 2, 3));
+}
+
+TEST(Picture, AnEmptyStreamGivesAnEmptyPictureAndGarbageAClearError) {
+  platform::MemoryStream stream;
+  stream.Write("404", 3);
+  Picture picture;
+  picture.LoadFromStream(stream);  // positioned at its end: nothing to load
+  EXPECT_TRUE(picture.Empty());
+  EXPECT_EQ(picture.Pixel(0, 0), platform::kInvalidColor);
+  stream.Seek(0);
+  try {
+    picture.LoadFromStream(stream);
+    FAIL() << "garbage loaded";
+  } catch (const platform::EInvalidGraphic& e) {
+    EXPECT_STREQ(e.what(), "Bitmap image is not valid");
+  }
+}
+
+TEST(Picture, AnEncodedBitmapLoadsBackUnchanged) {
+  Picture picture;
+  picture.SetSize(5, 3);
+  picture.Fill(RGB(9, 8, 7));
+  picture.SetPixel(4, 2, RGB(200, 100, 0));
+  const auto bytes = platform::EncodeBmp24(picture);
+  Picture back;
+  back.LoadFromBytes(bytes.data(), bytes.size());
+  EXPECT_EQ(back.Pixel(4, 2), RGB(200, 100, 0));
+  EXPECT_EQ(back.Pixel(0, 0), RGB(9, 8, 7));
+}
+
+TEST(Picture, Windows1251TextIsDrawnAsItsOwnGlyphs) {
+  const auto font = platform::Font::CellHeight(platform::kGameDisplayFace, 15);
+  const std::string zhe = "\xC6";  // Ж
+  const std::string sha = "\xD8";  // Ш
+  EXPECT_EQ(Picture::TextWidth(zhe + zhe + zhe, font), 3 * Picture::TextWidth(zhe, font));
+  EXPECT_LE(Picture::TextHeight(zhe, font), 15);
+  auto draw = [&](const std::string& text) {
+    Picture p;
+    p.SetSize(40, 20);
+    p.Fill(platform::kWhite);
+    p.TextOut(2, 2, text, font);
+    std::vector<TColor> pixels;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 40; ++x) pixels.push_back(p.Pixel(x, y));
+    return pixels;
+  };
+  const auto a = draw(zhe), b = draw(sha), none = draw("");
+  EXPECT_NE(a, none) << "the glyph is drawn";
+  EXPECT_NE(a, b) << "different letters give different glyphs";
+}
+
+}  // namespace
