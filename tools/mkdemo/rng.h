@@ -35,4 +35,10 @@ constexpr std::uint64_t SeedOf(const char* name, std::uint64_t index = 0) {
   return h ^ (index * 0x9E3779B97F4A7C15ull);
 }
 
+// The same, folded to 32 bits for the noise functions.
+constexpr std::uint32_t Seed32(const char* name, std::uint64_t index = 0) {
+  std::uint64_t h = SeedOf(name, index);
+  return std::uint32_t(h ^ (h >> 32));
+}
+
 }  // namespace mkdemo

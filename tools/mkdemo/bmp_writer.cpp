@@ -1,0 +1,63 @@
+#include "bmp_writer.h"
+
+namespace mkdemo {
+
+namespace {
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  out.push_back(v & 0xFF);
+  out.push_back((v >> 8) & 0xFF);
+}
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
+}
+}  // namespace
+
+PixelImage ToPixels(const Canvas& canvas) {
+  canvas.Flush();
+  PixelImage image(canvas.Width(), canvas.Height(), 0);
+  for (int y = 0; y < canvas.Height(); ++y) {
+    const std::uint32_t* row = canvas.Row(y);
+    // Premultiplied over black is the colour itself.
+    for (int x = 0; x < canvas.Width(); ++x) image.At(x, y) = row[x] & 0xFFFFFF;
+  }
+  return image;
+}
+
+std::vector<std::uint8_t> EncodeBmp24(const PixelImage& image) {
+  const std::uint32_t row_bytes = (std::uint32_t(image.width) * 3 + 3) & ~3u;
+  const std::uint32_t data_size = row_bytes * std::uint32_t(image.height);
+  const std::uint32_t header_size = 14 + 40;
+  std::vector<std::uint8_t> out;
+  out.reserve(header_size + data_size);
+  out.push_back('B');
+  out.push_back('M');
+  Put32(out, header_size + data_size);
+  Put32(out, 0);
+  Put32(out, header_size);
+  Put32(out, 40);
+  Put32(out, std::uint32_t(image.width));
+  Put32(out, std::uint32_t(image.height));  // positive: bottom-up
+  Put16(out, 1);
+  Put16(out, 24);
+  Put32(out, 0);  // BI_RGB
+  Put32(out, data_size);
+  Put32(out, 2835);  // 72 dots per inch
+  Put32(out, 2835);
+  Put32(out, 0);
+  Put32(out, 0);
+  for (int y = image.height - 1; y >= 0; --y) {
+    for (int x = 0; x < image.width; ++x) {
+      std::uint32_t p = image.At(x, y);
+      out.push_back(p & 0xFF);
+      out.push_back((p >> 8) & 0xFF);
+      out.push_back((p >> 16) & 0xFF);
+    }
+    for (std::uint32_t pad = std::uint32_t(image.width) * 3; pad < row_bytes; ++pad) out.push_back(0);
+  }
+  return out;
+}
+
+std::vector<std::uint8_t> EncodeBmp24(const Canvas& canvas) { return EncodeBmp24(ToPixels(canvas)); }
+
+}  // namespace mkdemo

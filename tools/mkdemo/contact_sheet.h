@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content.h"
+
+namespace mkdemo {
+
+// A PNG of several generated bitmaps side by side, scaled into cells with their names under
+// them, for a person to look the content over.
+void WriteContactSheet(const std::filesystem::path& png, const std::vector<const ArchiveEntry*>& pictures,
+                       int columns, int cell_width);
+
+}  // namespace mkdemo

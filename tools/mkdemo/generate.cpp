@@ -1,0 +1,114 @@
+#include "generate.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+#include "archive/DZWriter.h"
+#include "bmp_writer.h"
+#include "contact_sheet.h"
+#include "content.h"
+#include "cursor.h"
+#include "job_pool.h"
+#include "menu_pictures.h"
+#include "output_folder.h"
+#include "scroll_pictures.h"
+
+namespace mkdemo {
+
+namespace {
+
+void WriteArchive(OutputFolder& folder, const std::string& base, const std::vector<ArchiveEntry>& entries) {
+  try {
+    archive::DZWriter writer(folder.PathOf(base + ".dbi").string());
+    for (const ArchiveEntry& e : entries) writer.Add(e.name, e.bytes);
+    writer.Finish();
+  } catch (const std::exception& e) {
+    throw std::runtime_error(folder.PathOf(base + ".dzi").string() + ": " + e.what());
+  }
+  folder.Claim(base + ".dzi");
+  folder.Claim(base + ".dzd");
+}
+
+const ArchiveEntry* Find(const std::vector<ArchiveEntry>& entries, const std::string& name) {
+  for (const ArchiveEntry& e : entries)
+    if (e.name == name) return &e;
+  throw std::logic_error("no entry " + name);
+}
+
+void WriteMenuSheets(const std::filesystem::path& dir, const std::vector<ArchiveEntry>& menu) {
+  std::vector<const ArchiveEntry*> overview = {Find(menu, "menuBack.bmp"), Find(menu, "men\\menMask.bmp")};
+  WriteContactSheet(dir / "menu.png", overview, 2, 1024);
+  std::vector<const ArchiveEntry*> frames;
+  for (int n = 0; n < 16; n += 3) frames.push_back(Find(menu, "men\\" + std::to_string(n) + ".bmp"));
+  frames.push_back(Find(menu, "men\\15.bmp"));
+  WriteContactSheet(dir / "menu-title.png", frames, 7, 244);
+  frames.clear();
+  for (const char* folder : {"Loader", "saves"})
+    for (int n : {0, 3, 6, 9, 12, 15}) frames.push_back(Find(menu, std::string(folder) + "\\" + std::to_string(n) + ".bmp"));
+  frames.push_back(Find(menu, "svitok.bmp"));
+  WriteContactSheet(dir / "menu-panels.png", frames, 7, 250);
+  frames.clear();
+  for (int fire = 1; fire <= 4; ++fire)
+    for (int k = 1; k <= 45; k += 4) frames.push_back(Find(menu, "fire" + std::to_string(fire) + "\\" + std::to_string(k) + ".bmp"));
+  WriteContactSheet(dir / "menu-fires.png", frames, 12, 96);
+  frames.clear();
+  for (int n : {0, 1, 4, 8, 12, 14, 15}) frames.push_back(Find(menu, "svitok\\" + std::to_string(n) + ".bmp"));
+  frames.push_back(Find(menu, "svitok\\mask.bmp"));
+  WriteContactSheet(dir / "scroll.png", frames, 2, 618);
+}
+
+}  // namespace
+
+void Generate(const Options& options) {
+  OutputFolder folder(options.folder, options.force);
+  unsigned threads = options.threads ? options.threads : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  auto want = [&](const char* part) { return options.parts.count(part) > 0; };
+
+  std::vector<LooseFile> loose;
+  std::vector<std::function<void()>> first, second;
+
+  std::vector<std::uint8_t> cursor;
+  if (want("cursor")) first.push_back([&] { cursor = MakeHandCursor(); });
+
+  // The menu's pieces are cut from its background, so they come in a second round.
+  std::optional<Canvas> menu_background;
+  std::vector<std::uint8_t> menu_mask;
+  std::vector<std::vector<ArchiveEntry>> fires(4);
+  std::vector<ArchiveEntry> title, panels, scroll;
+  if (want("menu")) {
+    first.push_back([&] { menu_background = PaintMenuBackground(); });
+    first.push_back([&] { menu_mask = MenuMaskBmp(); });
+    first.push_back([&] { scroll = ScrollEntries(); });
+    for (int f = 0; f < 4; ++f) second.push_back([&, f] { fires[f] = FireFrames(*menu_background, f); });
+    second.push_back([&] { title = TitleFrames(*menu_background); });
+    second.push_back([&] { panels = PanelFrames(*menu_background); });
+  }
+
+  RunJobs(std::move(first), threads);
+  RunJobs(std::move(second), threads);
+
+  if (want("cursor")) folder.Write("han.cur", cursor);
+  if (want("menu")) {
+    // In the order the menu loads them.
+    std::vector<ArchiveEntry> menu;
+    for (auto& f : fires)
+      for (auto& e : f) menu.push_back(std::move(e));
+    menu.push_back({"men\\menMask.bmp", std::move(menu_mask)});
+    for (int n = 0; n < 16; ++n) {
+      menu.push_back(std::move(panels[n]));
+      menu.push_back(std::move(panels[16 + n]));
+      menu.push_back(std::move(title[n]));
+    }
+    menu.push_back({"menuBack.bmp", EncodeBmp24(*menu_background)});
+    menu.push_back(std::move(panels[32]));
+    for (auto& e : scroll) menu.push_back(std::move(e));
+    WriteArchive(folder, "menu", menu);
+    if (options.sheets) WriteMenuSheets(*options.sheets, menu);
+  }
+  folder.Finish();
+}
+
+}  // namespace mkdemo

@@ -1,0 +1,90 @@
+// mkdemo: writes Korvelna's demo content set, a complete game folder that the engine plays
+// from its opening film to its closing film.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <sstream>
+#include <string>
+
+#include "generate.h"
+
+namespace {
+
+const char* const kHelp =
+    "Usage: mkdemo [--force] [--only PART[,PART...]] [--sheets DIR] [--threads N] DIR\n"
+    "\n"
+    "Writes Korvelna's demo content set into DIR: the cursor han.cur, the archives\n"
+    "menu.dzi/.dzd (menu, slot panels, scroll) and data1.dzi/.dzd (fifteen levels with\n"
+    "their scenes, masks, object frames and descriptions), the music, level-complete\n"
+    "jingles and object sounds under sound/, and the films Start_1.avi and final_1.avi.\n"
+    "The same mkdemo always writes the same bytes.\n"
+    "\n"
+    "  --force        write even though DIR holds files mkdemo did not write (they are\n"
+    "                 left alone; mkdemo only ever replaces its own files)\n"
+    "  --only PARTS   make only these parts: cursor, menu, levels, sound, films\n"
+    "  --sheets DIR   also write PNG contact sheets of the pictures into that folder\n"
+    "  --threads N    threads to use (default: the machine's cores, at most 4)\n"
+    "  --help         show this text\n"
+    "\n"
+    "Without --force, mkdemo refuses a folder that holds files it did not write.\n";
+
+int Usage(const std::string& problem) {
+  std::fprintf(stderr, "mkdemo: %s\n\n%s", problem.c_str(), kHelp);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  mkdemo::Options options;
+  bool have_folder = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](const char* name) -> std::string {
+      if (i + 1 >= argc) throw std::invalid_argument(std::string(name) + " needs a value");
+      return argv[++i];
+    };
+    try {
+      if (arg == "--help" || arg == "-h") {
+        std::fputs(kHelp, stdout);
+        return 0;
+      } else if (arg == "--force") {
+        options.force = true;
+      } else if (arg == "--only") {
+        options.parts.clear();
+        std::stringstream list(value("--only"));
+        for (std::string part; std::getline(list, part, ',');) {
+          if (!mkdemo::kAllParts.count(part)) return Usage("unknown part '" + part + "'");
+          options.parts.insert(part);
+        }
+      } else if (arg == "--sheets") {
+        options.sheets = value("--sheets");
+      } else if (arg == "--threads") {
+        int n = std::stoi(value("--threads"));
+        if (n < 1 || n > 64) return Usage("--threads wants a number from 1 to 64");
+        options.threads = unsigned(n);
+      } else if (!arg.empty() && arg[0] == '-') {
+        return Usage("unknown option '" + arg + "'");
+      } else if (have_folder) {
+        return Usage("only one folder, please");
+      } else {
+        options.folder = arg;
+        have_folder = true;
+      }
+    } catch (const std::exception& e) {
+      return Usage(e.what());
+    }
+  }
+  if (!have_folder) return Usage("no folder given");
+
+  auto start = std::chrono::steady_clock::now();
+  try {
+    mkdemo::Generate(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mkdemo: %s\n", e.what());
+    return 1;
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("mkdemo: wrote %s in %.1f s\n", options.folder.string().c_str(), seconds);
+  return 0;
+}
