@@ -1,0 +1,128 @@
+// Start-up: the display switch and its restore, the hand cursor, a missing archive.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include "menu/Unit2.h"
+#include "support/cursor_file.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using platform::DisplayMode;
+
+// Runs the test from another current directory and goes back afterwards.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const std::string& dir) {
+    char buffer[4096];
+    saved_ = ::getcwd(buffer, sizeof buffer) ? buffer : "/";
+    if (::chdir(dir.c_str()) != 0) ADD_FAILURE() << "cannot enter " << dir;
+  }
+  ~CurrentDirectory() { (void)::chdir(saved_.c_str()); }
+
+ private:
+  std::string saved_;
+};
+
+fixture::GameFolder FolderWithCursor() {
+  fixture::GameFolder folder;
+  folder.Dir().WriteFile("han.cur", fixture::MonochromeCursorFile(5, 1));
+  folder.WriteArchives();
+  return folder;
+}
+
+struct DisplayCase {
+  platform::Size screen;
+  std::vector<DisplayMode> at_start;
+  std::vector<DisplayMode> after_close;
+};
+
+class StartupDisplay : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(StartupDisplay, SwitchesUnlessTheScreenIsExactly1024By768AndRestoresAtClose) {
+  const auto& c = GetParam();
+  fixture::GameFolder folder;
+  folder.WriteArchives();
+  fixture::Game game(folder, c.screen);
+  game.Start();
+  EXPECT_EQ(game.session.desktop.DisplayChanges(), c.at_start);
+  EXPECT_EQ(app::SavedScreenWidth, c.screen.width);
+  EXPECT_EQ(app::SavedScreenHeight, c.screen.height);
+  menu::Form2->Close();
+  EXPECT_EQ(game.session.desktop.DisplayChanges(), c.after_close);
+  EXPECT_TRUE(game.session.application.Terminated());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StartupDisplay,
+    ::testing::Values(DisplayCase{{1024, 768}, {}, {{1024, 768, 32, 72}}},
+                      DisplayCase{{1280, 1024}, {{1024, 768, 32, 72}}, {{1024, 768, 32, 72}, {1280, 1024, 32, 72}}},
+                      DisplayCase{{768, 1024}, {{1024, 768, 32, 72}}, {{1024, 768, 32, 72}, {768, 1024, 32, 72}}}));
+
+TEST(Startup, CreatesTheMenuFirstAsTheMainFormWithNoGameYet) {
+  fixture::GameFolder folder;
+  folder.WriteArchives();
+  fixture::Game game(folder);
+  game.Start();
+  auto& application = game.session.application;
+  EXPECT_EQ(application.MainForm()->Name(), "Form2");
+  ASSERT_EQ(application.VisibleForms().size(), 1u);
+  EXPECT_EQ(application.TopForm()->Name(), "Form2");
+  EXPECT_EQ(application.Title(), "\xCA\xEE\xF0\xE2\xE5\xEB\xFC\xED\xE0");
+  EXPECT_EQ(app::CurrentLevel, -1);
+  EXPECT_EQ(app::ProgramDir, folder.Path());
+  EXPECT_EQ(app::ContentRoot, folder.Path() + "/");
+  EXPECT_TRUE(game.Errors().empty());
+}
+
+TEST(Startup, FromAnotherDirectoryWithoutACursorFileTheGameScreenRemovesTheHandCursor) {
+  fixture::GameFolder folder = FolderWithCursor();
+  fixture::TempDir elsewhere;
+  CurrentDirectory cd(elsewhere.Path());
+  fixture::Game game(folder);
+  game.Start();
+  EXPECT_EQ(game.session.application.InstalledCursor(platform::CursorId::HandPoint), nullptr);
+  EXPECT_EQ(game.session.desktop.ShownCursor(), nullptr) << "the default arrow shows";
+}
+
+TEST(Startup, ACursorFileInTheCurrentDirectoryIsTheOneThatShows) {
+  fixture::GameFolder folder = FolderWithCursor();
+  fixture::TempDir elsewhere;
+  elsewhere.WriteFile("han.cur", fixture::MonochromeCursorFile(9, 9));
+  CurrentDirectory cd(elsewhere.Path());
+  fixture::Game game(folder);
+  game.Start();
+  auto shown = game.session.desktop.ShownCursor();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->hotspot_x, 9);
+  game.ShowLevel(1);
+  EXPECT_EQ(game.session.desktop.ShownCursor(), shown) << "the game screen shows it too";
+}
+
+TEST(Startup, AMissingArchiveIsReportedAndTheProgramGoesOn) {
+  fixture::TempDir empty;
+  platform::HeadlessBackend* desktop = nullptr;
+  {
+    std::ostringstream out;
+    app::ReplaySession session(empty.Path(), {1280, 1024}, out);
+    desktop = &session.desktop;
+    session.Start();
+    session.application.ShowMainForm();
+    EXPECT_EQ(session.application.ErrorLog(), (std::vector<std::string>{"File not found", "File not found"}));
+    EXPECT_EQ(app::CurrentLevel, 0) << "the menu's creation ended at the archive";
+    EXPECT_TRUE(desktop->DisplayChanges().empty()) << "so the display was not switched";
+    // Both screens live on without their pictures: the game screen can even be shown.
+    session.driver.Do("key enter");
+    session.driver.Do("key enter");
+    session.driver.Do("debug-show-game 1");
+    session.driver.Do("click 500 500");
+    session.driver.Do("wait 1000");
+    EXPECT_EQ(session.application.TopForm()->Name(), "Form1");
+  }
+}
+
+}  // namespace
