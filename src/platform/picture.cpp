@@ -127,6 +127,17 @@ void Picture::FillRect(const Rect& rect, TColor color) {
 
 void Picture::Draw(Picture& dest, int x, int y) const {
   if (!surface_ || !dest.surface_) return;
+  if (format_ == dest.format_) {
+    // Same pixel layout: clipped rows straight from memory.
+    const int sx0 = std::max(0, -x), sy0 = std::max(0, -y);
+    const int sx1 = std::min(Width(), dest.Width() - x), sy1 = std::min(Height(), dest.Height() - y);
+    if (sx0 >= sx1 || sy0 >= sy1) return;
+    const int bpp = BytesPerPixel();
+    const std::size_t row_bytes = static_cast<std::size_t>(sx1 - sx0) * bpp;
+    for (int sy = sy0; sy < sy1; ++sy)
+      std::memcpy(dest.Row(y + sy) + (x + sx0) * bpp, Row(sy) + sx0 * bpp, row_bytes);
+    return;
+  }
   SDL_Rect to{x, y, surface_->w, surface_->h};
   SDL_BlitSurface(surface_, nullptr, dest.surface_, &to);
 }
