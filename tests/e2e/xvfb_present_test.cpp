@@ -1,0 +1,138 @@
+// The real SDL backend on a real X server: a frame presented by the game's window is
+// what a screenshot of the screen shows, and pointer and keys arrive as the game's
+// desktop events. The presenter runs under its own Xvfb.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "xvfb_presenter/known_frame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+
+  platform::TColor Pixel(int x, int y) const {
+    const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    return platform::RGB(p[0], p[1], p[2]);
+  }
+};
+
+// A binary PPM (P6) with 8-bit samples, as ImageMagick writes it.
+bool ReadPpm(const fs::path& path, Screenshot& out) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int maxval = 0;
+  in >> magic >> out.width >> out.height >> maxval;
+  if (!in || magic != "P6" || maxval != 255 || out.width <= 0 || out.height <= 0) return false;
+  in.get();  // the one whitespace byte before the samples
+  out.rgb.resize(static_cast<std::size_t>(out.width) * out.height * 3);
+  in.read(reinterpret_cast<char*>(out.rgb.data()), static_cast<std::streamsize>(out.rgb.size()));
+  return static_cast<std::size_t>(in.gcount()) == out.rgb.size();
+}
+
+std::string Hex(platform::TColor c) {
+  std::ostringstream s;
+  s << std::hex << c;
+  return s.str();
+}
+
+class XvfbPresent : public ::testing::Test {
+ protected:
+  struct Run {
+    int status = -1;
+    fs::path dir;
+  };
+
+  static fs::path RunDir() { return fs::temp_directory_path() / ("korvelna_xvfb_" + std::to_string(::getpid())); }
+
+  // One Xvfb run serves every test here.
+  static const Run& PresenterRun() {
+    static const Run run = [] {
+      Run r;
+      r.dir = RunDir();
+      fs::remove_all(r.dir);
+      fs::create_directories(r.dir);
+      const std::string command =
+          "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x768x24' '" +
+          std::string(KORVELNA_XVFB_PRESENTER) + "' '" + r.dir.string() + "' > '" +
+          (r.dir / "log.txt").string() + "' 2>&1";
+      r.status = std::system(command.c_str());
+      return r;
+    }();
+    return run;
+  }
+
+  static void TearDownTestSuite() { fs::remove_all(RunDir()); }
+
+  void SetUp() override {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
+      GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    const Run& run = PresenterRun();
+    std::ifstream log(run.dir / "log.txt");
+    ASSERT_EQ(run.status, 0) << "the presenter failed:\n"
+                             << std::string(std::istreambuf_iterator<char>(log), {});
+    dir_ = run.dir;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(XvfbPresent, ScreenshotShowsTheFramePixelForPixel) {
+  Screenshot shot;
+  ASSERT_TRUE(ReadPpm(dir_ / "shot.ppm", shot));
+  ASSERT_EQ(shot.width, 1024);
+  ASSERT_EQ(shot.height, 768);
+
+  using namespace xvfb_presenter;
+  const std::pair<int, int> points[] = {
+      {0, 0},       {1023, 0},   {0, 767},           {1023, 767},   {511, 383},         {512, 384},
+      {kLineX, 10}, {kLineX - 1, 10}, {kLineX + 1, 10}, {kLineX, 383}, {kLineX, 384},
+      {kDotX, kDotY}, {kDotX - 1, kDotY}, {kDotX, kDotY + 1}, {256, 600}, {800, 100},
+  };
+  for (auto [x, y] : points) {
+    EXPECT_EQ(Hex(shot.Pixel(x, y)), Hex(KnownFrameColor(x, y))) << "at " << x << "," << y;
+  }
+}
+
+// Screen and window coincide (1024 x 768 on a 1024 x 768 screen), so screen points are
+// client points.
+TEST_F(XvfbPresent, InputArrivesAsDesktopEvents) {
+  std::ifstream in(dir_ / "events.txt");
+  std::vector<std::string> events;
+  for (std::string line; std::getline(in, line);) events.push_back(line);
+
+  // In this order, with anything (pointer moves) in between.
+  const std::vector<std::string> expected = {
+      "down 100 200", "up 100 200",
+      "down 600 400", "up 600 400", "double 600 400", "up 600 400",
+      "keydown 27",   "keypress 27",
+      "keydown 65",   "keypress 97",
+      "keydown 116",
+      "keydown 13",   "keypress 13",
+      "keydown 123",
+  };
+  std::size_t next = 0;
+  for (const std::string& e : events) {
+    if (next < expected.size() && e == expected[next]) ++next;
+  }
+  std::string all;
+  for (const std::string& e : events) all += e + "\n";
+  EXPECT_EQ(next, expected.size()) << "missing \"" << (next < expected.size() ? expected[next] : "")
+                                   << "\" in:\n" << all;
+}
+
+}  // namespace
