@@ -12,6 +12,8 @@
 #include "content.h"
 #include "cursor.h"
 #include "job_pool.h"
+#include "level_builder.h"
+#include "level_design.h"
 #include "menu_pictures.h"
 #include "output_folder.h"
 #include "scroll_pictures.h"
@@ -60,6 +62,25 @@ void WriteMenuSheets(const std::filesystem::path& dir, const std::vector<Archive
   WriteContactSheet(dir / "scroll.png", frames, 2, 618);
 }
 
+void WriteLevelSheets(const std::filesystem::path& dir, const std::vector<ArchiveEntry>& data) {
+  std::vector<const ArchiveEntry*> scenes, masks, frames;
+  for (int n = 1; n <= 15; ++n) {
+    std::string prefix = "lvl" + std::to_string(n) + "\\";
+    scenes.push_back(Find(data, prefix + "BG.bmp"));
+    masks.push_back(Find(data, prefix + "mask.bmp"));
+    if (n % 5 == 1)
+      for (int i = 0; i < 3; ++i)
+        for (int k = 0; k <= 5; ++k) frames.push_back(Find(data, prefix + std::to_string(i) + "\\" + std::to_string(k) + ".bmp"));
+  }
+  WriteContactSheet(dir / "levels.png", scenes, 3, 512);
+  WriteContactSheet(dir / "level-masks.png", masks, 5, 300);
+  WriteContactSheet(dir / "level-frames.png", frames, 12, 110);
+  for (int n : {1, 8, 14}) {
+    std::string prefix = "lvl" + std::to_string(n) + "\\";
+    WriteContactSheet(dir / ("level" + std::to_string(n) + ".png"), {Find(data, prefix + "BG.bmp")}, 1, 1024);
+  }
+}
+
 }  // namespace
 
 void Generate(const Options& options) {
@@ -87,6 +108,10 @@ void Generate(const Options& options) {
     second.push_back([&] { panels = PanelFrames(*menu_background); });
   }
 
+  std::vector<std::vector<ArchiveEntry>> levels(15);
+  if (want("levels"))
+    for (int n = 1; n <= 15; ++n) first.push_back([&, n] { levels[std::size_t(n - 1)] = BuildLevel(PlanLevel(n)); });
+
   RunJobs(std::move(first), threads);
   RunJobs(std::move(second), threads);
 
@@ -107,6 +132,13 @@ void Generate(const Options& options) {
     for (auto& e : scroll) menu.push_back(std::move(e));
     WriteArchive(folder, "menu", menu);
     if (options.sheets) WriteMenuSheets(*options.sheets, menu);
+  }
+  if (want("levels")) {
+    std::vector<ArchiveEntry> data;
+    for (auto& level : levels)
+      for (auto& e : level) data.push_back(std::move(e));
+    WriteArchive(folder, "data1", data);
+    if (options.sheets) WriteLevelSheets(*options.sheets, data);
   }
   folder.Finish();
 }

@@ -1,0 +1,250 @@
+#include "level_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "bmp_writer.h"
+#include "platform/text_encoding.h"
+#include "scene.h"
+
+namespace mkdemo {
+
+namespace {
+
+// Room around an object for its sparkle; the frames are this much larger on each side.
+constexpr int kSparkleMargin = 14;
+// Where objects must not go: under the scroll's strip (whose pixels come back from the
+// clean background whenever the scroll is drawn) and under the caption at the top.
+constexpr Box kKeepOut[] = {{0, 606, 632, 162}, {0, 0, kScreenW, 40}};
+
+bool Overlaps(const Box& a, const Box& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Upright(Thing t) {
+  switch (t) {
+    case Thing::Candle: case Thing::Goblet: case Thing::Lantern: case Thing::Potion: case Thing::Jug:
+    case Thing::Mug: case Thing::Mushroom: case Thing::Bell: case Thing::Crystal: case Thing::Hourglass:
+    case Thing::Crown: case Thing::Flower: case Thing::Boot: case Thing::WizardHat: case Thing::DragonEgg:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// An object drawn on its own transparent layer, with the box its pixels cover.
+struct ObjectLayer {
+  Canvas layer{1, 1};
+  Box ink;  // in layer coordinates
+};
+
+ObjectLayer DrawLayer(const HiddenObject& o, double size, double angle) {
+  int side = int(std::ceil(size * 1.5)) + 8;
+  ObjectLayer out{Canvas(side, side), {}};
+  cairo_t* cr = out.layer.Cr();
+  cairo_translate(cr, side / 2.0, side / 2.0);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, size / 100.0, size / 100.0);
+  DrawThing(cr, o.thing, o.tint);
+  out.layer.Flush();
+  int x0 = side, y0 = side, x1 = -1, y1 = -1;
+  for (int y = 0; y < side; ++y) {
+    const std::uint32_t* row = out.layer.Row(y);
+    for (int x = 0; x < side; ++x)
+      if ((row[x] >> 24) >= 128) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  }
+  if (x1 < 0) throw std::logic_error("an object drew nothing");
+  out.ink = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  return out;
+}
+
+// Lights the object like the spot it lies on, so it belongs to the scene (and takes a moment
+// to find): a touch of the surroundings' colour and brightness.
+void BlendIntoScene(Canvas& layer, const Canvas& plate, int left, int top, double light) {
+  plate.Flush();
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+  for (int y = std::max(0, top); y < std::min(kScreenH, top + layer.Height()); y += 3) {
+    const std::uint32_t* row = plate.Row(y);
+    for (int x = std::max(0, left); x < std::min(kScreenW, left + layer.Width()); x += 3, ++n) {
+      r += ((row[x] >> 16) & 0xFF) / 255.0;
+      g += ((row[x] >> 8) & 0xFF) / 255.0;
+      b += (row[x] & 0xFF) / 255.0;
+    }
+  }
+  if (n == 0) return;
+  r /= n;
+  g /= n;
+  b /= n;
+  double lum = 0.3 * r + 0.59 * g + 0.11 * b;
+  double bright = std::clamp(0.55 + lum * 0.8, 0.6, 1.05) * light;
+  double kr = bright * (0.8 + 0.2 * r / std::max(lum, 0.05));
+  double kg = bright * (0.8 + 0.2 * g / std::max(lum, 0.05));
+  double kb = bright * (0.8 + 0.2 * b / std::max(lum, 0.05));
+  layer.Flush();
+  for (int y = 0; y < layer.Height(); ++y) {
+    std::uint32_t* row = layer.Row(y);
+    for (int x = 0; x < layer.Width(); ++x) {
+      std::uint32_t p = row[x], a = p >> 24;
+      auto ch = [&](int shift, double k) { return std::min<std::uint32_t>(a, std::uint32_t(((p >> shift) & 0xFF) * k)); };
+      row[x] = (a << 24) | (ch(16, kr) << 16) | (ch(8, kg) << 8) | ch(0, kb);
+    }
+  }
+  layer.MarkDirty();
+}
+
+// A four-pointed glint.
+void Star(cairo_t* cr, double x, double y, double r, double turn) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, turn);
+  cairo_move_to(cr, 0, -r);
+  cairo_curve_to(cr, r * 0.12, -r * 0.12, r * 0.12, -r * 0.12, r, 0);
+  cairo_curve_to(cr, r * 0.12, r * 0.12, r * 0.12, r * 0.12, 0, r);
+  cairo_curve_to(cr, -r * 0.12, r * 0.12, -r * 0.12, r * 0.12, -r, 0);
+  cairo_curve_to(cr, -r * 0.12, -r * 0.12, -r * 0.12, -r * 0.12, 0, -r);
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, 1, 0.97, 0.75, 1);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  Glow(cr, x, y, r * 0.9, Hex(0xFFE9A0), 0.6);
+}
+
+std::string Cp1251(const std::string& utf8) {
+  auto text = platform::Utf8ToCp1251(utf8);
+  if (!text) throw std::logic_error("not representable in Windows-1251: " + utf8);
+  return *text;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> BuildLevel(const LevelPlan& plan) {
+  Scene scene = PaintScene(plan);
+  const std::string prefix = "lvl" + std::to_string(plan.number) + "\\";
+  Canvas picture = scene.plate.Crop(0, 0, kScreenW, kScreenH);
+  PixelImage mask(kScreenW, kScreenH, 0xFFFFFF);
+  Rng rng(SeedOf("placement", std::uint64_t(plan.number)));
+  std::vector<Box> taken;
+  std::vector<ArchiveEntry> frames;
+  std::string config;
+
+  for (std::size_t i = 0; i < plan.objects.size(); ++i) {
+    const HiddenObject& o = plan.objects[i];
+    // Find a free spot, shrinking the object a little whenever the scene is crowded.
+    double size = scene.object_size * rng.Uniform(0.8, 1.15);
+    ObjectLayer drawn;
+    Box frame_box;
+    bool placed = false;
+    for (int attempt = 0; attempt < 1200 && !placed; ++attempt) {
+      if (attempt % 200 == 0) {
+        double angle = Upright(o.thing) ? rng.Uniform(-0.15, 0.15) : rng.Uniform(-0.7, 0.7);
+        drawn = DrawLayer(o, size, angle);
+        size *= 0.92;
+      }
+      const Box& zone = scene.zones[std::size_t(rng.Int(0, int(scene.zones.size()) - 1))];
+      Box box{0, 0, drawn.ink.w + 2 * kSparkleMargin, drawn.ink.h + 2 * kSparkleMargin};
+      box.x = zone.x + rng.Int(0, std::max(0, zone.w - box.w));
+      box.y = zone.y + rng.Int(0, std::max(0, zone.h - box.h));
+      if (box.x < 0 || box.y < 0 || box.x + box.w > kScreenW || box.y + box.h > kScreenH) continue;
+      bool free = true;
+      for (const Box& k : kKeepOut) free = free && !Overlaps(box, k);
+      for (const Box& t : taken) free = free && !Overlaps(box, {t.x - 6, t.y - 6, t.w + 12, t.h + 12});
+      if (free) {
+        frame_box = box;
+        placed = true;
+      }
+    }
+    if (!placed)
+      throw std::runtime_error("level " + std::to_string(plan.number) + ": no room for object " + std::to_string(i));
+    taken.push_back(frame_box);
+
+    // Where the layer's top-left corner lands on the screen.
+    const int lx = frame_box.x + kSparkleMargin - drawn.ink.x, ly = frame_box.y + kSparkleMargin - drawn.ink.y;
+    BlendIntoScene(drawn.layer, scene.plate, lx, ly, scene.light);
+    // A soft contact shadow, then the object.
+    {
+      cairo_t* cr = picture.Cr();
+      cairo_save(cr);
+      cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+      cairo_mask_surface(cr, drawn.layer.Surface(), lx + 3, ly + 4);
+      cairo_restore(cr);
+      picture.Paint(drawn.layer, lx, ly);
+    }
+    // The mask: the object's own pixels and one more all round, in its exact colour.
+    drawn.layer.Flush();
+    const std::uint32_t colour = ToRgb(o.mask_colour);
+    for (int y = 0; y < drawn.layer.Height(); ++y) {
+      for (int x = 0; x < drawn.layer.Width(); ++x) {
+        bool ink = false;
+        for (int dy = -1; dy <= 1 && !ink; ++dy)
+          for (int dx = -1; dx <= 1 && !ink; ++dx) {
+            int sx = x + dx, sy = y + dy;
+            if (sx >= 0 && sy >= 0 && sx < drawn.layer.Width() && sy < drawn.layer.Height())
+              ink = (drawn.layer.Row(sy)[sx] >> 24) >= 100;
+          }
+        int mx = lx + x, my = ly + y;
+        if (ink && mx >= 0 && my >= 0 && mx < kScreenW && my < kScreenH) mask.At(mx, my) = colour;
+      }
+    }
+
+    char line[512];
+    std::snprintf(line, sizeof line, "%d|%d|%s|%s|%s|%s|\r\n", frame_box.x, frame_box.y, o.colour_text.c_str(),
+                  o.sound.c_str(), o.name.c_str(), o.group.c_str());
+    config += line;
+
+    // Frames 1 to 5: a sparkle growing over the object; frame 0: the spot as it is without
+    // the object, which it leaves behind for good.
+    Rng sparkle = rng.Fork(i);
+    struct Glint {
+      double x, y, size, turn;
+    };
+    std::vector<Glint> glints;
+    for (int g = 0; g < 7; ++g)
+      glints.push_back({sparkle.Uniform(0.15, 0.85) * frame_box.w, sparkle.Uniform(0.15, 0.85) * frame_box.h,
+                        sparkle.Uniform(0.6, 1.0), sparkle.Uniform(0, 1.5)});
+    const std::string object_prefix = prefix + std::to_string(i) + "\\";
+    frames.push_back({object_prefix + "0.bmp",
+                       EncodeBmp24(scene.plate.Crop(frame_box.x, frame_box.y, frame_box.w, frame_box.h))});
+    for (int k = 1; k <= 5; ++k) {
+      Canvas sparkle_layer(frame_box.w, frame_box.h);
+      cairo_t* cr = sparkle_layer.Cr();
+      // The object itself, lit up more with each frame.
+      const double ox = lx - frame_box.x, oy = ly - frame_box.y;
+      cairo_set_source_rgba(cr, 1, 0.92, 0.6, 0.12 * k);
+      cairo_mask_surface(cr, drawn.layer.Surface(), ox, oy);
+      for (int g = 0; g < k + 2 && g < int(glints.size()); ++g) {
+        const Glint& gl = glints[std::size_t(g)];
+        Star(cr, gl.x, gl.y, (4 + 2.2 * k) * gl.size, gl.turn + k * 0.25);
+      }
+      // Over the scene as it is there, then cut out: anything barely touched stays the key
+      // colour and lets the screen show through.
+      Canvas over = picture.Crop(frame_box.x, frame_box.y, frame_box.w, frame_box.h);
+      over.Paint(sparkle_layer, 0, 0);
+      PixelImage out = ToPixels(over);
+      sparkle_layer.Flush();
+      for (int y = 0; y < frame_box.h; ++y)
+        for (int x = 0; x < frame_box.w; ++x) {
+          if ((sparkle_layer.Row(y)[x] >> 24) < 24) out.At(x, y) = ToRgb(kKeyColour);
+          else if (out.At(x, y) == ToRgb(kKeyColour)) out.At(x, y) ^= 0x000100;
+        }
+      frames.push_back({object_prefix + std::to_string(k) + ".bmp", EncodeBmp24(out)});
+    }
+  }
+
+  std::vector<ArchiveEntry> entries;
+  std::string text = Cp1251(config);
+  entries.push_back({prefix + "config.txt", std::vector<std::uint8_t>(text.begin(), text.end())});
+  entries.push_back({prefix + "BG.bmp", EncodeBmp24(picture)});
+  entries.push_back({prefix + "mask.bmp", EncodeBmp24(mask)});
+  for (auto& f : frames) entries.push_back(std::move(f));
+  return entries;
+}
+
+}  // namespace mkdemo
