@@ -1,8 +1,8 @@
 #include "archive/DZUnit.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "platform/files.h"
 #include "platform/text_encoding.h"
 
 namespace archive {
@@ -13,13 +13,6 @@ namespace {
 
 // Positions of 2^31 and beyond failed on the original, which seeked with a signed 32-bit value.
 constexpr std::uint32_t kMaxDataPosition = 0x7FFFFFFF;
-
-// The game names files in Windows-1251 with "\" separators; the file system wants UTF-8 and "/".
-std::string NativePath(const std::string& cp1251_path) {
-  std::string path = platform::Cp1251ToUtf8(cp1251_path);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
 
 std::uint32_t ReadLittleEndian32(const std::uint8_t* bytes) {
   return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
@@ -60,9 +53,9 @@ std::string ArchiveFileName(std::string_view archive_name, std::string_view exte
 }
 
 void TDZFile::Open(const std::string& name) {
-  const std::string index_path = NativePath(ArchiveFileName(name, ".dzi"));
+  const std::string index_path = platform::ResolvePath(ArchiveFileName(name, ".dzi"));
   IndexFile.Open(index_path);
-  DataFile.Open(NativePath(ArchiveFileName(name, ".dzd")));
+  DataFile.Open(platform::ResolvePath(ArchiveFileName(name, ".dzd")));
 
   const std::uint64_t records = RecordCount(IndexFile.Length());
   if (records > kMaxEntryCount) {

@@ -1,0 +1,99 @@
+#include "archive/DZWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "archive/DZUnit.h"
+#include "platform/errors.h"
+#include "platform/text_encoding.h"
+
+namespace archive {
+namespace {
+
+constexpr std::uint64_t kMaxDataLength = 0x80000000;
+
+void PutLittleEndian32(std::uint8_t* at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::string Quoted(std::string_view name_cp1251) {
+  return "\"" + platform::Cp1251ToUtf8(name_cp1251) + "\"";
+}
+
+// Writes the bytes to path + ".part" and returns that name; throws, leaving nothing, on failure.
+std::string WritePart(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const std::string part = path + ".part";
+  std::FILE* file = std::fopen(part.c_str(), "wb");
+  if (!file) {
+    throw platform::Exception("Cannot write archive file \"" + path + "\": " +
+                              std::strerror(errno));
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const int write_error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    const int error = written ? errno : write_error;
+    std::remove(part.c_str());
+    throw platform::Exception("Cannot write archive file \"" + path + "\": " +
+                              std::strerror(error));
+  }
+  return part;
+}
+
+}  // namespace
+
+DZWriter::DZWriter(const std::string& dbi_path)
+    : index_path_(ArchiveFileName(dbi_path, ".dzi")),
+      data_path_(ArchiveFileName(dbi_path, ".dzd")) {}
+
+void DZWriter::Add(std::string_view name_cp1251, std::span<const std::uint8_t> bytes) {
+  if (name_cp1251.size() > kMaxEntryNameLength) {
+    throw platform::Exception("Entry name " + Quoted(name_cp1251) + " is " +
+                              std::to_string(name_cp1251.size()) +
+                              " bytes long; an archive holds names of at most " +
+                              std::to_string(kMaxEntryNameLength) + " bytes");
+  }
+  if (index_.size() / kIndexRecordSize >= kMaxEntryCount) {
+    throw platform::Exception("Entry " + Quoted(name_cp1251) +
+                              " does not fit: an archive holds at most " +
+                              std::to_string(kMaxEntryCount) + " entries");
+  }
+  if (data_.size() + bytes.size() > kMaxDataLength) {
+    throw platform::Exception("Entry " + Quoted(name_cp1251) +
+                              " does not fit: an archive's data file holds at most 2 GiB");
+  }
+
+  index_.resize(index_.size() + kIndexRecordSize, 0);
+  std::uint8_t* record = index_.data() + index_.size() - kIndexRecordSize;
+  record[0] = static_cast<std::uint8_t>(name_cp1251.size());
+  std::memcpy(record + kRecordNameAt, name_cp1251.data(), name_cp1251.size());
+  PutLittleEndian32(record + kRecordOffsetAt, static_cast<std::uint32_t>(data_.size()));
+  PutLittleEndian32(record + kRecordSizeAt, static_cast<std::uint32_t>(bytes.size()));
+  data_.insert(data_.end(), bytes.begin(), bytes.end());
+}
+
+void DZWriter::Finish() {
+  const std::string data_part = WritePart(data_path_, data_);
+  std::string index_part;
+  try {
+    index_part = WritePart(index_path_, index_);
+  } catch (...) {
+    std::remove(data_part.c_str());
+    throw;
+  }
+  const auto move_into_place = [&](const std::string& part, const std::string& path) {
+    if (std::rename(part.c_str(), path.c_str()) != 0) {
+      const int error = errno;
+      std::remove(data_part.c_str());
+      std::remove(index_part.c_str());
+      throw platform::Exception("Cannot write archive file \"" + path + "\": " +
+                                std::strerror(error));
+    }
+  };
+  // The data file goes in first: a reader never meets a new index over old data.
+  move_into_place(data_part, data_path_);
+  move_into_place(index_part, index_path_);
+}
+
+}  // namespace archive
