@@ -97,10 +97,12 @@ void Game::Start() {
   session.application.ShowMainForm();
 }
 
-platform::TColor Game::Pixel(int x, int y) {
+platform::TColor Game::Pixel(int x, int y) { return Frame().Pixel(x, y); }
+
+platform::Picture Game::Frame() {
   platform::Picture frame;
   session.application.ComposeFrame(frame);
-  return frame.Pixel(x, y);
+  return frame;
 }
 
 }  // namespace fixture

@@ -80,9 +80,15 @@ class Game {
   void Start();
   // Runs one script line to its end.
   void Do(const std::string& line) { session.driver.Do(line); }
+  // Runs the lines of a script, one after the other.
+  void Play(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Do(line);
+  }
   // The game screen at a level, as a new game shows it.
   void ShowLevel(int level) { Do("debug-show-game " + std::to_string(level)); }
   platform::TColor Pixel(int x, int y);
+  // The whole picture a player sees now.
+  platform::Picture Frame();
   const std::vector<std::string>& Errors() const { return session.application.ErrorLog(); }
 
   std::ostringstream out;
