@@ -7,6 +7,12 @@ namespace platform {
 
 void MemoryStream::Write(const void* data, std::size_t count) {
   if (count == 0) return;
+  if (position_ == bytes_.size()) {
+    const auto* from = static_cast<const std::uint8_t*>(data);
+    bytes_.insert(bytes_.end(), from, from + count);
+    position_ += count;
+    return;
+  }
   if (position_ + count > bytes_.size()) bytes_.resize(position_ + count);
   std::memcpy(bytes_.data() + position_, data, count);
   position_ += count;

@@ -19,6 +19,8 @@ class MemoryStream {
   std::size_t Read(void* data, std::size_t count);
 
   void Clear() { bytes_.clear(); position_ = 0; }
+  // Room for `capacity` bytes, so a stream filled piece by piece is not copied as it grows.
+  void Reserve(std::size_t capacity) { bytes_.reserve(capacity); }
   std::size_t Size() const { return bytes_.size(); }
   std::size_t Position() const { return position_; }
   void Seek(std::size_t position) { position_ = position; }
