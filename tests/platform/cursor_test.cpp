@@ -1,5 +1,7 @@
 #include "platform/cursor.h"
 
+#include "support/cursor_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,50 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-void Put16(Bytes& b, int v) {
-  b.push_back(v & 0xFF);
-  b.push_back((v >> 8) & 0xFF);
-}
-void Put32(Bytes& b, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
-}
-
-// A 32 x 32 monochrome cursor, the kind the game ships: row 0 white, row 1 transparent
-// (AND bit set), the rest black.
-Bytes MonochromeCursor(int hotspot_x, int hotspot_y, int type = 2) {
-  constexpr int kSide = 32;
-  constexpr int kStride = 4;  // 32 one-bit pixels
-  Bytes image;
-  Put32(image, 40);
-  Put32(image, kSide);
-  Put32(image, kSide * 2);  // colour bits and mask together
-  Put16(image, 1);
-  Put16(image, 1);
-  for (int i = 0; i < 6; ++i) Put32(image, 0);
-  Put32(image, 0x000000);  // palette: black, white
-  Put32(image, 0xFFFFFF);
-  for (int row = kSide - 1; row >= 0; --row) {  // colour bits, bottom-up
-    for (int i = 0; i < kStride; ++i) image.push_back(row == 0 ? 0xFF : 0x00);
-  }
-  for (int row = kSide - 1; row >= 0; --row) {  // mask bits, bottom-up
-    for (int i = 0; i < kStride; ++i) image.push_back(row == 1 ? 0xFF : 0x00);
-  }
-
-  Bytes file;
-  Put16(file, 0);
-  Put16(file, type);
-  Put16(file, 1);
-  file.push_back(kSide);
-  file.push_back(kSide);
-  file.push_back(2);
-  file.push_back(0);
-  Put16(file, hotspot_x);
-  Put16(file, hotspot_y);
-  Put32(file, static_cast<std::uint32_t>(image.size()));
-  Put32(file, 22);
-  file.insert(file.end(), image.begin(), image.end());
-  return file;
-}
+using fixture::MonochromeCursorFile;
 
 class CursorFile : public ::testing::Test {
  protected:
@@ -79,7 +38,7 @@ class CursorFile : public ::testing::Test {
 };
 
 TEST_F(CursorFile, ReadsImageAndHotspot) {
-  Write("data/han.cur", MonochromeCursor(5, 9));
+  Write("data/han.cur", MonochromeCursorFile(5, 9));
   // Written as the game writes it: backslashes and another letter case.
   auto cursor = platform::LoadCursorFromFile(dir_.string() + "\\DATA\\Han.CUR");
   ASSERT_NE(cursor, nullptr);
@@ -100,10 +59,10 @@ TEST_F(CursorFile, ReadsImageAndHotspot) {
 }
 
 TEST_F(CursorFile, AnythingButACursorGivesNothing) {
-  Bytes garbage_image = MonochromeCursor(1, 1);
+  Bytes garbage_image = MonochromeCursorFile(1, 1);
   garbage_image.resize(22);
   garbage_image.resize(200, 0xAB);
-  Bytes cut_short = MonochromeCursor(1, 1);
+  Bytes cut_short = MonochromeCursorFile(1, 1);
   cut_short.resize(12);
   Bytes bitmap = {'B', 'M'};
   bitmap.resize(100, 0);
@@ -113,7 +72,7 @@ TEST_F(CursorFile, AnythingButACursorGivesNothing) {
     Bytes bytes;
   };
   const Case cases[] = {
-      {"an icon, not a cursor", MonochromeCursor(1, 1, /*type=*/1)},
+      {"an icon, not a cursor", MonochromeCursorFile(1, 1, /*type=*/1)},
       {"a bitmap", bitmap},
       {"a header cut short", cut_short},
       {"an empty file", {}},
