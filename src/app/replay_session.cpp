@@ -20,6 +20,8 @@ bool ShowGameAt(platform::Application& application, const std::vector<std::strin
   if (!game::Form1) return true;
   application.Guarded([&] {
     CurrentLevel = level;
+    // A new game always finds the game screen hidden; showing it is what loads the level.
+    game::Form1->Hide();
     game::Form1->Show();
     if (menu::Form2) menu::Form2->Hide();
   });
