@@ -249,26 +249,50 @@ TEST(Finding, TheCaptionIsCentredByItsWidthAndFlashesItsColours) {
   }
 }
 
+// The caption over an object at the top edge, and the screen once the wipe has been shown.
+void FindAtTheTopAndShowTheWipe(Game& game) {
+  game.Play({"click 500 80", "wait 600"});
+  ASSERT_FALSE(game::Form1->slovo.Enabled());
+  game.Play({"click 20 640", "wait 50"});  // a scroll tick copies BackBuffer to the screen
+}
+
+// The scene with the object's frame (top 50 rows of its region) and the caption's
+// rectangle wiped back to the scene.
+platform::Picture TopFrameWiped(const std::string& caption) {
+  const platform::Size size = platform::Picture::TextExtent(caption, screen::CaptionFont());
+  platform::Picture expected = fixture::SolidPicture(1024, 768, fixture::kSceneColor);
+  expected.FillRect(Rect{300, 0, 400, 50}, screen::kFrameColor);
+  expected.FillRect(Rect{(1024 - size.width) / 2, 0, size.width, size.height}, fixture::kSceneColor);
+  return expected;
+}
+
 TEST(Finding, TheCaptionsWipeRemovesFramesDrawnUnderIt) {
-  ObjectSpec lantern{Rect{300, 0, 400, 100}, 0x0000AA, "Lantern"};
   GameFolder folder;
-  screen::AddLevel(folder, 1, {lantern});
+  screen::AddLevel(folder, 1, {ObjectSpec{Rect{300, 0, 400, 100}, 0x0000AA, "Lantern"}});
   folder.WriteArchives();
   Game game(folder);
   game.Start();
   game.ShowLevel(1);
-  game.Play({"click 500 80", "wait 600"});
-  ASSERT_FALSE(game::Form1->slovo.Enabled());
-  game.Play({"click 20 640", "wait 50"});  // a scroll tick copies BackBuffer to the screen
+  FindAtTheTopAndShowTheWipe(game);
+  EXPECT_TRUE(screen::SameRegion(game.Frame(), TopFrameWiped("Lanter "), Rect{0, 0, 1024, 100}))
+      << "the caption's rectangle shows the scene, with no trace of the caption around it";
+}
 
-  const platform::Font font = screen::CaptionFont();
-  const platform::Size size = platform::Picture::TextExtent("Lanter ", font);
-  const Rect caption{(1024 - size.width) / 2, 0, size.width, size.height};
-  const platform::Picture seen = game.Frame();
-  EXPECT_EQ(screen::CountColor(seen, caption, fixture::kSceneColor), size.width * size.height);
-  EXPECT_EQ(seen.Pixel(caption.x - 1, 2), screen::kFrameColor) << "left of the caption";
-  EXPECT_EQ(seen.Pixel(caption.x + caption.width, 2), screen::kFrameColor) << "right of it";
-  EXPECT_EQ(seen.Pixel(caption.x + 5, size.height), screen::kFrameColor) << "below it";
+// Disabled until the platform draws text as the desktop does: the baseline at the top
+// plus the font's ascent whatever the glyphs, and a text height that holds every glyph.
+// Today a capital with a mark above pushes the whole caption down and descenders reach
+// below the measured height, so traces of the caption stay below the wiped rectangle.
+TEST(Finding, DISABLED_TheCaptionsWipeAlsoRemovesGlyphsWithMarksAndDescenders) {
+  const std::string name = "\xC9\xEE\xE3\xF3\xF0\xF2\xFB";  // "Йогурты"
+  GameFolder folder;
+  screen::AddLevel(folder, 1, {ObjectSpec{Rect{300, 0, 400, 100}, 0x0000AA, name}});
+  folder.WriteArchives();
+  Game game(folder);
+  game.Start();
+  game.ShowLevel(1);
+  FindAtTheTopAndShowTheWipe(game);
+  EXPECT_TRUE(screen::SameRegion(game.Frame(), TopFrameWiped(name.substr(0, name.size() - 1) + " "),
+                                 Rect{0, 0, 1024, 100}));
 }
 
 // The sound: only "none" exactly is silence; any other name is a file to open, and
