@@ -1,5 +1,8 @@
 #include "bmp_writer.h"
 
+#include <map>
+#include <stdexcept>
+
 namespace mkdemo {
 
 namespace {
@@ -59,5 +62,48 @@ std::vector<std::uint8_t> EncodeBmp24(const PixelImage& image) {
 }
 
 std::vector<std::uint8_t> EncodeBmp24(const Canvas& canvas) { return EncodeBmp24(ToPixels(canvas)); }
+
+std::vector<std::uint8_t> EncodeBmp8(const PixelImage& image) {
+  std::vector<std::uint32_t> palette;
+  std::map<std::uint32_t, std::uint8_t> index;
+  for (std::uint32_t p : image.pixels) {
+    if (index.count(p)) continue;
+    if (palette.size() == 256) throw std::logic_error("a picture of more than 256 colours has no 8-bit form");
+    index[p] = std::uint8_t(palette.size());
+    palette.push_back(p);
+  }
+  const std::uint32_t row_bytes = (std::uint32_t(image.width) + 3) & ~3u;
+  const std::uint32_t data_size = row_bytes * std::uint32_t(image.height);
+  const std::uint32_t header_size = 14 + 40 + 4 * std::uint32_t(palette.size());
+  std::vector<std::uint8_t> out;
+  out.reserve(header_size + data_size);
+  out.push_back('B');
+  out.push_back('M');
+  Put32(out, header_size + data_size);
+  Put32(out, 0);
+  Put32(out, header_size);
+  Put32(out, 40);
+  Put32(out, std::uint32_t(image.width));
+  Put32(out, std::uint32_t(image.height));
+  Put16(out, 1);
+  Put16(out, 8);
+  Put32(out, 0);  // BI_RGB
+  Put32(out, data_size);
+  Put32(out, 2835);
+  Put32(out, 2835);
+  Put32(out, std::uint32_t(palette.size()));
+  Put32(out, 0);
+  for (std::uint32_t p : palette) {
+    out.push_back(p & 0xFF);
+    out.push_back((p >> 8) & 0xFF);
+    out.push_back((p >> 16) & 0xFF);
+    out.push_back(0);
+  }
+  for (int y = image.height - 1; y >= 0; --y) {
+    for (int x = 0; x < image.width; ++x) out.push_back(index[image.At(x, y)]);
+    for (std::uint32_t pad = std::uint32_t(image.width); pad < row_bytes; ++pad) out.push_back(0);
+  }
+  return out;
+}
 
 }  // namespace mkdemo

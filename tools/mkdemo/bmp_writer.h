@@ -25,5 +25,8 @@ PixelImage ToPixels(const Canvas& canvas);
 // takes.
 std::vector<std::uint8_t> EncodeBmp24(const PixelImage& image);
 std::vector<std::uint8_t> EncodeBmp24(const Canvas& canvas);
+// An uncompressed 8-bit palette bitmap, for masks: a few flat colours take a third of the
+// space of 24 bits. Throws std::logic_error past 256 colours.
+std::vector<std::uint8_t> EncodeBmp8(const PixelImage& image);
 
 }  // namespace mkdemo

@@ -14,6 +14,9 @@
 #include "job_pool.h"
 #include "level_builder.h"
 #include "level_design.h"
+#include "films.h"
+#include "music.h"
+#include "sound_effects.h"
 #include "menu_pictures.h"
 #include "output_folder.h"
 #include "scroll_pictures.h"
@@ -88,7 +91,6 @@ void Generate(const Options& options) {
   unsigned threads = options.threads ? options.threads : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   auto want = [&](const char* part) { return options.parts.count(part) > 0; };
 
-  std::vector<LooseFile> loose;
   std::vector<std::function<void()>> first, second;
 
   std::vector<std::uint8_t> cursor;
@@ -108,14 +110,34 @@ void Generate(const Options& options) {
     second.push_back([&] { panels = PanelFrames(*menu_background); });
   }
 
+  // The slowest jobs go first, so the threads finish together.
+  LooseFile opening, closing;
+  if (want("films")) {
+    first.insert(first.begin(), [&] { opening = MakeOpeningFilm(); });
+    first.insert(first.begin(), [&] { closing = MakeClosingFilm(); });
+  }
+  std::vector<LooseFile> sounds;
+  if (want("sound")) {
+    std::vector<std::string> music = MusicNames(), effects = ObjectSoundNames();
+    sounds.resize(music.size() + effects.size() + 15);
+    std::size_t slot = 0;
+    for (const std::string& name : music) first.push_back([&, name, slot] { sounds[slot] = MakeMusic(name); }), ++slot;
+    for (const std::string& name : effects) first.push_back([&, name, slot] { sounds[slot] = MakeObjectSound(name); }), ++slot;
+    for (int level = 1; level <= 15; ++level) first.push_back([&, level, slot] { sounds[slot] = MakeLevelJingle(level); }), ++slot;
+  }
   std::vector<std::vector<ArchiveEntry>> levels(15);
   if (want("levels"))
-    for (int n = 1; n <= 15; ++n) first.push_back([&, n] { levels[std::size_t(n - 1)] = BuildLevel(PlanLevel(n)); });
+    for (int n : options.levels) first.push_back([&, n] { levels[std::size_t(n - 1)] = BuildLevel(PlanLevel(n)); });
 
   RunJobs(std::move(first), threads);
   RunJobs(std::move(second), threads);
 
   if (want("cursor")) folder.Write("han.cur", cursor);
+  for (const LooseFile& f : sounds) folder.Write(f.relative, f.bytes);
+  if (want("films")) {
+    folder.Write(opening.relative, opening.bytes);
+    folder.Write(closing.relative, closing.bytes);
+  }
   if (want("menu")) {
     // In the order the menu loads them.
     std::vector<ArchiveEntry> menu;
@@ -138,7 +160,7 @@ void Generate(const Options& options) {
     for (auto& level : levels)
       for (auto& e : level) data.push_back(std::move(e));
     WriteArchive(folder, "data1", data);
-    if (options.sheets) WriteLevelSheets(*options.sheets, data);
+    if (options.sheets && options.levels.size() == 15) WriteLevelSheets(*options.sheets, data);
   }
   folder.Finish();
 }

@@ -242,7 +242,7 @@ std::vector<ArchiveEntry> BuildLevel(const LevelPlan& plan) {
   std::string text = Cp1251(config);
   entries.push_back({prefix + "config.txt", std::vector<std::uint8_t>(text.begin(), text.end())});
   entries.push_back({prefix + "BG.bmp", EncodeBmp24(picture)});
-  entries.push_back({prefix + "mask.bmp", EncodeBmp24(mask)});
+  entries.push_back({prefix + "mask.bmp", EncodeBmp8(mask)});
   for (auto& f : frames) entries.push_back(std::move(f));
   return entries;
 }

@@ -11,7 +11,7 @@
 namespace {
 
 const char* const kHelp =
-    "Usage: mkdemo [--force] [--only PART[,PART...]] [--sheets DIR] [--threads N] DIR\n"
+    "Usage: mkdemo [--force] [--only PART[,PART...]] [--levels N[,N...]] [--sheets DIR] [--threads N] DIR\n"
     "\n"
     "Writes Korvelna's demo content set into DIR: the cursor han.cur, the archives\n"
     "menu.dzi/.dzd (menu, slot panels, scroll) and data1.dzi/.dzd (fifteen levels with\n"
@@ -22,6 +22,8 @@ const char* const kHelp =
     "  --force        write even though DIR holds files mkdemo did not write (they are\n"
     "                 left alone; mkdemo only ever replaces its own files)\n"
     "  --only PARTS   make only these parts: cursor, menu, levels, sound, films\n"
+    "  --levels LIST  put only these levels (1 to 15) into data1, to look at or compare\n"
+    "                 a few quickly; the game needs all fifteen\n"
     "  --sheets DIR   also write PNG contact sheets of the pictures into that folder\n"
     "  --threads N    threads to use (default: the machine's cores, at most 4)\n"
     "  --help         show this text\n"
@@ -56,6 +58,21 @@ int main(int argc, char** argv) {
         for (std::string part; std::getline(list, part, ',');) {
           if (!mkdemo::kAllParts.count(part)) return Usage("unknown part '" + part + "'");
           options.parts.insert(part);
+        }
+      } else if (arg == "--levels") {
+        options.levels.clear();
+        std::stringstream list(value("--levels"));
+        for (std::string item; std::getline(list, item, ',');) {
+          int n = 0;
+          try {
+            std::size_t used = 0;
+            n = std::stoi(item, &used);
+            if (used != item.size()) n = 0;
+          } catch (const std::exception&) {
+            n = 0;
+          }
+          if (n < 1 || n > 15) return Usage("no level '" + item + "'; levels are 1 to 15");
+          options.levels.insert(n);
         }
       } else if (arg == "--sheets") {
         options.sheets = value("--sheets");

@@ -158,7 +158,7 @@ std::vector<std::uint8_t> MenuMaskBmp() {
   paint(kSaveButton, kMaskSave);
   paint(kExitButton, kMaskExit);
   paint(kConfirmButton, kMaskConfirm);
-  return EncodeBmp24(mask);
+  return EncodeBmp8(mask);
 }
 
 }  // namespace mkdemo

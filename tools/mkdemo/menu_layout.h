@@ -50,7 +50,7 @@ constexpr std::uint32_t kKeyColour = 0xFF00FF;
 // In the scroll's own coordinates.
 constexpr Box kScrollOpenControl = {566, 100, 46, 46};
 constexpr Box kScrollCloseControl = {566, 6, 46, 46};
-constexpr Box kScrollBodyArea = {0, 12, 562, 138};
+constexpr Box kScrollBodyArea = {0, 18, 548, 132};
 
 // 0x00BBGGRR to the 0x00RRGGBB of pictures.
 constexpr std::uint32_t ToRgb(std::uint32_t bgr) {

@@ -106,10 +106,17 @@ std::vector<ArchiveEntry> ScrollEntries() {
     for (int y = b.y; y < b.y + b.h; ++y)
       for (int x = b.x; x < b.x + b.w; ++x) mask.At(x, y) = ToRgb(colour);
   };
+  // The controls are the round seals drawn in frames 0 and 15, the disc inside their rim.
+  auto disc = [&](const Box& b, std::uint32_t colour) {
+    const double cx = b.x + b.w / 2.0 - 0.5, cy = b.y + b.h / 2.0 - 0.5, r = (b.w / 2.0 - 2) * 0.85;
+    for (int y = b.y; y < b.y + b.h; ++y)
+      for (int x = b.x; x < b.x + b.w; ++x)
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) mask.At(x, y) = ToRgb(colour);
+  };
   paint(kScrollBodyArea, kScrollBody);
-  paint(kScrollOpenControl, kScrollOpen);
-  paint(kScrollCloseControl, kScrollClose);
-  out.push_back({"svitok\\mask.bmp", EncodeBmp24(mask)});
+  disc(kScrollOpenControl, kScrollOpen);
+  disc(kScrollCloseControl, kScrollClose);
+  out.push_back({"svitok\\mask.bmp", EncodeBmp8(mask)});
   return out;
 }
 
