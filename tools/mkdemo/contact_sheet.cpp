@@ -12,23 +12,26 @@ std::uint32_t Read32(const std::vector<std::uint8_t>& b, std::size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
 }
 
-// Reads back the 24-bit bitmaps this tool writes.
+}  // namespace
+
 Canvas DecodeOwnBmp(const std::vector<std::uint8_t>& bmp) {
   if (bmp.size() < 54 || bmp[0] != 'B' || bmp[1] != 'M') throw std::runtime_error("not a bitmap");
   int w = int(Read32(bmp, 18)), h = int(Read32(bmp, 22));
-  std::uint32_t offset = Read32(bmp, 10), row_bytes = (std::uint32_t(w) * 3 + 3) & ~3u;
+  int bits = bmp[28] | (bmp[29] << 8);
+  std::uint32_t offset = Read32(bmp, 10), row_bytes = (std::uint32_t(w) * std::uint32_t(bits / 8) + 3) & ~3u;
   Canvas c(w, h);
   c.Flush();
   for (int y = 0; y < h; ++y) {
     const std::uint8_t* src = bmp.data() + offset + std::size_t(h - 1 - y) * row_bytes;
     std::uint32_t* row = c.Row(y);
-    for (int x = 0; x < w; ++x)
-      row[x] = 0xFF000000u | (std::uint32_t(src[3 * x + 2]) << 16) | (std::uint32_t(src[3 * x + 1]) << 8) | src[3 * x];
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* px = bits == 8 ? bmp.data() + 54 + 4 * src[x] : src + 3 * x;
+      row[x] = 0xFF000000u | (std::uint32_t(px[2]) << 16) | (std::uint32_t(px[1]) << 8) | px[0];
+    }
   }
   c.MarkDirty();
   return c;
 }
-}  // namespace
 
 void WriteContactSheet(const std::filesystem::path& png, const std::vector<const ArchiveEntry*>& pictures,
                        int columns, int cell_width) {

@@ -43,9 +43,9 @@ void CastleSilhouette(cairo_t* cr, double x, double base, double s, Rgb colour, 
     cairo_fill(cr);
   }
   if (lit) {
-    for (auto [wx, wy] : {std::array<double, 2>{x + 25, base - 110}, {x + 228, base - 160}, {x + 228, base - 110},
-                          {x + 300, base - 70}, {x + 390, base - 120}, {x + 110, base - 50}}) {
-      cairo_rectangle(cr, wx * 1.0, wy, 8 * s, 14 * s);
+    for (auto [ox, oy] : {std::array<double, 2>{25, 110}, {228, 160}, {228, 110}, {300, 70}, {390, 120}, {110, 50}}) {
+      double wx = x + ox * s, wy = base - oy * s;
+      cairo_rectangle(cr, wx, wy, 8 * s, 14 * s);
       SetColour(cr, Hex(0xFFD070));
       cairo_fill(cr);
       Glow(cr, wx + 4 * s, wy + 7 * s, 18 * s, Hex(0xFFB040), 0.4);
@@ -53,19 +53,28 @@ void CastleSilhouette(cairo_t* cr, double x, double base, double s, Rgb colour, 
   }
 }
 
-Canvas NightBackdrop(Rng& rng) {
+Canvas NightSkyBackdrop(Rng& rng, bool moon) {
   Canvas c(kFilmW, kFilmH);
   cairo_t* cr = c.Cr();
   NightSky(cr, 0, 0, kFilmW, kFilmH, rng, false);
-  Glow(cr, 600, 130, 200, Hex(0xC8D0FF), 0.25);
-  cairo_arc(cr, 600, 130, 42, 0, 2 * M_PI);
-  SetColour(cr, Hex(0xF8F4E0));
-  cairo_fill(cr);
+  if (moon) {
+    Glow(cr, 690, 80, 160, Hex(0xC8D0FF), 0.25);
+    cairo_arc(cr, 690, 80, 36, 0, 2 * M_PI);
+    SetColour(cr, Hex(0xF8F4E0));
+    cairo_fill(cr);
+  }
+  return c;
+}
+
+// The hills and the castle, on a transparent ground, drawn over the sky and its light.
+Canvas CastleForeground() {
+  Canvas c(kFilmW, kFilmH);
+  cairo_t* cr = c.Cr();
   cairo_move_to(cr, 0, kFilmH);
   for (double x = 0; x <= kFilmW; x += 10) cairo_line_to(cr, x, 430 - 40 * std::sin(x * 0.006) - 14 * std::sin(x * 0.02));
   cairo_line_to(cr, kFilmW, kFilmH);
   FillVertical(cr, 380, kFilmH, Hex(0x1A2040), Hex(0x0A0C18));
-  CastleSilhouette(cr, 170, 420, 1.0, Hex(0x0C0E1C), true);
+  CastleSilhouette(cr, 219, 455, 0.85, Hex(0x0C0E1C), true);
   cairo_move_to(cr, 0, kFilmH);
   for (double x = 0; x <= kFilmW; x += 10) cairo_line_to(cr, x, 500 - 20 * std::sin(x * 0.01 + 1));
   cairo_line_to(cr, kFilmW, kFilmH);
@@ -88,7 +97,12 @@ Caption MakeCaption(const char* text, double size, double cx, double cy, Rgb fil
   Caption c{Canvas(int(extent.width + 2 * pad), int(extent.height + 2 * pad)), 0, 0, appear, fade};
   cairo_t* cr = c.layer.Cr();
   double lx = c.layer.Width() / 2.0, ly = c.layer.Height() / 2.0;
-  Glow(cr, lx, ly, std::min(lx, ly) * 1.6, Hex(0xFFB040), 0.22);
+  // A soft oval of light behind the words, ending inside the layer so no edge shows.
+  cairo_save(cr);
+  cairo_translate(cr, lx, ly);
+  cairo_scale(cr, lx / ly, 1);
+  Glow(cr, 0, 0, ly * 0.95, Hex(0xFFB040), 0.22);
+  cairo_restore(cr);
   DrawCentredText(cr, text, style, lx + 2, ly + 3, Hex(0x000000), Rgb{}, 0);
   DrawCentredText(cr, text, style, lx, ly, fill, Hex(0x3A1A04), size * 0.08);
   c.x = cx - lx;
@@ -98,8 +112,8 @@ Caption MakeCaption(const char* text, double size, double cx, double cy, Rgb fil
 
 using Overlay = void (*)(cairo_t*, double t, Rng& rng);
 
-std::vector<std::uint8_t> Render(const Canvas& backdrop, Track& sound, const std::vector<Caption>& captions,
-                                 Overlay overlay, std::uint64_t seed) {
+std::vector<std::uint8_t> Render(const Canvas& backdrop, const Canvas& foreground, Track& sound, const std::vector<Caption>& captions,
+                                 Overlay overlay, std::uint64_t seed, std::vector<Canvas>* stills) {
   FilmWriter film(kFilmW, kFilmH, kFps);
   sound.Normalise(0.8);
   sound.FadeEnds(0.05, 0.6);
@@ -115,6 +129,8 @@ std::vector<std::uint8_t> Render(const Canvas& backdrop, Track& sound, const std
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     overlay(cr, t, rng);
+    cairo_set_source_surface(cr, foreground.Surface(), 0, 0);
+    cairo_paint(cr);
     for (const Caption& c : captions) {
       double alpha = Ease((t - c.appear) / c.fade);
       if (alpha <= 0) continue;
@@ -128,6 +144,7 @@ std::vector<std::uint8_t> Render(const Canvas& backdrop, Track& sound, const std
       cairo_paint(cr);
     }
     film.AddFrame(frame);
+    if (stills && f % (frames / 4) == frames / 8) stills->push_back(frame.Crop(0, 0, kFilmW, kFilmH));
   }
   return film.Finish();
 }
@@ -144,18 +161,19 @@ void ClosingOverlay(cairo_t* cr, double t, Rng&) {
   double dawn = Ease(t / 5.0);
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 440);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 520);
   AddStop(p, 0, Hex(0x4A70C0), 0.5 * dawn);
-  AddStop(p, 1, Hex(0xFF9A50), 0.9 * dawn);
+  AddStop(p, 0.75, Hex(0xFF9A50), 0.9 * dawn);
+  AddStop(p, 1, Hex(0xFF9A50), 0.0);
   cairo_set_source(cr, p);
-  cairo_rectangle(cr, 0, 0, kFilmW, 440);
+  cairo_rectangle(cr, 0, 0, kFilmW, 520);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   cairo_restore(cr);
   double sun_y = 470 - 150 * dawn;
   Glow(cr, 250, sun_y, 200, Hex(0xFFC870), 0.6 * dawn);
   // The dragon flies off towards the sunrise, wings beating.
-  double dx = 820 - 110 * t, dy = 150 + 30 * std::sin(t * 0.8);
+  double dx = 820 - 110 * t, dy = 250 + 30 * std::sin(t * 0.8);
   double flap = std::sin(t * 7);
   cairo_save(cr);
   cairo_translate(cr, dx, dy);
@@ -176,9 +194,9 @@ void ClosingOverlay(cairo_t* cr, double t, Rng&) {
 
 }  // namespace
 
-LooseFile MakeOpeningFilm() {
+LooseFile MakeOpeningFilm(std::vector<Canvas>* stills) {
   Rng rng(SeedOf("opening film"));
-  Canvas backdrop = NightBackdrop(rng);
+  Canvas backdrop = NightSkyBackdrop(rng, true);
   Track sound(kFilmSeconds);
   // A low swell, then bells as the title appears.
   for (int note : {38, 45, 50, 57}) sound.Add(Pad(NoteFrequency(note), 7.5), 0.2, 0.25, note % 2 ? 0.3 : -0.3);
@@ -190,14 +208,14 @@ LooseFile MakeOpeningFilm() {
   sound.Add(Flute(NoteFrequency(72), 1.5, 0.006), 5.4, 0.2, 0.1);
   sound.Reverb(0.45, 0.85, false);
   std::vector<Caption> captions;
-  captions.push_back(MakeCaption("Корвельна", 96, kFilmW / 2.0, 200, Hex(0xF2C860), 1.2, 1.6));
-  captions.push_back(MakeCaption("тайны старого замка", 30, kFilmW / 2.0, 282, Hex(0xE8DCC0), 3.2, 1.2));
-  return {"Start_1.avi", Render(backdrop, sound, captions, OpeningOverlay, SeedOf("opening frames"))};
+  captions.push_back(MakeCaption("Корвельна", 96, kFilmW / 2.0, 110, Hex(0xF2C860), 1.2, 1.6));
+  captions.push_back(MakeCaption("тайны старого замка", 30, kFilmW / 2.0, 188, Hex(0xE8DCC0), 3.2, 1.2));
+  return {"Start_1.avi", Render(backdrop, CastleForeground(), sound, captions, OpeningOverlay, SeedOf("opening frames"), stills)};
 }
 
-LooseFile MakeClosingFilm() {
+LooseFile MakeClosingFilm(std::vector<Canvas>* stills) {
   Rng rng(SeedOf("closing film"));
-  Canvas backdrop = NightBackdrop(rng);
+  Canvas backdrop = NightSkyBackdrop(rng, false);
   Track sound(kFilmSeconds);
   const int chords[][3] = {{60, 64, 67}, {65, 69, 72}, {67, 71, 74}, {60, 64, 72}};
   for (int c = 0; c < 4; ++c)
@@ -209,9 +227,9 @@ LooseFile MakeClosingFilm() {
   for (int i = 0; i < 8; ++i) sound.Add(Flute(NoteFrequency(tune[i]), 0.85, 0.006), 0.6 + i * 0.85, 0.28, 0.1);
   sound.Reverb(0.4, 0.84, false);
   std::vector<Caption> captions;
-  captions.push_back(MakeCaption("Конец", 90, kFilmW / 2.0, 200, Hex(0xF2C860), 1.5, 1.5));
-  captions.push_back(MakeCaption("Спасибо за игру!", 34, kFilmW / 2.0, 285, Hex(0xF4E8D0), 3.0, 1.2));
-  return {"final_1.avi", Render(backdrop, sound, captions, ClosingOverlay, SeedOf("closing frames"))};
+  captions.push_back(MakeCaption("Конец", 90, kFilmW / 2.0, 110, Hex(0xF2C860), 1.5, 1.5));
+  captions.push_back(MakeCaption("Спасибо за игру!", 34, kFilmW / 2.0, 190, Hex(0xF4E8D0), 3.0, 1.2));
+  return {"final_1.avi", Render(backdrop, CastleForeground(), sound, captions, ClosingOverlay, SeedOf("closing frames"), stills)};
 }
 
 }  // namespace mkdemo

@@ -19,6 +19,7 @@
 #include "sound_effects.h"
 #include "menu_pictures.h"
 #include "output_folder.h"
+#include "preview.h"
 #include "scroll_pictures.h"
 
 namespace mkdemo {
@@ -112,9 +113,10 @@ void Generate(const Options& options) {
 
   // The slowest jobs go first, so the threads finish together.
   LooseFile opening, closing;
+  std::vector<Canvas> opening_stills, closing_stills;
   if (want("films")) {
-    first.insert(first.begin(), [&] { opening = MakeOpeningFilm(); });
-    first.insert(first.begin(), [&] { closing = MakeClosingFilm(); });
+    first.insert(first.begin(), [&] { opening = MakeOpeningFilm(options.sheets ? &opening_stills : nullptr); });
+    first.insert(first.begin(), [&] { closing = MakeClosingFilm(options.sheets ? &closing_stills : nullptr); });
   }
   std::vector<LooseFile> sounds;
   if (want("sound")) {
@@ -132,11 +134,20 @@ void Generate(const Options& options) {
   RunJobs(std::move(first), threads);
   RunJobs(std::move(second), threads);
 
+  std::vector<ArchiveEntry> menu_entries;  // kept for the previews only
   if (want("cursor")) folder.Write("han.cur", cursor);
   for (const LooseFile& f : sounds) folder.Write(f.relative, f.bytes);
   if (want("films")) {
     folder.Write(opening.relative, opening.bytes);
     folder.Write(closing.relative, closing.bytes);
+    if (options.sheets) {
+      std::vector<ArchiveEntry> stills;
+      for (auto* list : {&opening_stills, &closing_stills})
+        for (const Canvas& c : *list) stills.push_back({"film still " + std::to_string(stills.size() + 1), EncodeBmp24(c)});
+      std::vector<const ArchiveEntry*> pointers;
+      for (const ArchiveEntry& e : stills) pointers.push_back(&e);
+      WriteContactSheet(*options.sheets / "films.png", pointers, 4, 400);
+    }
   }
   if (want("menu")) {
     // In the order the menu loads them.
@@ -154,13 +165,17 @@ void Generate(const Options& options) {
     for (auto& e : scroll) menu.push_back(std::move(e));
     WriteArchive(folder, "menu", menu);
     if (options.sheets) WriteMenuSheets(*options.sheets, menu);
+    if (options.sheets) menu_entries = std::move(menu);
   }
   if (want("levels")) {
     std::vector<ArchiveEntry> data;
     for (auto& level : levels)
       for (auto& e : level) data.push_back(std::move(e));
     WriteArchive(folder, "data1", data);
-    if (options.sheets && options.levels.size() == 15) WriteLevelSheets(*options.sheets, data);
+    if (options.sheets && options.levels.size() == 15) {
+      WriteLevelSheets(*options.sheets, data);
+      if (!menu_entries.empty()) WritePreviews(*options.sheets, menu_entries, data);
+    }
   }
   folder.Finish();
 }

@@ -49,21 +49,10 @@ void Ribbon(cairo_t* cr, double x0, double y0, double x1, double y1) {
 }  // namespace
 
 std::vector<ArchiveEntry> ScrollEntries() {
-  // The open parchment, drawn once and revealed frame by frame below the rising roller.
+  // The open parchment, drawn once and revealed frame by frame below the rising roller. It
+  // is dark, aged vellum: the names still to find are written on it in pale beige.
   Canvas open(kScrollW, kScrollH);
-  ParchmentRect(open, -30, kOpenY, kRollerRight + 30 + 8, kScrollH - kOpenY + 30, Hex(0x94693F), Seed32("scroll parchment"));
-  {
-    cairo_t* cr = open.Cr();
-    // Faint ruling, as on a list kept by hand.
-    SetColour(cr, Hex(0x3A2410), 0.12);
-    cairo_set_line_width(cr, 1);
-    for (double y = 68.5; y < kScrollH; y += 18) {
-      cairo_move_to(cr, 6, y);
-      cairo_line_to(cr, kRollerRight - 6, y);
-    }
-    cairo_stroke(cr);
-  }
-
+  ParchmentRect(open, -30, kOpenY, kRollerRight + 30 + 8, kScrollH - kOpenY + 30, Hex(0x7A5434), Seed32("scroll parchment"));
   std::vector<ArchiveEntry> out;
   for (int n = 0; n < kScrollFrames; ++n) {
     double roller_y = kRolledY - (kRolledY - kOpenY) * Ease(n / 15.0);
