@@ -127,19 +127,7 @@ void Picture::FillRect(const Rect& rect, TColor color) {
 
 void Picture::Draw(Picture& dest, int x, int y) const {
   if (!surface_ || !dest.surface_) return;
-  if (format_ == dest.format_) {
-    // Same pixel layout: clipped rows straight from memory.
-    const int sx0 = std::max(0, -x), sy0 = std::max(0, -y);
-    const int sx1 = std::min(Width(), dest.Width() - x), sy1 = std::min(Height(), dest.Height() - y);
-    if (sx0 >= sx1 || sy0 >= sy1) return;
-    const int bpp = BytesPerPixel();
-    const std::size_t row_bytes = static_cast<std::size_t>(sx1 - sx0) * bpp;
-    for (int sy = sy0; sy < sy1; ++sy)
-      std::memcpy(dest.Row(y + sy) + (x + sx0) * bpp, Row(sy) + sx0 * bpp, row_bytes);
-    return;
-  }
-  SDL_Rect to{x, y, surface_->w, surface_->h};
-  SDL_BlitSurface(surface_, nullptr, dest.surface_, &to);
+  dest.CopyRect(Rect{x, y, Width(), Height()}, *this, Rect{0, 0, Width(), Height()});
 }
 
 void Picture::DrawSprite(Picture& dest, int x, int y) const {
@@ -167,9 +155,30 @@ void Picture::DrawSprite(Picture& dest, int x, int y) const {
 
 void Picture::CopyRect(const Rect& dest_rect, const Picture& src, const Rect& src_rect) {
   if (!surface_ || !src.surface_) return;
-  SDL_Rect from = ToSdl(src_rect);
-  SDL_Rect to = ToSdl(dest_rect);
-  SDL_BlitSurface(src.surface_, &from, surface_, &to);
+  if (format_ != src.format_ || dest_rect.width != src_rect.width || dest_rect.height != src_rect.height) {
+    SDL_Rect from = ToSdl(src_rect);
+    SDL_Rect to = ToSdl(dest_rect);
+    SDL_BlitSurface(src.surface_, &from, surface_, &to);
+    return;
+  }
+  // Same pixel layout: clip both rectangles, then copy row by row. This is the copy of a
+  // whole picture to the window at every redraw, so it runs at memory speed.
+  int sx = src_rect.x, sy = src_rect.y, dx = dest_rect.x, dy = dest_rect.y;
+  int w = src_rect.width, h = src_rect.height;
+  auto clip_start = [&](int& a, int& b, int& length) {
+    const int shift = std::max({0, -a, -b});
+    a += shift;
+    b += shift;
+    length -= shift;
+  };
+  clip_start(sx, dx, w);
+  clip_start(sy, dy, h);
+  w = std::min({w, src.Width() - sx, Width() - dx});
+  h = std::min({h, src.Height() - sy, Height() - dy});
+  if (w <= 0 || h <= 0) return;
+  const int bpp = BytesPerPixel();
+  for (int row = 0; row < h; ++row)
+    std::memcpy(Row(dy + row) + dx * bpp, src.Row(sy + row) + sx * bpp, static_cast<std::size_t>(w) * bpp);
 }
 
 std::uint8_t* Picture::Row(int y) {
