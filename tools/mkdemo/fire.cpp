@@ -41,7 +41,7 @@ std::vector<ArchiveEntry> FireFrames(const Canvas& background, int fire) {
   const Box& box = kFireBoxes[fire];
   const double cx = box.w / 2.0, base = box.h - 14.0;
   const double height = box.h - 34.0;
-  const double half_width = fire == 3 ? 28.0 : 19.0;
+  const double half_width = fire == 3 ? 28.0 : 23.0;
   const std::uint32_t seed = std::uint32_t(SeedOf("fire", fire));
   Rng rng(seed);
   struct Spark {

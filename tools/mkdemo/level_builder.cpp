@@ -67,7 +67,7 @@ ObjectLayer DrawLayer(const HiddenObject& o, double size, double angle) {
 
 // Lights the object like the spot it lies on, so it belongs to the scene (and takes a moment
 // to find): a touch of the surroundings' colour and brightness.
-void BlendIntoScene(Canvas& layer, const Canvas& plate, int left, int top, double light) {
+void BlendIntoScene(Canvas& layer, const Canvas& plate, int left, int top, double light, double blend) {
   plate.Flush();
   double r = 0, g = 0, b = 0;
   int n = 0;
@@ -85,9 +85,9 @@ void BlendIntoScene(Canvas& layer, const Canvas& plate, int left, int top, doubl
   b /= n;
   double lum = 0.3 * r + 0.59 * g + 0.11 * b;
   double bright = std::clamp(0.55 + lum * 0.8, 0.6, 1.05) * light;
-  double kr = bright * (0.8 + 0.2 * r / std::max(lum, 0.05));
-  double kg = bright * (0.8 + 0.2 * g / std::max(lum, 0.05));
-  double kb = bright * (0.8 + 0.2 * b / std::max(lum, 0.05));
+  double kr = bright * (1 - blend + blend * r / std::max(lum, 0.05));
+  double kg = bright * (1 - blend + blend * g / std::max(lum, 0.05));
+  double kb = bright * (1 - blend + blend * b / std::max(lum, 0.05));
   layer.Flush();
   for (int y = 0; y < layer.Height(); ++y) {
     std::uint32_t* row = layer.Row(y);
@@ -132,13 +132,17 @@ std::vector<ArchiveEntry> BuildLevel(const LevelPlan& plan) {
   PixelImage mask(kScreenW, kScreenH, 0xFFFFFF);
   Rng rng(SeedOf("placement", std::uint64_t(plan.number)));
   std::vector<Box> taken;
+  // Later levels hide their objects a little better: smaller, and more in the colours of
+  // the spot they lie on.
+  const double difficulty = (plan.number - 1) / 14.0;
+  const double blend = 0.18 + 0.2 * difficulty;
   std::vector<ArchiveEntry> frames;
   std::string config;
 
   for (std::size_t i = 0; i < plan.objects.size(); ++i) {
     const HiddenObject& o = plan.objects[i];
     // Find a free spot, shrinking the object a little whenever the scene is crowded.
-    double size = scene.object_size * rng.Uniform(0.8, 1.15);
+    double size = scene.object_size * (1.08 - 0.25 * difficulty) * rng.Uniform(0.8, 1.15);
     ObjectLayer drawn;
     Box frame_box;
     bool placed = false;
@@ -167,7 +171,7 @@ std::vector<ArchiveEntry> BuildLevel(const LevelPlan& plan) {
 
     // Where the layer's top-left corner lands on the screen.
     const int lx = frame_box.x + kSparkleMargin - drawn.ink.x, ly = frame_box.y + kSparkleMargin - drawn.ink.y;
-    BlendIntoScene(drawn.layer, scene.plate, lx, ly, scene.light);
+    BlendIntoScene(drawn.layer, scene.plate, lx, ly, scene.light, blend);
     // A soft contact shadow, then the object.
     {
       cairo_t* cr = picture.Cr();

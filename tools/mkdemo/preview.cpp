@@ -72,7 +72,7 @@ void WritePreviews(const std::filesystem::path& dir, const std::vector<ArchiveEn
     }
     cairo_surface_write_to_png(screen.Surface(), (dir / "player-menu.png").string().c_str());
   }
-  for (int level : {1, 7, 12}) {
+  for (int level : {1, 7, 15}) {
     const std::string prefix = "lvl" + std::to_string(level) + "\\";
     Canvas screen = Picture(data, prefix + "BG.bmp");
     DrawSprite(screen, Picture(menu, "svitok\\15.bmp"), kScrollX, kScrollY);

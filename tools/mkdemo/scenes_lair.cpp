@@ -19,7 +19,7 @@ struct LairMood {
 LairMood MoodOf(int variant) {
   switch (variant) {
     case 0:  // the mouth of the cave, dusk outside
-      return {Hex(0x4A4038), Hex(0xC89A6A), Hex(0x5A4A3A), Hex(0x2A2018), Hex(0xFFB060), 0.25,
+      return {Hex(0x4A4038), Hex(0xC89A6A), Hex(0x7A6A52), Hex(0x3A3022), Hex(0xFFB060), 0.25,
               true, false, false, false, false};
     case 1:  // a lava cavern
       return {Hex(0x3A2622), Hex(0xFF7A2A), Hex(0x4A2A1E), Hex(0x1E0E0A), Hex(0xFF5A10), 0.5,
@@ -28,10 +28,10 @@ LairMood MoodOf(int variant) {
       return {Hex(0x2A3048), Hex(0x8AD8FF), Hex(0x303A58), Hex(0x141826), Hex(0x70C8FF), 0.4,
               false, false, true, false, false};
     case 3:  // the hoard, with its dragon asleep on it
-      return {Hex(0x40342A), Hex(0xFFC860), Hex(0x5A4630), Hex(0x221A12), Hex(0xFFC040), 0.45,
+      return {Hex(0x40342A), Hex(0xFFC860), Hex(0x7A6040), Hex(0x33261A), Hex(0xFFC040), 0.45,
               false, false, false, true, false};
     default:  // the nest
-      return {Hex(0x463A30), Hex(0xE0A070), Hex(0x54422E), Hex(0x261C14), Hex(0xFF9A50), 0.35,
+      return {Hex(0x463A30), Hex(0xE0A070), Hex(0x74583A), Hex(0x30241A), Hex(0xFF9A50), 0.35,
               false, false, false, false, true};
   }
 }
@@ -173,6 +173,15 @@ void PaintLair(Scene& scene, int variant, Rng& rng) {
     cairo_restore(cr);
     Glow(cr, 760, 250, 420, Hex(0xFFB070), 0.25);
   }
+  // The vault fades into darkness above.
+  cairo_rectangle(cr, 0, 0, kScreenW, floor_y + 40);
+  cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, floor_y + 40);
+  AddStop(shade, 0, Rgb{}, 0.7);
+  AddStop(shade, 0.6, Rgb{}, 0.2);
+  AddStop(shade, 1, Rgb{}, 0.45);
+  cairo_set_source(cr, shade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shade);
   // The cave floor.
   cairo_move_to(cr, 0, floor_y);
   for (double x = 0; x <= kScreenW; x += 32) cairo_line_to(cr, x, floor_y + 14 * std::sin(x * 0.012) + rng.Uniform(-6, 6));
@@ -190,7 +199,16 @@ void PaintLair(Scene& scene, int variant, Rng& rng) {
     SetColour(cr, Scale(m.floor_top, rng.Uniform(0.6, 1.4)), 0.8);
     cairo_fill(cr);
   }
-  Stalactites(cr, -5, 22, 170, Scale(m.rock, 1.1), rng, false);
+  // Where wall meets floor lies in shadow.
+  cairo_rectangle(cr, 0, floor_y - 10, kScreenW, 50);
+  cairo_pattern_t* foot = cairo_pattern_create_linear(0, floor_y - 10, 0, floor_y + 40);
+  AddStop(foot, 0, Rgb{}, 0.0);
+  AddStop(foot, 0.3, Rgb{}, 0.45);
+  AddStop(foot, 1, Rgb{}, 0.0);
+  cairo_set_source(cr, foot);
+  cairo_fill(cr);
+  cairo_pattern_destroy(foot);
+  Stalactites(cr, -5, 22, 170, Scale(m.rock, 0.8), rng, false);
 
   if (m.lava) {
     cairo_move_to(cr, 0, 540);
