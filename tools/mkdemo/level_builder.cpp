@@ -181,14 +181,15 @@ std::vector<ArchiveEntry> BuildLevel(const LevelPlan& plan) {
       cairo_restore(cr);
       picture.Paint(drawn.layer, lx, ly);
     }
-    // The mask: the object's own pixels and one more all round, in its exact colour.
+    // The mask: the object's own pixels and two more all round (thin things are hard to hit
+    // otherwise), in its exact colour.
     drawn.layer.Flush();
     const std::uint32_t colour = ToRgb(o.mask_colour);
     for (int y = 0; y < drawn.layer.Height(); ++y) {
       for (int x = 0; x < drawn.layer.Width(); ++x) {
         bool ink = false;
-        for (int dy = -1; dy <= 1 && !ink; ++dy)
-          for (int dx = -1; dx <= 1 && !ink; ++dx) {
+        for (int dy = -2; dy <= 2 && !ink; ++dy)
+          for (int dx = -2; dx <= 2 && !ink; ++dx) {
             int sx = x + dx, sy = y + dy;
             if (sx >= 0 && sy >= 0 && sx < drawn.layer.Width() && sy < drawn.layer.Height())
               ink = (drawn.layer.Row(sy)[sx] >> 24) >= 100;

@@ -90,18 +90,24 @@ void Skull(cairo_t* cr, int) {
 void Bone(cairo_t* cr, int) {
   cairo_save(cr);
   cairo_rotate(cr, -0.6);
-  cairo_rectangle(cr, -34, -7, 68, 14);
-  for (int side : {-1, 1}) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, side * 38, -9, 10, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, side * 38, 9, 10, 0, 2 * M_PI);
-  }
+  auto path = [&] {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -34, -7, 68, 14);
+    for (int side : {-1, 1}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, side * 38, -9, 10, 0, 2 * M_PI);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, side * 38, 9, 10, 0, 2 * M_PI);
+    }
+  };
+  // The outline first, thick, then the bone over it: one clean edge round the whole shape.
+  path();
+  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  path();
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   Shade(cr, Hex(0xECE4CC), -40, -18, 40, 18, false);
-  cairo_rectangle(cr, -34, -7, 68, 14);
-  cairo_set_source_rgb(cr, 0.9, 0.86, 0.74);
-  cairo_fill(cr);
   cairo_restore(cr);
 }
 
