@@ -1,4 +1,5 @@
 #include "audio_files.h"
+#include "little_endian.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -27,14 +28,6 @@ struct FormatFree {
   void operator()(AVFormatContext* f) const { avformat_free_context(f); }
 };
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(v & 0xFF);
-  out.push_back((v >> 8) & 0xFF);
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
 }  // namespace
 
 std::vector<std::uint8_t> EncodeMp3(const Track& track) {

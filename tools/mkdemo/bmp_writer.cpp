@@ -1,20 +1,10 @@
 #include "bmp_writer.h"
+#include "little_endian.h"
 
 #include <map>
 #include <stdexcept>
 
 namespace mkdemo {
-
-namespace {
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(v & 0xFF);
-  out.push_back((v >> 8) & 0xFF);
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-}  // namespace
 
 PixelImage ToPixels(const Canvas& canvas) {
   canvas.Flush();

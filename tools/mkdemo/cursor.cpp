@@ -1,21 +1,11 @@
 #include "cursor.h"
+#include "little_endian.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace mkdemo {
-
-namespace {
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(v & 0xFF);
-  out.push_back((v >> 8) & 0xFF);
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-}  // namespace
 
 std::vector<std::uint8_t> EncodeCur(const Canvas& image, int hotspot_x, int hotspot_y) {
   const int w = image.Width(), h = image.Height();
