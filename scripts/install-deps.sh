@@ -7,7 +7,7 @@ PACKAGES=(
   # toolchain and test frameworks
   build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   # the game: window, pictures, sound, fonts, films
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libfreetype-dev
   libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev
   # fonts the game falls back to: a decorative serif and a clean sans, both with Cyrillic
   fonts-oldstandard fonts-dejavu-core

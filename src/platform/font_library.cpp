@@ -2,7 +2,11 @@
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -117,6 +121,10 @@ const FaceFile& ResolveFace(const std::string& face, bool bold) {
   return it->second;
 }
 
+Exception CannotOpen(const FaceFile& face, const std::string& requested_face, const std::string& why) {
+  return Exception("Cannot open the font \"" + requested_face + "\" from \"" + face.path + "\": " + why);
+}
+
 // Fonts live until the program ends: pictures draw text at any time, and closing them
 // at exit would race TTF_Quit for nothing.
 TTF_Font* OpenAtSize(const FaceFile& face, int pixel_size, const std::string& requested_face) {
@@ -126,10 +134,7 @@ TTF_Font* OpenAtSize(const FaceFile& face, int pixel_size, const std::string& re
   auto it = open.find(key);
   if (it != open.end()) return it->second;
   TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), pixel_size, face.index);
-  if (!font) {
-    throw Exception("Cannot open the font \"" + requested_face + "\" from \"" + face.path +
-                    "\": " + TTF_GetError());
-  }
+  if (!font) throw CannotOpen(face, requested_face, TTF_GetError());
   if (face.synthetic_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   open.emplace(key, font);
   return font;
@@ -138,6 +143,73 @@ TTF_Font* OpenAtSize(const FaceFile& face, int pixel_size, const std::string& re
 // Windows rounds points * 96 / 72 to the nearest pixel (MulDiv).
 int PixelSizeForPoints(int points) { return points <= 0 ? 1 : (points * 96 + 36) / 72; }
 
+// The figures the desktop builds a TrueType face's cell from, in font units.
+struct WindowsMetrics {
+  long units_per_em = 0;
+  long win_ascent = 0;
+  long win_descent = 0;
+};
+
+FT_Library FreeType() {
+  static FT_Library library = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l) != 0) throw Exception("Cannot start the font reader (FreeType)");
+    return l;
+  }();
+  return library;
+}
+
+// Nothing when the face has no OS/2 table (or one with no Windows metrics in it).
+std::optional<WindowsMetrics> ReadWindowsMetrics(const FaceFile& face, const std::string& requested_face) {
+  FT_Face ft = nullptr;
+  if (const FT_Error error = FT_New_Face(FreeType(), face.path.c_str(), face.index, &ft); error != 0) {
+    const char* text = FT_Error_String(error);  // null where FreeType was built without the texts
+    throw CannotOpen(face, requested_face, text ? text : "FreeType error " + std::to_string(error));
+  }
+  std::optional<WindowsMetrics> metrics;
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+  if (os2 && os2->version != 0xFFFF && ft->units_per_EM > 0 && os2->usWinAscent + os2->usWinDescent > 0) {
+    metrics = WindowsMetrics{ft->units_per_EM, os2->usWinAscent, os2->usWinDescent};
+  }
+  FT_Done_Face(ft);
+  return metrics;
+}
+
+const std::optional<WindowsMetrics>& WindowsMetricsOf(const FaceFile& face, const std::string& requested_face) {
+  static std::map<FaceFile, std::optional<WindowsMetrics>> read;
+  auto it = read.find(face);
+  if (it == read.end()) it = read.emplace(face, ReadWindowsMetrics(face, requested_face)).first;
+  return it->second;
+}
+
+// Font units to whole pixels at a size, rounded to the nearest as the desktop rounds them.
+int ScaleToPixels(long units, long units_per_em, int pixel_size) {
+  return static_cast<int>((2 * units * pixel_size + units_per_em) / (2 * units_per_em));
+}
+
+// The renderer's ascent and descent, for a face without the desktop's figures. One probe
+// font per face is resized for each size asked, so a search over sizes opens no new fonts.
+TextCell RendererCell(const FaceFile& face, int pixel_size, const std::string& requested_face) {
+  EnsureFontRenderer();
+  static std::map<FaceFile, TTF_Font*> probes;
+  auto it = probes.find(face);
+  if (it == probes.end()) {
+    TTF_Font* probe = TTF_OpenFontIndex(face.path.c_str(), pixel_size, face.index);
+    if (!probe) throw CannotOpen(face, requested_face, TTF_GetError());
+    it = probes.emplace(face, probe).first;
+  }
+  if (TTF_SetFontSize(it->second, pixel_size) != 0) throw CannotOpen(face, requested_face, TTF_GetError());
+  return TextCell{TTF_FontAscent(it->second), -TTF_FontDescent(it->second)};
+}
+
+TextCell CellAtSize(const FaceFile& face, int pixel_size, const std::string& requested_face) {
+  if (const auto& metrics = WindowsMetricsOf(face, requested_face)) {
+    return TextCell{ScaleToPixels(metrics->win_ascent, metrics->units_per_em, pixel_size),
+                    ScaleToPixels(metrics->win_descent, metrics->units_per_em, pixel_size)};
+  }
+  return RendererCell(face, pixel_size, requested_face);
+}
+
 int PixelSizeForCellHeight(const FaceFile& face, int cell_height, const std::string& requested_face) {
   if (cell_height <= 1) return 1;
   static std::map<std::pair<FaceFile, int>, int> sizes;
@@ -145,21 +217,30 @@ int PixelSizeForCellHeight(const FaceFile& face, int cell_height, const std::str
   auto it = sizes.find(key);
   if (it != sizes.end()) return it->second;
 
-  EnsureFontRenderer();
-  TTF_Font* probe = TTF_OpenFontIndex(face.path.c_str(), cell_height, face.index);
-  if (!probe) {
-    throw Exception("Cannot open the font \"" + requested_face + "\" from \"" + face.path +
-                    "\": " + TTF_GetError());
-  }
-  // Line heights grow with the size but not strictly, so walk down from a size that
+  // Cell heights grow with the size but not strictly, so walk down from a size that
   // surely overshoots rather than bisecting.
   int size = 2 * cell_height + 2;
   for (; size > 1; --size) {
-    if (TTF_SetFontSize(probe, size) == 0 && TTF_FontHeight(probe) <= cell_height) break;
+    if (CellAtSize(face, size, requested_face).Height() <= cell_height) break;
   }
-  TTF_CloseFont(probe);
   sizes.emplace(key, size);
   return size;
+}
+
+// The code points of UTF-8 text that the game made from Windows-1251, so always well formed.
+std::vector<Uint32> CodePoints(std::string_view utf8) {
+  std::vector<Uint32> points;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    Uint32 point = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
+    for (int k = 1; k < length && i + k < utf8.size(); ++k) {
+      point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    }
+    points.push_back(point);
+    i += length;
+  }
+  return points;
 }
 
 }  // namespace
@@ -174,13 +255,28 @@ int FontPixelSize(const Font& request) {
   return PixelSizeForPoints(request.points);
 }
 
-int FontLineHeight(const std::string& file, int pixel_size) {
-  return TTF_FontHeight(OpenAtSize(FaceFile{file, 0, false}, pixel_size, file));
+TextCell FontCell(const std::string& file, int pixel_size) {
+  return CellAtSize(FaceFile{file, 0, false}, pixel_size, file);
+}
+
+TextCell FontCell(const Font& request) {
+  return CellAtSize(ResolveFace(request.face, request.bold), FontPixelSize(request), request.face);
 }
 
 TTF_Font* OpenFont(const Font& request) {
   const FaceFile& face = ResolveFace(request.face, request.bold);
   return OpenAtSize(face, FontPixelSize(request), request.face);
+}
+
+int RenderedBaseline(TTF_Font* font, std::string_view utf8) {
+  int baseline = TTF_FontAscent(font);
+  for (Uint32 point : CodePoints(utf8)) {
+    int top = 0;
+    if (TTF_GlyphMetrics32(font, point, nullptr, nullptr, nullptr, &top, nullptr) == 0) {
+      baseline = std::max(baseline, top);
+    }
+  }
+  return baseline;
 }
 
 }  // namespace platform

@@ -191,6 +191,8 @@ const std::uint8_t* Picture::Row(int y) const {
 
 int Picture::Pitch() const { return surface_ ? surface_->pitch : 0; }
 
+// The desktop lays text in the font's cell: the baseline at y plus the cell's ascent
+// whatever letters the text holds, and one height for every text in the font.
 void Picture::TextOut(int x, int y, std::string_view cp1251, const Font& font,
                       std::optional<TColor> background) {
   if (!surface_) return;
@@ -198,22 +200,22 @@ void Picture::TextOut(int x, int y, std::string_view cp1251, const Font& font,
   if (background) FillRect(Rect{x, y, extent.width, extent.height}, *background);
   if (cp1251.empty()) return;
   const std::string utf8 = Cp1251ToUtf8(cp1251);
+  TTF_Font* ttf = OpenFont(font);
   SDL_Color color{RedOf(font.color), GreenOf(font.color), BlueOf(font.color), 255};
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(OpenFont(font), utf8.c_str(), color);
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf, utf8.c_str(), color);
   if (!glyphs) return;
   SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-  SDL_Rect to{x, y, glyphs->w, glyphs->h};
+  SDL_Rect to{x, y + FontCell(font).ascent - RenderedBaseline(ttf, utf8), glyphs->w, glyphs->h};
   SDL_BlitSurface(glyphs, nullptr, surface_, &to);
   SDL_FreeSurface(glyphs);
 }
 
 Size Picture::TextExtent(std::string_view cp1251, const Font& font) {
-  TTF_Font* ttf = OpenFont(font);
-  Size size{0, TTF_FontHeight(ttf)};
+  Size size{0, FontCell(font).Height()};
   if (!cp1251.empty()) {
     const std::string utf8 = Cp1251ToUtf8(cp1251);
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(ttf, utf8.c_str(), &w, &h) == 0) size.width = w;
+    if (TTF_SizeUTF8(OpenFont(font), utf8.c_str(), &w, &h) == 0) size.width = w;
   }
   return size;
 }

@@ -278,11 +278,10 @@ TEST(Finding, TheCaptionsWipeRemovesFramesDrawnUnderIt) {
       << "the caption's rectangle shows the scene, with no trace of the caption around it";
 }
 
-// Disabled until the platform draws text as the desktop does: the baseline at the top
-// plus the font's ascent whatever the glyphs, and a text height that holds every glyph.
-// Today a capital with a mark above pushes the whole caption down and descenders reach
-// below the measured height, so traces of the caption stay below the wiped rectangle.
-TEST(Finding, DISABLED_TheCaptionsWipeAlsoRemovesGlyphsWithMarksAndDescenders) {
+// Text sits in the font's cell as on the desktop: the baseline at the top plus the cell's
+// ascent whatever the glyphs, and a cell that holds capitals with marks and descenders, so
+// the wipe leaves no trace of them.
+TEST(Finding, TheCaptionsWipeAlsoRemovesGlyphsWithMarksAndDescenders) {
   const std::string name = "\xC9\xEE\xE3\xF3\xF0\xF2\xFB";  // "Йогурты"
   GameFolder folder;
   screen::AddLevel(folder, 1, {ObjectSpec{Rect{300, 0, 400, 100}, 0x0000AA, name}});

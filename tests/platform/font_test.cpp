@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/errors.h"
@@ -11,9 +15,10 @@
 namespace {
 
 using platform::Font;
-using platform::FontLineHeight;
+using platform::FontCell;
 using platform::FontPixelSize;
 using platform::ResolveFontFile;
+using platform::TextCell;
 
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -48,16 +53,61 @@ TEST(FontLibrary, PointsBecomeTheEmSizeAt96Dpi) {
   }
 }
 
-// A cell height is the line height (ascent + descent): the largest size that fits it.
+// A cell height is the cell's ascent + descent: the largest size that fits it.
 TEST(FontLibrary, CellHeightPicksTheLargestSizeThatFits) {
   for (const char* face : {platform::kGameDisplayFace, platform::kDialogFace}) {
     const std::string file = ResolveFontFile(face);
-    for (int cell : {12, 16, 20, 27, 40}) {
+    for (int cell : {12, 15, 16, 20, 27, 40}) {
       const int size = FontPixelSize(Font::CellHeight(face, cell));
-      EXPECT_LE(FontLineHeight(file, size), cell) << face << " cell " << cell;
-      EXPECT_GT(FontLineHeight(file, size + 1), cell) << face << " cell " << cell;
+      EXPECT_LE(FontCell(file, size).Height(), cell) << face << " cell " << cell;
+      EXPECT_GT(FontCell(file, size + 1).Height(), cell) << face << " cell " << cell;
     }
   }
+}
+
+// The cell is the desktop's: the OS/2 Windows ascent and descent scaled to the size and
+// rounded, not the typographic figures the renderer prefers for Old Standard (whose
+// 1000-unit em would make a 15 px cell hold a 15 px font whose accented capitals rise
+// out of it). Old Standard: 952 and 294 of 1000 units; DejaVu Sans: 1901 and 483 of 2048.
+TEST(FontLibrary, TheCellIsTheFacesWindowsAscentAndDescent) {
+  struct Case {
+    Font font;
+    int pixel_size;
+    TextCell cell;
+  };
+  const Case cases[] = {
+      {Font::CellHeight(platform::kGameDisplayFace, 15), 12, {11, 4}},
+      {Font::Points(platform::kGameDisplayFace, 14), 19, {18, 6}},
+      {Font::CellHeight(platform::kDialogFace, 15), 13, {12, 3}},
+      {Font::Points(platform::kDialogFace, 14), 19, {18, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.font.face + (c.font.points ? " " + std::to_string(c.font.points) + " pt"
+                                             : " cell " + std::to_string(c.font.cell_height)));
+    EXPECT_EQ(FontPixelSize(c.font), c.pixel_size);
+    const TextCell cell = FontCell(c.font);
+    EXPECT_EQ(cell.ascent, c.cell.ascent);
+    EXPECT_EQ(cell.descent, c.cell.descent);
+  }
+}
+
+// A face with no OS/2 table (older Mac fonts) takes the renderer's ascent and descent,
+// which round up: DejaVu Sans at 13 px gives 13 and 3 where its OS/2 figures give 12 and 3.
+TEST(FontLibrary, AFaceWithoutWindowsMetricsTakesTheRenderersCell) {
+  std::ifstream in(ResolveFontFile(platform::kDialogFace), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Rename the table in the font's directory, so that no OS/2 table is found.
+  const std::size_t entry = bytes.find("OS/2");
+  ASSERT_NE(entry, std::string::npos);
+  ASSERT_LT(entry, 12u + 16u * 64u) << "the tag lies in the table directory";
+  bytes.replace(entry, 4, "os_2");
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("korvelna-no-os2-" + std::to_string(::getpid()) + ".ttf");
+  std::ofstream(path, std::ios::binary) << bytes;
+
+  EXPECT_EQ(FontCell(ResolveFontFile(platform::kDialogFace), 13), (TextCell{12, 3}));
+  EXPECT_EQ(FontCell(path.string(), 13), (TextCell{13, 3}));
+  std::filesystem::remove(path);
 }
 
 TEST(FontLibrary, OpensEveryRequestAndNamesAFileItCannotOpen) {
@@ -67,7 +117,7 @@ TEST(FontLibrary, OpensEveryRequestAndNamesAFileItCannotOpen) {
   EXPECT_NE(platform::OpenFont(bold), nullptr);
 
   try {
-    FontLineHeight("/nonexistent/NoFont.ttf", 12);
+    FontCell("/nonexistent/NoFont.ttf", 12);
     FAIL() << "a missing font file opened";
   } catch (const platform::Exception& e) {
     EXPECT_NE(std::string(e.what()).find("/nonexistent/NoFont.ttf"), std::string::npos) << e.what();

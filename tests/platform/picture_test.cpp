@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/bmp_encoder.h"
 #include "platform/errors.h"
+#include "platform/font_library.h"
 #include "platform/picture.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -140,6 +143,90 @@ TEST(Picture, Windows1251TextIsDrawnAsItsOwnGlyphs) {
   const auto a = draw(zhe), b = draw(sha), none = draw("");
   EXPECT_NE(a, none) << "the glyph is drawn";
   EXPECT_NE(a, b) << "different letters give different glyphs";
+}
+
+// The fonts the game draws with, in both faces: the list's 15 px cell and the caption's 14 pt.
+std::vector<platform::Font> GameFonts() {
+  std::vector<platform::Font> fonts;
+  for (const char* face : {platform::kGameDisplayFace, platform::kDialogFace}) {
+    fonts.push_back(platform::Font::CellHeight(face, 15));
+    fonts.push_back(platform::Font::Points(face, 14));
+  }
+  return fonts;
+}
+
+std::string Describe(const platform::Font& font) {
+  return font.face + (font.points ? " " + std::to_string(font.points) + " pt" : " cell " + std::to_string(font.cell_height));
+}
+
+// Text drawn on white at (x, y) in a picture with room around it.
+struct DrawnText {
+  static constexpr int kX = 12, kY = 10;
+  Picture picture;
+  explicit DrawnText(const std::string& text, const platform::Font& font) {
+    const platform::Size extent = Picture::TextExtent(text, font);
+    picture.SetSize(extent.width + 2 * kX, extent.height + 2 * kY);
+    picture.Fill(platform::kWhite);
+    picture.TextOut(kX, kY, text, font);
+  }
+  bool Inked(int x, int y) const { return picture.Pixel(x, y) != platform::kWhite; }
+  std::vector<TColor> Columns(int x0, int x1) const {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = x0; x < x1; ++x) pixels.push_back(picture.Pixel(x, y));
+    return pixels;
+  }
+};
+
+// The baseline lies at the top plus the cell's ascent whatever glyphs follow: a capital
+// with a mark above or a descender moves nothing that was drawn before it.
+TEST(Picture, TheBaselineIsAtTheCellsAscentWhateverTheLetters) {
+  const std::string prefix = "\xCD\xEE";  // "Но"
+  const std::string suffixes[] = {"\xC9", "\xA8", "\xC9\xF3", "\xD9\xF0", "\xC0"};  // Й Ё Йу Щр А
+  for (const platform::Font& font : GameFonts()) {
+    SCOPED_TRACE(Describe(font));
+    const int ascent = platform::FontCell(font).ascent;
+    const int prefix_end = DrawnText::kX + Picture::TextWidth(prefix, font);
+    const int n_end = DrawnText::kX + Picture::TextWidth("\xCD", font);
+    const DrawnText alone(prefix, font);
+    int lowest = -1;
+    for (int y = 0; y < alone.picture.Height(); ++y)
+      for (int x = DrawnText::kX; x < n_end; ++x)
+        if (alone.Inked(x, y)) lowest = y;
+    EXPECT_EQ(lowest, DrawnText::kY + ascent - 1) << "the foot of \"Н\" stands on the baseline";
+    for (const std::string& suffix : suffixes) {
+      const DrawnText longer(prefix + suffix, font);
+      EXPECT_TRUE(longer.Columns(DrawnText::kX, prefix_end) == alone.Columns(DrawnText::kX, prefix_end))
+          << "\"Но\" moved when followed by \"" << platform::Cp1251ToUtf8(suffix) << "\"";
+    }
+  }
+}
+
+// The cell holds every glyph: accented capitals above, descenders below, so a rectangle
+// of the text's extent wipes all of it. Its height is the font's, whatever the text.
+TEST(Picture, EveryGlyphLiesInsideTheTextsCell) {
+  const std::string texts[] = {"\xC9\xEE\xE3\xF3\xF0\xF2\xFB", "\xA8\xC9\xD9\xF0\xF3"};  // Йогурты, ЁЙЩру
+  for (const platform::Font& font : GameFonts()) {
+    SCOPED_TRACE(Describe(font));
+    for (const std::string& text : texts) {
+      const platform::Size extent = Picture::TextExtent(text, font);
+      EXPECT_EQ(extent.height, Picture::TextHeight("", font));
+      const DrawnText drawn(text, font);
+      int inked = 0, outside = 0;
+      for (int y = 0; y < drawn.picture.Height(); ++y) {
+        for (int x = 0; x < drawn.picture.Width(); ++x) {
+          if (!drawn.Inked(x, y)) continue;
+          ++inked;
+          const bool inside = x >= DrawnText::kX && x < DrawnText::kX + extent.width && y >= DrawnText::kY &&
+                              y < DrawnText::kY + extent.height;
+          if (!inside) ++outside;
+        }
+      }
+      EXPECT_GT(inked, 0);
+      EXPECT_EQ(outside, 0) << "pixels of \"" << platform::Cp1251ToUtf8(text) << "\" outside its " << extent.width << " x "
+                            << extent.height << " cell";
+    }
+  }
 }
 
 }  // namespace
