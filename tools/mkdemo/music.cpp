@@ -14,7 +14,7 @@ namespace {
 enum class Lead { Flute, Brass, Bell };
 enum class Accompaniment { Harp, Waltz, Drums, Ostinato, Court };
 
-struct PieceSpec {
+struct PieceScore {
   const char* name;
   int tonic;               // MIDI note of the key's first degree, melody octave
   std::vector<int> scale;  // semitones above the tonic
@@ -31,7 +31,7 @@ const std::vector<int> kMinor = {0, 2, 3, 5, 7, 8, 10};
 const std::vector<int> kDorian = {0, 2, 3, 5, 7, 9, 10};
 const std::vector<int> kPhrygian = {0, 1, 3, 5, 7, 8, 10};
 
-const PieceSpec kPieces[] = {
+const PieceScore kPieces[] = {
     {"MENU.mp3", 62, kDorian, 84, 3, {0, 6, 5, 6, 0, 3, 4, 0, 2, 3, 6, 0, 5, 3, 4, 4, 0, 6, 3, 0}, Lead::Flute,
      Accompaniment::Harp, 0.35},
     {"Forest.mp3", 67, kMajor, 120, 3, {0, 3, 4, 0, 5, 3, 4, 0, 0, 3, 4, 5, 3, 0, 4, 0, 5, 1, 4, 0, 3, 4, 4, 0},
@@ -43,7 +43,7 @@ const PieceSpec kPieces[] = {
      Accompaniment::Court, 0.3},
 };
 
-int Degree(const PieceSpec& p, int degree, int octave_shift = 0) {
+int Degree(const PieceScore& p, int degree, int octave_shift = 0) {
   int n = int(p.scale.size());
   int oct = (degree >= 0 ? degree / n : -((-degree + n - 1) / n));
   int d = degree - oct * n;
@@ -62,7 +62,7 @@ struct Note {
 
 // A four-bar phrase: chord tones on the strong beats, steps between them, and an ending on
 // the chord's root so the phrase closes.
-std::vector<Note> Phrase(const PieceSpec& p, std::size_t first_bar, Rng& rng, int start_degree) {
+std::vector<Note> Phrase(const PieceScore& p, std::size_t first_bar, Rng& rng, int start_degree) {
   static const std::vector<std::vector<double>> kRhythms3 = {{1, 1, 1}, {2, 1}, {1, 0.5, 0.5, 1}, {1.5, 0.5, 1}, {3}};
   static const std::vector<std::vector<double>> kRhythms4 = {{1, 1, 2}, {2, 1, 1}, {1, 0.5, 0.5, 2}, {1.5, 0.5, 1, 1}, {4}};
   const auto& rhythms = p.beats == 3 ? kRhythms3 : kRhythms4;
@@ -99,16 +99,16 @@ std::vector<Note> Phrase(const PieceSpec& p, std::size_t first_bar, Rng& rng, in
 
 std::vector<std::string> MusicNames() {
   std::vector<std::string> names;
-  for (const PieceSpec& p : kPieces) names.push_back(p.name);
+  for (const PieceScore& p : kPieces) names.push_back(p.name);
   return names;
 }
 
 LooseFile MakeMusic(const std::string& name) {
-  const PieceSpec* spec = nullptr;
-  for (const PieceSpec& p : kPieces)
-    if (name == p.name) spec = &p;
-  if (!spec) throw std::logic_error("no piece " + name);
-  const PieceSpec& p = *spec;
+  const PieceScore* score = nullptr;
+  for (const PieceScore& p : kPieces)
+    if (name == p.name) score = &p;
+  if (!score) throw std::logic_error("no piece " + name);
+  const PieceScore& p = *score;
   Rng rng(SeedOf(p.name));
   const double beat_s = 60.0 / p.bpm;
   const std::size_t bars = p.chords.size();
