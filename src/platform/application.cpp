@@ -264,8 +264,10 @@ void Application::Guarded(const std::function<void()>& fn) {
 }
 
 void Application::ComposeFrame(Picture& out) {
-  if (out.Width() != Form::kWidth || out.Height() != Form::kHeight || out.Format() != PixelFormat::Bits32)
-    out = Picture(), out.SetSize(Form::kWidth, Form::kHeight);
+  if (out.Width() != Form::kWidth || out.Height() != Form::kHeight || out.Format() != PixelFormat::Bits32) {
+    out = Picture();
+    out.SetSize(Form::kWidth, Form::kHeight);
+  }
   Form* top = TopForm();
   if (!top) {
     out.Fill(kBlack);
