@@ -3,10 +3,8 @@
 // a redraw of the open scroll with a list of 20 names.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "game/main.h"
 #include "support/game_fixture.h"
@@ -77,36 +75,13 @@ class BenchGame {
 
 void EnsureGame() { static BenchGame game; }
 
-void BM_MemcpyScreen(benchmark::State& state) {
-  const std::size_t bytes = 1024 * 768 * 4;
-  std::vector<std::uint8_t> from(bytes, 7), to(bytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-}
-BENCHMARK(BM_MemcpyScreen);
+// The memcpy reference of one 1024 x 768 x 4 picture is BM_Memcpy32BitScreen, in the same run.
 
-// What AnimaTimerTimer does on a rising frame with the scroll rolled up.
+// What AnimaTimerTimer does on a rising frame, with the scroll rolled up (0) and open (15):
+// an open scroll draws its list again with every frame.
 void BM_AnimationTick(benchmark::State& state) {
   EnsureGame();
-  game::ScrollFrame = 0;
-  for (auto _ : state) {
-    game::AnimObject = 0;
-    game::AnimFrame = 1;
-    game::AnimDir = 1;
-    game::Form1->AnimaTimerTimer();
-  }
-  game::AnimFrame = 0;
-}
-BENCHMARK(BM_AnimationTick);
-
-// The same tick while the scroll is open: its list is drawn again with every frame.
-void BM_AnimationTickWithTheListOpen(benchmark::State& state) {
-  EnsureGame();
-  game::ScrollFrame = 15;
+  game::ScrollFrame = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
     game::AnimObject = 0;
     game::AnimFrame = 1;
@@ -116,7 +91,7 @@ void BM_AnimationTickWithTheListOpen(benchmark::State& state) {
   game::AnimFrame = 0;
   game::ScrollFrame = 0;
 }
-BENCHMARK(BM_AnimationTickWithTheListOpen);
+BENCHMARK(BM_AnimationTick)->Arg(0)->Arg(15);
 
 void BM_ListRedraw(benchmark::State& state) {
   EnsureGame();
