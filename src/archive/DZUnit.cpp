@@ -73,7 +73,7 @@ void TDZFile::Open(const std::string& name) {
   std::array<std::uint8_t, kIndexRecordSize> record;
   for (std::size_t i = 0; !IndexFile.AtEnd(); ++i) {
     if (IndexFile.Read(record.data(), record.size()) < record.size()) {
-      throw EInOutError(EInOutError::kReadBeyondEndOfFile);
+      throw EInOutError::InFile(EInOutError::kReadBeyondEndOfFile, IndexFile.Path());
     }
     // The rounding never counts fewer records than the file holds whole, unless the file grew
     // since it was opened.
@@ -88,7 +88,8 @@ std::unique_ptr<platform::MemoryStream> TDZFile::Extract(const std::string& name
   const std::string key = platform::UpperCaseCp1251(name);
   for (const TDZEntry& entry : Entries) {
     if (entry.Name != key) continue;
-    if (entry.Offset > kMaxDataPosition) throw EInOutError(EInOutError::kNegativeSeek);
+    if (entry.Offset > kMaxDataPosition)
+      throw EInOutError::InFile(EInOutError::kNegativeSeek, DataFile.Path());
 
     // Room for the whole entry up front (no more than the data file can supply) spares the
     // stream its step-by-step growth.
@@ -107,7 +108,7 @@ std::unique_ptr<platform::MemoryStream> TDZFile::Extract(const std::string& name
       // A read comes up short only at the end of the data file; an entry that is not complete
       // by then is refused rather than handed out cut short.
       if (n < missing && n < TransferBuffer.size()) {
-        throw EInOutError(EInOutError::kReadBeyondEndOfFile);
+        throw EInOutError::InFile(EInOutError::kReadBeyondEndOfFile, DataFile.Path());
       }
       copied += n;
     }

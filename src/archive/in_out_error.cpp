@@ -39,4 +39,16 @@ EInOutError EInOutError::FromErrno(int error) {
   }
 }
 
+EInOutError EInOutError::FromErrno(int error, const std::string& native_path) {
+  EInOutError e = FromErrno(error);
+  e.SetFileName(native_path);
+  return e;
+}
+
+EInOutError EInOutError::InFile(int code, const std::string& native_path) {
+  EInOutError e(code);
+  e.SetFileName(native_path);
+  return e;
+}
+
 }  // namespace archive

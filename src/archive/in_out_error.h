@@ -27,6 +27,9 @@ class EInOutError : public platform::Exception {
 
   // The error for an errno value of a failed open, positioning or read.
   static EInOutError FromErrno(int error);
+  // The same, about a file.
+  static EInOutError FromErrno(int error, const std::string& native_path);
+  static EInOutError InFile(int code, const std::string& native_path);
 
   int ErrorCode() const { return code_; }
 

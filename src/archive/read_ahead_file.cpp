@@ -43,13 +43,14 @@ void ReadAheadFile::Close() {
 
 void ReadAheadFile::Open(const std::string& native_path) {
   Close();
+  path_ = native_path;
   const int fd = ::open(native_path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw EInOutError::FromErrno(errno);
+  if (fd < 0) throw EInOutError::FromErrno(errno, path_);
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
     ::close(fd);
-    throw EInOutError::FromErrno(error);
+    throw EInOutError::FromErrno(error, path_);
   }
   fd_ = fd;
   length_ = static_cast<std::uint64_t>(info.st_size);
@@ -65,7 +66,7 @@ std::size_t ReadAheadFile::ReadAt(std::uint64_t offset, std::uint8_t* destinatio
                               static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw EInOutError::FromErrno(errno);
+      throw EInOutError::FromErrno(errno, path_);
     }
     if (n == 0) break;
     done += static_cast<std::size_t>(n);

@@ -26,6 +26,7 @@ class ReadAheadFile {
 
   // The length the file had when it was opened.
   std::uint64_t Length() const { return length_; }
+  const std::string& Path() const { return path_; }
   std::uint64_t Position() const { return position_; }
   bool AtEnd() const { return position_ >= length_; }
   void Seek(std::uint64_t position) { position_ = position; }
@@ -40,6 +41,7 @@ class ReadAheadFile {
   std::size_t ReadAt(std::uint64_t offset, std::uint8_t* destination, std::size_t count);
 
   int fd_ = -1;
+  std::string path_;
   std::uint64_t length_ = 0;
   std::uint64_t position_ = 0;
   std::unique_ptr<std::uint8_t[]> window_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/error_box.h"
+#include "platform/errors.h"
 #include "platform/text_encoding.h"
 #include "platform/timer.h"
 
@@ -318,12 +319,18 @@ void Application::UpdateCursor() {
   }
 }
 
-void Application::ReportException(const std::exception& e) { ShowError(e.what()); }
+void Application::ReportException(const std::exception& e) {
+  const auto* about_file = dynamic_cast<const Exception*>(&e);
+  ShowError(e.what(), about_file ? about_file->FileName() : std::string());
+}
 
-void Application::ShowError(const std::string& utf8_message) {
+void Application::ShowError(const std::string& utf8_message, const std::string& file) {
   error_log_.push_back(utf8_message);
-  std::fprintf(stderr, "korvelna: %s\n", utf8_message.c_str());
-  error_box_->Push(utf8_message);
+  if (file.empty())
+    std::fprintf(stderr, "korvelna: %s\n", utf8_message.c_str());
+  else
+    std::fprintf(stderr, "korvelna: %s: %s\n", file.c_str(), utf8_message.c_str());
+  error_box_->Push(utf8_message, file);
   MarkFrameChanged();
 }
 

@@ -95,7 +95,8 @@ class Application {
 
   // The error report: a modal box over the picture, also written to standard error.
   void ReportException(const std::exception& e);
-  void ShowError(const std::string& utf8_message);
+  // `file` (optional) names the file the message is about, shown beneath it.
+  void ShowError(const std::string& utf8_message, const std::string& file = "");
   bool ErrorShowing() const;
   // Every message reported since the start, oldest first.
   const std::vector<std::string>& ErrorLog() const { return error_log_; }

@@ -33,11 +33,17 @@ std::string ForDrawing(const std::string& utf8) { return Utf8ToCp1251(utf8).valu
 
 }  // namespace
 
+std::vector<std::string> ErrorBox::Lines() const {
+  auto lines = LinesOf(Message());
+  if (!pending_.front().file.empty()) lines.push_back(pending_.front().file);
+  return lines;
+}
+
 ErrorBox::Layout ErrorBox::Arrange() const {
   const Font font = DialogFont();
   int text_width = 0;
   int line_height = Picture::TextHeight("", font);
-  const auto lines = LinesOf(Message());
+  const auto lines = Lines();
   for (const auto& line : lines)
     text_width = std::max(text_width, Picture::TextWidth(ForDrawing(line), font));
   text_width = std::clamp(text_width, 240, kMaxTextWidth);
@@ -90,8 +96,10 @@ void ErrorBox::Draw(Picture& frame, const std::string& title_cp1251) const {
   frame.TextOut(box.x + 8, box.y + (kCaptionHeight - Picture::TextHeight("", font)) / 2, title_cp1251,
                 DialogFont(kWhite));
   int y = box.y + kCaptionHeight + kMargin;
-  for (const auto& line : LinesOf(Message())) {
-    frame.TextOut(box.x + kMargin, y, ForDrawing(line), font);
+  const std::size_t message_lines = LinesOf(Message()).size();
+  const auto lines = Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    frame.TextOut(box.x + kMargin, y, ForDrawing(lines[i]), i < message_lines ? font : DialogFont(RGB(90, 90, 90)));
     y += Picture::TextHeight("", font);
   }
   const Rect& b = layout.button;

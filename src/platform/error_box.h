@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/input.h"
@@ -12,9 +13,11 @@ namespace platform {
 // and an OK button. Messages that arrive while one shows wait their turn.
 class ErrorBox {
  public:
-  void Push(std::string utf8_message) { pending_.push_back(std::move(utf8_message)); }
+  void Push(std::string utf8_message, std::string file = "") {
+    pending_.push_back(Report{std::move(utf8_message), std::move(file)});
+  }
   bool Showing() const { return !pending_.empty(); }
-  const std::string& Message() const { return pending_.front(); }
+  const std::string& Message() const { return pending_.front().message; }
 
   // A click on OK, Enter or Esc closes the box; other input is dropped. Returns whether
   // the input changed what shows.
@@ -30,7 +33,14 @@ class ErrorBox {
   };
   Layout Arrange() const;
 
-  std::deque<std::string> pending_;
+  struct Report {
+    std::string message;
+    std::string file;  // shown beneath the message where it does not name its file
+  };
+  // The lines drawn in the box: the message's, then the file's.
+  std::vector<std::string> Lines() const;
+
+  std::deque<Report> pending_;
   bool pressed_on_button_ = false;
 };
 

@@ -9,6 +9,14 @@ namespace platform {
 class Exception : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+
+  // The file the failure is about, where the message itself does not name it (native
+  // path). The error report shows it beneath the message.
+  const std::string& FileName() const { return file_name_; }
+  void SetFileName(std::string native_path) { file_name_ = std::move(native_path); }
+
+ private:
+  std::string file_name_;
 };
 
 // A file that cannot be opened: "Cannot open file "<path>". <system's description>".

@@ -209,11 +209,13 @@ TEST_F(archive_DZFile, FailedOpenKeepsWhatItReached) {
     int code;
     const char* words;
     bool index_open;
+    std::string file;  // the file the error names for the report
   } cases[] = {
-      {(dir_ / "absent.dbi").string(), 2, "File not found", false},
-      {(dir_ / "noindex.dbi").string(), 2, "File not found", false},
-      {(dir_ / "nodata.dbi").string(), 2, "File not found", true},
-      {(dir_ / (std::string(300, 'n') + ".dbi")).string(), 3, "Invalid filename", false},
+      {(dir_ / "absent.dbi").string(), 2, "File not found", false, (dir_ / "absent.dzi").string()},
+      {(dir_ / "noindex.dbi").string(), 2, "File not found", false, (dir_ / "noindex.dzi").string()},
+      {(dir_ / "nodata.dbi").string(), 2, "File not found", true, (dir_ / "nodata.dzd").string()},
+      {(dir_ / (std::string(300, 'n') + ".dbi")).string(), 3, "Invalid filename", false,
+       (dir_ / (std::string(300, 'n') + ".dzi")).string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -221,6 +223,7 @@ TEST_F(archive_DZFile, FailedOpenKeepsWhatItReached) {
     const EInOutError e = CaughtInOutError([&] { archive.Open(c.name); });
     EXPECT_EQ(e.ErrorCode(), c.code);
     EXPECT_STREQ(e.what(), c.words);
+    EXPECT_EQ(e.FileName(), c.file);
     EXPECT_EQ(archive.IndexFile.IsOpen(), c.index_open);
     EXPECT_FALSE(archive.DataFile.IsOpen());
     EXPECT_EQ(archive.EntryCount, 0);
