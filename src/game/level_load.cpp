@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/string_list.h"
+#include "platform/text_encoding.h"
 #include "sound/soundUn.h"
 
 namespace game {
@@ -46,9 +47,11 @@ void TForm1::LoadLocac() {
   for (std::int32_t i = 0; i < ObjectCount; ++i) {
     try {
       LevelObjects[i] = ParseObjectLine(lines[i]);
-    } catch (const platform::EConvertError& e) {
+    } catch (platform::EConvertError& e) {
       // A broken line ends the table there: the level plays with the objects before it.
       ObjectCount = i;
+      e.SetFileName(platform::Cp1251ToUtf8(level + "\\config.txt, line " + std::to_string(i + 1) + " (" +
+                                           app::ContentRoot + "data1.dbi)"));
       App().ReportException(e);
       break;
     }
