@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/text_encoding.h"
 
 namespace platform {
 namespace {
@@ -227,22 +228,6 @@ int PixelSizeForCellHeight(const FaceFile& face, int cell_height, const std::str
   return size;
 }
 
-// The code points of UTF-8 text that the game made from Windows-1251, so always well formed.
-std::vector<Uint32> CodePoints(std::string_view utf8) {
-  std::vector<Uint32> points;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    Uint32 point = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) {
-      point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    }
-    points.push_back(point);
-    i += length;
-  }
-  return points;
-}
-
 }  // namespace
 
 std::string ResolveFontFile(const std::string& face, bool bold) { return ResolveFace(face, bold).path; }
@@ -270,9 +255,14 @@ TTF_Font* OpenFont(const Font& request) {
 
 int RenderedBaseline(TTF_Font* font, std::string_view utf8) {
   int baseline = TTF_FontAscent(font);
-  for (Uint32 point : CodePoints(utf8)) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::optional<char32_t> point = DecodeUtf8(utf8, i);
+    if (!point) {
+      ++i;
+      continue;
+    }
     int top = 0;
-    if (TTF_GlyphMetrics32(font, point, nullptr, nullptr, nullptr, &top, nullptr) == 0) {
+    if (TTF_GlyphMetrics32(font, *point, nullptr, nullptr, nullptr, &top, nullptr) == 0) {
       baseline = std::max(baseline, top);
     }
   }

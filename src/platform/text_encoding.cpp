@@ -60,6 +60,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+}  // namespace
+
 // Decodes one UTF-8 sequence at text[i], advancing i; nothing for a malformed, overlong or
 // surrogate sequence.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i) {
@@ -97,8 +99,6 @@ std::optional<char> EncodeCp1251(char32_t cp) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
   std::string out;

@@ -38,14 +38,6 @@ Size DesktopSize(int display) {
   return Size{mode.w, mode.h};
 }
 
-// Length of the UTF-8 sequence a lead byte starts (1 for a stray byte).
-int SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
 InputEvent Event(InputKind kind, Point p) {
   InputEvent e;
   e.kind = kind;
@@ -211,13 +203,11 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
 void SdlBackend::HandleText(const char* utf8) {
   const std::string_view text(utf8);
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length =
-        std::min<std::size_t>(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+    const std::optional<char32_t> point = DecodeUtf8(text, i);
+    if (!point) ++i;
     // A character the game's code page lacks arrives as "?", as it would there.
-    const auto converted = Utf8ToCp1251(text.substr(i, length));
-    const std::string characters = converted && !converted->empty() ? *converted : std::string("?");
-    for (char c : characters) queue_.push_back(KeyEvent(InputKind::KeyPress, 0, c));
-    i += length;
+    const std::optional<char> character = point ? EncodeCp1251(*point) : std::nullopt;
+    queue_.push_back(KeyEvent(InputKind::KeyPress, 0, character.value_or('?')));
   }
 }
 
