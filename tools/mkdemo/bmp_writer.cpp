@@ -17,10 +17,12 @@ PixelImage ToPixels(const Canvas& canvas) {
   return image;
 }
 
-std::vector<std::uint8_t> EncodeBmp24(const PixelImage& image) {
-  const std::uint32_t row_bytes = (std::uint32_t(image.width) * 3 + 3) & ~3u;
-  const std::uint32_t data_size = row_bytes * std::uint32_t(image.height);
-  const std::uint32_t header_size = 14 + 40;
+namespace {
+
+// The file and info headers of an uncompressed, bottom-up bitmap.
+std::vector<std::uint8_t> BmpHeaders(const PixelImage& image, int bits, std::uint32_t data_size,
+                                     std::uint32_t palette_size) {
+  const std::uint32_t header_size = 14 + 40 + 4 * palette_size;
   std::vector<std::uint8_t> out;
   out.reserve(header_size + data_size);
   out.push_back('B');
@@ -32,13 +34,22 @@ std::vector<std::uint8_t> EncodeBmp24(const PixelImage& image) {
   Put32(out, std::uint32_t(image.width));
   Put32(out, std::uint32_t(image.height));  // positive: bottom-up
   Put16(out, 1);
-  Put16(out, 24);
+  Put16(out, std::uint32_t(bits));
   Put32(out, 0);  // BI_RGB
   Put32(out, data_size);
   Put32(out, 2835);  // 72 dots per inch
   Put32(out, 2835);
+  Put32(out, palette_size);
   Put32(out, 0);
-  Put32(out, 0);
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeBmp24(const PixelImage& image) {
+  const std::uint32_t row_bytes = (std::uint32_t(image.width) * 3 + 3) & ~3u;
+  const std::uint32_t data_size = row_bytes * std::uint32_t(image.height);
+  std::vector<std::uint8_t> out = BmpHeaders(image, 24, data_size, 0);
   for (int y = image.height - 1; y >= 0; --y) {
     for (int x = 0; x < image.width; ++x) {
       std::uint32_t p = image.At(x, y);
@@ -64,25 +75,7 @@ std::vector<std::uint8_t> EncodeBmp8(const PixelImage& image) {
   }
   const std::uint32_t row_bytes = (std::uint32_t(image.width) + 3) & ~3u;
   const std::uint32_t data_size = row_bytes * std::uint32_t(image.height);
-  const std::uint32_t header_size = 14 + 40 + 4 * std::uint32_t(palette.size());
-  std::vector<std::uint8_t> out;
-  out.reserve(header_size + data_size);
-  out.push_back('B');
-  out.push_back('M');
-  Put32(out, header_size + data_size);
-  Put32(out, 0);
-  Put32(out, header_size);
-  Put32(out, 40);
-  Put32(out, std::uint32_t(image.width));
-  Put32(out, std::uint32_t(image.height));
-  Put16(out, 1);
-  Put16(out, 8);
-  Put32(out, 0);  // BI_RGB
-  Put32(out, data_size);
-  Put32(out, 2835);
-  Put32(out, 2835);
-  Put32(out, std::uint32_t(palette.size()));
-  Put32(out, 0);
+  std::vector<std::uint8_t> out = BmpHeaders(image, 8, data_size, std::uint32_t(palette.size()));
   for (std::uint32_t p : palette) {
     out.push_back(p & 0xFF);
     out.push_back((p >> 8) & 0xFF);
