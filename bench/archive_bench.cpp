@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "archive/DZUnit.h"
-#include "archive/DZWriter.h"
+#include "archive/archive_reader.h"
+#include "archive/archive_writer.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class BenchArchives {
     dir_ = fs::temp_directory_path() / ("korvelna-archive-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
 
-    archive::DZWriter large((dir_ / "large.dbi").string());
+    archive::ArchiveWriter large((dir_ / "large.dbi").string());
     std::vector<std::uint8_t> before(100000, 1), after(50000, 2), entry(kLargeEntrySize);
     for (std::size_t i = 0; i < entry.size(); ++i) entry[i] = static_cast<std::uint8_t>(i * 13);
     large.Add("before.bmp", before);
@@ -35,7 +35,7 @@ class BenchArchives {
     large.Finish();
     large_entry_offset_ = before.size();
 
-    archive::DZWriter many((dir_ / "many.dbi").string());
+    archive::ArchiveWriter many((dir_ / "many.dbi").string());
     const std::uint8_t frame[64] = {};
     for (int i = 0; i < kLookupEntryCount; ++i) {
       many.Add("lvl" + std::to_string(i % 15 + 1) + "\\object" + std::to_string(i) + ".bmp", frame);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/main.h"
+#include "game/game_screen.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -11,6 +11,8 @@ PACKAGES=(
   libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev
   # fonts the game falls back to: a decorative serif and a clean sans, both with Cyrillic
   fonts-oldstandard fonts-dejavu-core
+  # the replay runner's state report
+  nlohmann-json3-dev
   # the demo content generator
   libcairo2-dev libpango1.0-dev
   # end-to-end tests under a virtual display

@@ -1,9 +1,9 @@
 #include "app/replay_session.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "app/startup.h"
-#include "game/main.h"
-#include "menu/Unit2.h"
+#include "game/game_screen.h"
+#include "menu/menu_screen.h"
 
 namespace app {
 namespace {
@@ -19,7 +19,7 @@ bool ShowGameAt(platform::Application& application, const std::vector<std::strin
   }
   if (!game::Form1) return true;
   application.Guarded([&] {
-    CurrentLevel = level;
+    state::CurrentLevel = level;
     // A new game always finds the game screen hidden; showing it is what loads the level.
     game::Form1->Hide();
     game::Form1->Show();
@@ -31,9 +31,9 @@ bool ShowGameAt(platform::Application& application, const std::vector<std::strin
 }  // namespace
 
 ReplaySession::ReplaySession(const std::string& game_folder, platform::Size screen, std::ostream& out)
-    : application(desktop), driver(application, desktop, out), state(application, desktop), game_folder_(game_folder) {
+    : application(desktop), driver(application, desktop, out), report(application, desktop), game_folder_(game_folder) {
   desktop.SetScreenSize(screen);
-  driver.SetStateProvider([this] { return state.Describe(); });
+  driver.SetStateProvider([this] { return report.Describe(); });
   driver.AddCommand("debug-show-game", [this](const std::vector<std::string>& arguments) {
     return ShowGameAt(application, arguments);
   });
@@ -45,7 +45,7 @@ ReplaySession::~ReplaySession() {
 }
 
 void ReplaySession::Start() {
-  ResetGameState();
+  state::ResetGameState();
   game::ResetGameScreenState();
   menu::Form2 = nullptr;
   StartOptions options;

@@ -25,7 +25,7 @@ class ReplaySession {
   platform::HeadlessBackend desktop;
   platform::Application application;
   platform::ReplayDriver driver;
-  ReplayState state;
+  ReplayState report;
 
  private:
   std::string game_folder_;

@@ -1,91 +1,58 @@
 #include "app/replay_state.h"
 
-#include <cstdio>
-#include <sstream>
+#include <nlohmann/json.hpp>
 
-#include "app/game_state.h"
-#include "game/main.h"
+#include "game/game_screen.h"
 #include "platform/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/text_encoding.h"
-
-namespace {
-
-std::string Quoted(const std::string& utf8) {
-  std::string out = "\"";
-  for (unsigned char c : utf8) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
-
-}  // namespace
+#include "state/game_state.h"
 
 namespace app {
 
 std::string ReplayState::Describe() {
-  std::ostringstream json;
-  json << "{\"t\":" << desktop_.NowMs();
+  using Json = nlohmann::ordered_json;
+  Json json;
+  json["t"] = desktop_.NowMs();
 
-  json << ",\"visible\":[";
-  bool first = true;
-  for (const auto* form : app_.VisibleForms()) {
-    json << (first ? "" : ",") << Quoted(form->Name());
-    first = false;
-  }
-  json << "]";
+  json["visible"] = Json::array();
+  for (const auto* form : app_.VisibleForms()) json["visible"].push_back(form->Name());
 
-  json << ",\"level\":" << app::CurrentLevel;
+  json["level"] = state::CurrentLevel;
 
-  json << ",\"objects\":[";
+  json["objects"] = Json::array();
   for (std::int32_t i = 0; i < game::ObjectCount; ++i) {
     const auto& o = game::LevelObjects[i];
-    json << (i ? "," : "") << "{\"name\":" << Quoted(platform::Cp1251ToUtf8(o.DisplayName))
-         << ",\"found\":" << (o.Found ? "true" : "false") << ",\"x\":" << o.X << ",\"y\":" << o.Y
-         << ",\"color\":" << o.MaskColor << "}";
+    json["objects"].push_back({{"name", platform::Cp1251ToUtf8(o.DisplayName)},
+                               {"found", o.Found},
+                               {"x", o.X},
+                               {"y", o.Y},
+                               {"color", o.MaskColor}});
   }
-  json << "]";
 
-  json << ",\"scroll\":" << game::ScrollFrame << ",\"anim\":" << game::AnimFrame;
-  json << ",\"fade\":null,\"music\":null";
+  json["scroll"] = game::ScrollFrame;
+  json["anim"] = game::AnimFrame;
+  json["fade"] = nullptr;
+  json["music"] = nullptr;
 
-  json << ",\"sounds\":[";
+  json["sounds"] = Json::array();
   const auto& plays = desktop_.WavePlays();
-  for (std::size_t i = sounds_seen_; i < plays.size(); ++i)
-    json << (i > sounds_seen_ ? "," : "") << Quoted(plays[i].path);
+  for (std::size_t i = sounds_seen_; i < plays.size(); ++i) json["sounds"].push_back(plays[i].path);
   sounds_seen_ = plays.size();
-  json << "]";
 
-  json << ",\"films\":null";
+  json["films"] = nullptr;
 
-  json << ",\"errors\":[";
+  json["errors"] = Json::array();
   const auto& errors = app_.ErrorLog();
-  for (std::size_t i = errors_seen_; i < errors.size(); ++i)
-    json << (i > errors_seen_ ? "," : "") << Quoted(errors[i]);
+  for (std::size_t i = errors_seen_; i < errors.size(); ++i) json["errors"].push_back(errors[i]);
   errors_seen_ = errors.size();
-  json << "]";
 
-  json << ",\"display\":[";
-  const auto& changes = desktop_.DisplayChanges();
-  for (std::size_t i = 0; i < changes.size(); ++i)
-    json << (i ? "," : "") << "[" << changes[i].width << "," << changes[i].height << "," << changes[i].bits << ","
-         << changes[i].refresh << "]";
-  json << "]}";
-  return json.str();
+  json["display"] = Json::array();
+  for (const auto& change : desktop_.DisplayChanges())
+    json["display"].push_back({change.width, change.height, change.bits, change.refresh});
+
+  // Messages and paths are meant to be UTF-8; a stray byte must not end the report.
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace app

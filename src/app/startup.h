@@ -22,13 +22,4 @@ void StartKorvelna(platform::Application& application, const StartOptions& optio
 // The whole program on a desktop: start-up, then the message loop until the menu closes.
 int RunKorvelna(platform::Backend& desktop, const StartOptions& options = {});
 
-// The directory the game's files come from (the executable's, or the override).
-std::string GameFolder();
-
-// The shell's steps at the start of the two forms' creation handlers.
-void MenuCreationSteps(platform::Application& application);
-void GameCreationSteps(platform::Application& application);
-// The menu's close handler: the display goes back to the size it had at start.
-void MenuCloseSteps(platform::Application& application);
-
 }  // namespace app

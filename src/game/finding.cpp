@@ -1,6 +1,6 @@
-#include "app/game_state.h"
-#include "archive/DZUnit.h"
-#include "game/main.h"
+#include "state/game_state.h"
+#include "archive/archive_reader.h"
+#include "game/game_screen.h"
 #include "platform/application.h"
 
 namespace game {
@@ -44,7 +44,7 @@ void TForm1::Anima(std::int32_t index) {
     // A sound that cannot be opened is reported, but the find itself goes on: the
     // object is found, so it must animate and count for the level's completion.
     try {
-      LMDWaveComp1.LoadFromFile(app::ProgramDir + "\\sound\\" + object.SoundFile);
+      LMDWaveComp1.LoadFromFile(state::ProgramDir + "\\sound\\" + object.SoundFile);
       LMDWaveComp1.Play();
     } catch (const std::exception& e) {
       App().ReportException(e);
@@ -52,9 +52,9 @@ void TForm1::Anima(std::int32_t index) {
   }
   DrawSvitok(true);
   const std::string prefix =
-      "lvl" + std::to_string(app::CurrentLevel) + "\\" + std::to_string(index) + "\\";
+      "lvl" + std::to_string(state::CurrentLevel) + "\\" + std::to_string(index) + "\\";
   for (int k = 0; k < 6; ++k) {
-    auto stream = app::LevelArchive->Extract(prefix + std::to_string(k) + ".bmp");
+    auto stream = state::LevelArchive->Extract(prefix + std::to_string(k) + ".bmp");
     AnimFrames[k].LoadFromStream(*stream);
   }
   AnimaTimer.SetEnabled(true);

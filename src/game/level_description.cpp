@@ -1,4 +1,4 @@
-#include "game/main.h"
+#include "game/game_screen.h"
 #include "platform/conversions.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "app/game_state.h"
-#include "archive/DZUnit.h"
-#include "game/main.h"
+#include "state/game_state.h"
+#include "archive/archive_reader.h"
+#include "game/game_screen.h"
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/string_list.h"
 #include "platform/text_encoding.h"
-#include "sound/soundUn.h"
+#include "sound/music.h"
 
 namespace game {
 namespace {
@@ -27,21 +27,21 @@ void TForm1::LoadLocac() {
   AnimaTimer.SetEnabled(false);
   slovo.SetEnabled(false);
   // Level 16 means the game is over; below 1 can only come from a slot edited by hand.
-  if (app::CurrentLevel >= 16 || app::CurrentLevel < 1) return;
+  if (state::CurrentLevel >= 16 || state::CurrentLevel < 1) return;
   ScrollDir = 1;
 
-  const std::string level = "lvl" + std::to_string(app::CurrentLevel);
+  const std::string level = "lvl" + std::to_string(state::CurrentLevel);
   std::vector<std::string> lines;
   {
-    auto stream = app::LevelArchive->Extract(level + "\\config.txt");
+    auto stream = state::LevelArchive->Extract(level + "\\config.txt");
     lines = platform::LoadLines(*stream);
   }
-  sound::PlayMusic(app::ProgramDir + "\\sound\\" + LevelMusic[app::CurrentLevel - 1]);
+  sound::PlayMusic(state::ProgramDir + "\\sound\\" + LevelMusic[state::CurrentLevel - 1]);
   // The table holds 36 objects; further lines are not objects.
-  ObjectCount = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), app::kMaxObjects));
-  LoadPicture(SceneBackground, *app::LevelArchive, level + "\\BG.bmp");
-  LoadPicture(SceneMask, *app::LevelArchive, level + "\\mask.bmp");
-  LoadPicture(ScrollMask, *app::MenuArchive, "svitok\\mask.bmp");
+  ObjectCount = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), state::kMaxObjects));
+  LoadPicture(SceneBackground, *state::LevelArchive, level + "\\BG.bmp");
+  LoadPicture(SceneMask, *state::LevelArchive, level + "\\mask.bmp");
+  LoadPicture(ScrollMask, *state::MenuArchive, "svitok\\mask.bmp");
   SceneBackground.Draw(BackBuffer, 0, 0);
 
   for (std::int32_t i = 0; i < ObjectCount; ++i) {
@@ -51,13 +51,13 @@ void TForm1::LoadLocac() {
       // A broken line ends the table there: the level plays with the objects before it.
       ObjectCount = i;
       e.SetFileName(platform::Cp1251ToUtf8(level + "\\config.txt, line " + std::to_string(i + 1) + " (" +
-                                           app::ContentRoot + "data1.dbi)"));
+                                           state::ContentRoot + "data1.dbi)"));
       App().ReportException(e);
       break;
     }
-    if (app::RestorePending) LevelObjects[i].Found = app::RestoredFound[i];
+    if (state::RestorePending) LevelObjects[i].Found = state::RestoredFound[i];
   }
-  app::RestorePending = false;
+  state::RestorePending = false;
 
   Canvas().CopyRect(platform::Rect{0, 0, 1024, 768}, BackBuffer, platform::Rect{0, 0, 1024, 768});
   DrawSvitok(true);

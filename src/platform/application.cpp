@@ -170,12 +170,18 @@ bool Application::DispatchOne() {
       return true;
     }
   }
-  // The most overdue timer ticks first; each has at most one tick pending, and its
-  // next one falls an interval after this one is delivered.
+  // The most overdue timer ticks first, and of two due at the same moment the one
+  // switched on first, as on a real desktop, where the work between two switches takes
+  // time. Each has at most one tick pending; its next one falls an interval after this
+  // one is delivered.
   const std::uint64_t now = Now();
   Timer* due = nullptr;
-  for (Timer* timer : timers_)
-    if (timer->enabled_ && timer->due_ms_ <= now && (!due || timer->due_ms_ < due->due_ms_)) due = timer;
+  for (Timer* timer : timers_) {
+    if (!timer->enabled_ || timer->due_ms_ > now) continue;
+    if (!due || timer->due_ms_ < due->due_ms_ ||
+        (timer->due_ms_ == due->due_ms_ && timer->switched_on_ < due->switched_on_))
+      due = timer;
+  }
   if (due) {
     due->due_ms_ = now + due->interval_ms_;
     auto handler = due->on_timer_;

@@ -134,6 +134,7 @@ class Application {
   std::mutex posted_mutex_;
   std::deque<std::function<void()>> posted_;
   std::vector<Timer*> timers_;
+  std::uint64_t timers_switched_on_ = 0;
 
   std::map<CursorId, std::shared_ptr<const CursorImage>> cursors_;
   std::shared_ptr<const CursorImage> shown_cursor_;

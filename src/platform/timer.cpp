@@ -12,7 +12,10 @@ Timer::Timer(Application& app, std::uint32_t interval_ms, std::function<void()> 
 Timer::~Timer() { app_.UnregisterTimer(this); }
 
 void Timer::SetEnabled(bool enabled) {
-  if (enabled && !enabled_) due_ms_ = app_.Now() + interval_ms_;
+  if (enabled && !enabled_) {
+    due_ms_ = app_.Now() + interval_ms_;
+    switched_on_ = ++app_.timers_switched_on_;
+  }
   enabled_ = enabled;
 }
 

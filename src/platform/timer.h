@@ -8,7 +8,8 @@ class Application;
 
 // A message-driven timer: when its interval has passed, one tick becomes pending and
 // is delivered by the message loop after input and paint requests. However long the
-// loop was held up, at most one tick is pending.
+// loop was held up, at most one tick is pending. Ticks due at the same moment come in
+// the order in which their timers were switched on.
 class Timer {
  public:
   Timer(Application& app, std::uint32_t interval_ms, std::function<void()> on_timer);
@@ -28,6 +29,7 @@ class Timer {
   std::function<void()> on_timer_;
   bool enabled_ = false;
   std::uint64_t due_ms_ = 0;
+  std::uint64_t switched_on_ = 0;  // the application's count when last switched on
 };
 
 }  // namespace platform

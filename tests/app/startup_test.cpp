@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
-#include "menu/Unit2.h"
+#include "state/game_state.h"
+#include "menu/menu_screen.h"
 #include "support/cursor_file.h"
 #include "support/game_fixture.h"
 
@@ -50,8 +50,8 @@ TEST_P(StartupDisplay, SwitchesUnlessTheScreenIsExactly1024By768AndRestoresAtClo
   fixture::Game game(folder, c.screen);
   game.Start();
   EXPECT_EQ(game.session.desktop.DisplayChanges(), c.at_start);
-  EXPECT_EQ(app::SavedScreenWidth, c.screen.width);
-  EXPECT_EQ(app::SavedScreenHeight, c.screen.height);
+  EXPECT_EQ(state::SavedScreenWidth, c.screen.width);
+  EXPECT_EQ(state::SavedScreenHeight, c.screen.height);
   menu::Form2->Close();
   EXPECT_EQ(game.session.desktop.DisplayChanges(), c.after_close);
   EXPECT_TRUE(game.session.application.Terminated());
@@ -73,9 +73,9 @@ TEST(Startup, CreatesTheMenuFirstAsTheMainFormWithNoGameYet) {
   ASSERT_EQ(application.VisibleForms().size(), 1u);
   EXPECT_EQ(application.TopForm()->Name(), "Form2");
   EXPECT_EQ(application.Title(), "\xCA\xEE\xF0\xE2\xE5\xEB\xFC\xED\xE0");
-  EXPECT_EQ(app::CurrentLevel, -1);
-  EXPECT_EQ(app::ProgramDir, folder.Path());
-  EXPECT_EQ(app::ContentRoot, folder.Path() + "/");
+  EXPECT_EQ(state::CurrentLevel, -1);
+  EXPECT_EQ(state::ProgramDir, folder.Path());
+  EXPECT_EQ(state::ContentRoot, folder.Path() + "/");
   EXPECT_TRUE(game.Errors().empty());
 }
 
@@ -113,7 +113,7 @@ TEST(Startup, AMissingArchiveIsReportedAndTheProgramGoesOn) {
     session.Start();
     session.application.ShowMainForm();
     EXPECT_EQ(session.application.ErrorLog(), (std::vector<std::string>{"File not found", "File not found"}));
-    EXPECT_EQ(app::CurrentLevel, 0) << "the menu's creation ended at the archive";
+    EXPECT_EQ(state::CurrentLevel, 0) << "the menu's creation ended at the archive";
     EXPECT_TRUE(desktop->DisplayChanges().empty()) << "so the display was not switched";
     // Both screens live on without their pictures: the game screen can even be shown.
     session.driver.Do("key enter");

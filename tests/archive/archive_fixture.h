@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "archive/DZUnit.h"
+#include "archive/archive_reader.h"
 
 namespace archive_test {
 

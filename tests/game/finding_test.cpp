@@ -4,8 +4,8 @@
 #include <functional>
 #include <iterator>
 
-#include "app/game_state.h"
-#include "game/main.h"
+#include "state/game_state.h"
+#include "game/game_screen.h"
 #include "game/screen_level.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST(Finding, ClicksAreIgnoredDuringAnAnimationAScrollMotionAndAFade) {
   game.ShowLevel(1);
   for (const GateCase& c : cases) {
     SCOPED_TRACE(c.what);
-    app::CurrentLevel = 1;
+    state::CurrentLevel = 1;
     game::Form1->LoadLocac();
     c.hold(game);
     const std::size_t sounds = game.session.desktop.WavePlays().size();
@@ -235,7 +235,7 @@ TEST(Finding, TheCaptionIsCentredByItsWidthAndFlashesItsColours) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].what);
     ASSERT_EQ(platform::Picture::TextWidth(captions[i], font), cases[i].width);
-    app::CurrentLevel = static_cast<int>(i + 1);
+    state::CurrentLevel = static_cast<int>(i + 1);
     game::Form1->LoadLocac();
     game.Play({"click 105 305", "wait 100"});
     platform::Picture expected = fixture::SolidPicture(1024, 768, fixture::kSceneColor);
@@ -249,11 +249,23 @@ TEST(Finding, TheCaptionIsCentredByItsWidthAndFlashesItsColours) {
   }
 }
 
-// The caption over an object at the top edge, and the screen once the wipe has been shown.
+// A lantern at the top edge, under the caption, whose frame 0 is the clean scene (all
+// key colour), as real content draws it.
+GameFolder LanternAtTheTop(const std::string& name) {
+  GameFolder folder;
+  screen::AddLevel(folder, 1, {ObjectSpec{Rect{300, 0, 400, 100}, 0x0000AA, name}});
+  folder.AddLevelEntry("lvl1\\0\\0.bmp", fixture::Bmp(fixture::SolidPicture(400, 100, 0xFF00FF)));
+  folder.WriteArchives();
+  return folder;
+}
+
+// The find, and the screen once the animation has ended. The caption was switched on
+// before the animation, so its last step (the wipe) comes before the animation's last
+// tick, which shows it.
 void FindAtTheTopAndShowTheWipe(Game& game) {
-  game.Play({"click 500 80", "wait 600"});
+  game.Play({"click 500 80", "wait 500"});
   ASSERT_FALSE(game::Form1->slovo.Enabled());
-  game.Play({"click 20 640", "wait 50"});  // a scroll tick copies BackBuffer to the screen
+  ASSERT_FALSE(game::Form1->AnimaTimer.Enabled());
 }
 
 // The scene with the object's frame (top 50 rows of its region) and the caption's
@@ -267,9 +279,7 @@ platform::Picture TopFrameWiped(const std::string& caption) {
 }
 
 TEST(Finding, TheCaptionsWipeRemovesFramesDrawnUnderIt) {
-  GameFolder folder;
-  screen::AddLevel(folder, 1, {ObjectSpec{Rect{300, 0, 400, 100}, 0x0000AA, "Lantern"}});
-  folder.WriteArchives();
+  GameFolder folder = LanternAtTheTop("Lantern");
   Game game(folder);
   game.Start();
   game.ShowLevel(1);
@@ -283,9 +293,7 @@ TEST(Finding, TheCaptionsWipeRemovesFramesDrawnUnderIt) {
 // the wipe leaves no trace of them.
 TEST(Finding, TheCaptionsWipeAlsoRemovesGlyphsWithMarksAndDescenders) {
   const std::string name = "\xC9\xEE\xE3\xF3\xF0\xF2\xFB";  // "Йогурты"
-  GameFolder folder;
-  screen::AddLevel(folder, 1, {ObjectSpec{Rect{300, 0, 400, 100}, 0x0000AA, name}});
-  folder.WriteArchives();
+  GameFolder folder = LanternAtTheTop(name);
   Game game(folder);
   game.Start();
   game.ShowLevel(1);

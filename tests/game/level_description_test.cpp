@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/main.h"
+#include "game/game_screen.h"
 #include "platform/conversions.h"
 #include "platform/errors.h"
 #include "platform/string_list.h"

@@ -1,8 +1,8 @@
 // Showing the game screen loads the level: description, scene, masks, found flags.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
-#include "game/main.h"
+#include "state/game_state.h"
+#include "game/game_screen.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -55,12 +55,12 @@ TEST(LevelLoad, TakesFoundFlagsFromASlotWhenARestoreIsPending) {
   GameFolder folder = LevelWithTwoObjects();
   Game game(folder);
   game.Start();
-  app::RestorePending = true;
-  app::RestoredFound[1] = true;
+  state::RestorePending = true;
+  state::RestoredFound[1] = true;
   game.ShowLevel(1);
   EXPECT_FALSE(game::LevelObjects[0].Found);
   EXPECT_TRUE(game::LevelObjects[1].Found);
-  EXPECT_FALSE(app::RestorePending);
+  EXPECT_FALSE(state::RestorePending);
 }
 
 TEST(LevelLoad, AMissingDescriptionGivesALevelWithoutObjects) {
@@ -81,10 +81,10 @@ TEST(LevelLoad, ABrokenLineKeepsTheObjectsBeforeItAndTheLoadGoesOn) {
   folder.WriteArchives();
   Game game(folder);
   game.Start();
-  app::RestorePending = true;
+  state::RestorePending = true;
   game.ShowLevel(1);
   EXPECT_EQ(game::ObjectCount, 1);
-  EXPECT_FALSE(app::RestorePending);
+  EXPECT_FALSE(state::RestorePending);
   ASSERT_EQ(game.Errors().size(), 1u);
   EXPECT_EQ(game.Errors()[0], "'oops' is not a valid integer value");
   EXPECT_EQ(game.Pixel(300, 700), fixture::kSceneColor) << "the scene is drawn all the same";
@@ -113,13 +113,13 @@ TEST(LevelLoad, ALevelOutsideOneToFifteenOnlyResetsTheCounters) {
   game::AnimFrame = 3;
   game::ScrollFrame = 15;
   for (int level : {16, 0, -1}) {
-    app::CurrentLevel = level;
-    app::RestorePending = true;
+    state::CurrentLevel = level;
+    state::RestorePending = true;
     game::Form1->LoadLocac();
     EXPECT_EQ(game::ObjectCount, 2) << level;
     EXPECT_EQ(game::ScrollFrame, 0) << level;
     EXPECT_EQ(game::AnimFrame, 0) << level;
-    EXPECT_TRUE(app::RestorePending) << level;
+    EXPECT_TRUE(state::RestorePending) << level;
   }
   EXPECT_TRUE(game.Errors().empty());
 }

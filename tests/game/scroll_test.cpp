@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/game_state.h"
-#include "game/main.h"
+#include "state/game_state.h"
+#include "game/game_screen.h"
 #include "game/screen_level.h"
 
 namespace {
@@ -114,7 +114,7 @@ TEST(Scroll, ClickOnTheMaskStartsAMotionOrTakesTheClickOnlyInTheRightState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    app::CurrentLevel = 1;
+    state::CurrentLevel = 1;
     game::Form1->LoadLocac();
     if (c.open_first) game.Play({kOpenScroll, "wait 750"});
     ASSERT_EQ(game::ScrollFrame, c.open_first ? 15 : 0);

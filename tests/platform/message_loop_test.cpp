@@ -77,6 +77,30 @@ TEST_F(LoopTest, ALoopHeldUpByAPauseDeliversOneTickAfterwards) {
   EXPECT_EQ(ticks, 2);
 }
 
+// Registered first but switched on last: at the moments both are due, the one switched on
+// first ticks first, also after switching off and on again.
+TEST_F(LoopTest, TicksDueAtTheSameMomentComeInTheOrderTheTimersWereSwitchedOn) {
+  ShownForm();
+  Timer late(app, 50, [&] { log.push_back("late"); });
+  Timer caption(app, 100, [&] { log.push_back("caption"); });
+  Timer animation(app, 50, [&] { log.push_back("animation"); });
+  caption.SetEnabled(true);
+  animation.SetEnabled(true);
+  late.SetEnabled(true);
+  const auto at = [&](std::uint64_t ms) {
+    log.clear();
+    desktop.AdvanceTo(ms);
+    app.ProcessMessages();
+    return log;
+  };
+  EXPECT_EQ(at(50), (std::vector<std::string>{"animation", "late"}));
+  EXPECT_EQ(at(100), (std::vector<std::string>{"caption", "animation", "late"}));
+  caption.SetEnabled(false);
+  caption.SetEnabled(true);
+  EXPECT_EQ(at(150), (std::vector<std::string>{"animation", "late"}));
+  EXPECT_EQ(at(200), (std::vector<std::string>{"animation", "late", "caption"}));
+}
+
 TEST_F(LoopTest, InputDuringAPauseWaitsAndNoHandlerRunsMeanwhile) {
   ShownForm();
   int ticks = 0;

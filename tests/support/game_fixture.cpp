@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "archive/DZWriter.h"
+#include "archive/archive_writer.h"
 #include "platform/bmp_encoder.h"
 
 namespace fixture {
@@ -82,7 +82,7 @@ void GameFolder::WriteArchives() {
   for (const auto& [level, mask] : masks_)
     AddLevelEntry("lvl" + std::to_string(level) + "\\mask.bmp", Bmp(mask));
   auto write = [&](const std::string& name, const std::map<std::string, std::vector<std::uint8_t>>& entries) {
-    archive::DZWriter writer(Path() + "/" + name);
+    archive::ArchiveWriter writer(Path() + "/" + name);
     for (const auto& [entry, bytes] : entries) writer.Add(entry, bytes);
     writer.Finish();
   };

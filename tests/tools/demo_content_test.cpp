@@ -23,8 +23,8 @@ extern "C" {
 #include <vector>
 
 #include "../../tools/mkdemo/menu_layout.h"
-#include "archive/DZUnit.h"
-#include "game/main.h"
+#include "archive/archive_reader.h"
+#include "game/game_screen.h"
 #include "platform/cursor.h"
 #include "platform/picture.h"
 #include "platform/text_encoding.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/DZWriter.h"
+#include "archive/archive_writer.h"
 #include "platform/text_encoding.h"
 
 namespace {
@@ -119,7 +119,7 @@ TEST_F(dzpack_Tool, CreateListExtractUnpackRoundTrip) {
 
 TEST_F(dzpack_Tool, UnpackRefusesNamesLeadingOutsideAndWritesTheRest) {
   const std::string archive = (dir_ / "hostile.dbi").string();
-  archive::DZWriter writer(archive);
+  archive::ArchiveWriter writer(archive);
   const std::uint8_t byte[] = {'!'};
   for (const char* name : {"..\\escape.txt", "\\root.txt", "/rooted.txt", "C:\\drive.txt",
                            "good\\..\\..\\climb.txt", "good\\kept.txt", "top.txt"}) {

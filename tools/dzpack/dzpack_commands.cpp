@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "archive/DZUnit.h"
-#include "archive/DZWriter.h"
+#include "archive/archive_reader.h"
+#include "archive/archive_writer.h"
 #include "entry_paths.h"
 #include "platform/text_encoding.h"
 
@@ -84,7 +84,7 @@ int Create(const std::string& archive_path, const std::string& folder) {
   // The same folder always gives the same bytes, whatever order the file system lists it in.
   std::sort(items.begin(), items.end(),
             [](const Item& a, const Item& b) { return a.name < b.name; });
-  archive::DZWriter writer(archive_path);
+  archive::ArchiveWriter writer(archive_path);
   for (const Item& item : items) writer.Add(item.name, ReadWholeFile(item.file));
   writer.Finish();
   return 0;

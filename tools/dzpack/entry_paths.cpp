@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "archive/DZUnit.h"
+#include "archive/archive_reader.h"
 #include "platform/text_encoding.h"
 
 namespace dzpack {

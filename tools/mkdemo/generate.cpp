@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "archive/DZWriter.h"
+#include "archive/archive_writer.h"
 #include "bmp_writer.h"
 #include "contact_sheet.h"
 #include "content.h"
@@ -28,7 +28,7 @@ namespace {
 
 void WriteArchive(OutputFolder& folder, const std::string& base, const std::vector<ArchiveEntry>& entries) {
   try {
-    archive::DZWriter writer(folder.PathOf(base + ".dbi").string());
+    archive::ArchiveWriter writer(folder.PathOf(base + ".dbi").string());
     for (const ArchiveEntry& e : entries) writer.Add(e.name, e.bytes);
     writer.Finish();
   } catch (const std::exception& e) {

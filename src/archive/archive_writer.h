@@ -9,10 +9,10 @@ namespace archive {
 
 // Builds an archive pair that TDZFile reads: entries are laid out in the order they are added,
 // each entry's bytes right after the previous one's.
-class DZWriter {
+class ArchiveWriter {
  public:
   // A native (UTF-8, "/") path; the index and data files are named as TDZFile::Open names them.
-  explicit DZWriter(const std::string& dbi_path);
+  explicit ArchiveWriter(const std::string& dbi_path);
 
   // Throws platform::Exception naming the entry when its name is over 80 bytes or when the
   // archive could no longer be read back (over 65535 entries, data past 2^31 bytes).

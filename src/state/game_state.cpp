@@ -1,8 +1,8 @@
-#include "app/game_state.h"
+#include "state/game_state.h"
 
-#include "archive/DZUnit.h"
+#include "archive/archive_reader.h"
 
-namespace app {
+namespace state {
 
 std::string ProgramDir;
 std::string ContentRoot;
@@ -14,6 +14,8 @@ bool RestorePending = false;
 std::array<bool, kMaxObjects> RestoredFound{};
 std::unique_ptr<archive::TDZFile> MenuArchive;
 std::unique_ptr<archive::TDZFile> LevelArchive;
+platform::Form* MenuScreen = nullptr;
+platform::Form* GameScreen = nullptr;
 
 void ResetGameState() {
   ProgramDir.clear();
@@ -25,6 +27,7 @@ void ResetGameState() {
   RestoredFound.fill(false);
   MenuArchive.reset();
   LevelArchive.reset();
+  MenuScreen = GameScreen = nullptr;
 }
 
-}  // namespace app
+}  // namespace state

@@ -1,10 +1,10 @@
-#include "archive/DZWriter.h"
+#include "archive/archive_writer.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "archive/DZUnit.h"
+#include "archive/archive_reader.h"
 #include "platform/errors.h"
 #include "platform/text_encoding.h"
 
@@ -43,11 +43,11 @@ std::string WritePart(const std::string& path, const std::vector<std::uint8_t>& 
 
 }  // namespace
 
-DZWriter::DZWriter(const std::string& dbi_path)
+ArchiveWriter::ArchiveWriter(const std::string& dbi_path)
     : index_path_(ArchiveFileName(dbi_path, ".dzi")),
       data_path_(ArchiveFileName(dbi_path, ".dzd")) {}
 
-void DZWriter::Add(std::string_view name_cp1251, std::span<const std::uint8_t> bytes) {
+void ArchiveWriter::Add(std::string_view name_cp1251, std::span<const std::uint8_t> bytes) {
   if (name_cp1251.size() > kMaxEntryNameLength) {
     throw platform::Exception("Entry name " + Quoted(name_cp1251) + " is " +
                               std::to_string(name_cp1251.size()) +
@@ -73,7 +73,7 @@ void DZWriter::Add(std::string_view name_cp1251, std::span<const std::uint8_t> b
   data_.insert(data_.end(), bytes.begin(), bytes.end());
 }
 
-void DZWriter::Finish() {
+void ArchiveWriter::Finish() {
   const std::string data_part = WritePart(data_path_, data_);
   std::string index_part;
   try {

@@ -1,13 +1,13 @@
-#include "game/main.h"
+#include "game/game_screen.h"
 
-#include "app/startup.h"
-#include "archive/DZUnit.h"
+#include "state/shell_steps.h"
+#include "archive/archive_reader.h"
 #include "platform/application.h"
 #include "platform/random.h"
 
 namespace game {
 
-std::array<TObgektTupe, app::kMaxObjects> LevelObjects;
+std::array<TObgektTupe, state::kMaxObjects> LevelObjects;
 std::int32_t ObjectCount = 0;
 
 platform::Picture SceneBackground;
@@ -58,12 +58,12 @@ TForm1::TForm1(platform::Application& application)
 }
 
 void TForm1::FormCreate() {
-  app::GameCreationSteps(App());
+  state::GameCreationSteps(App());
   SceneBackground = platform::Picture();
   SceneMask = platform::Picture();
   ScrollMask = platform::Picture();
   for (int n = 0; n < 16; ++n) {
-    auto stream = app::MenuArchive->Extract("svitok\\" + std::to_string(n) + ".bmp");
+    auto stream = state::MenuArchive->Extract("svitok\\" + std::to_string(n) + ".bmp");
     ScrollFrames[n].LoadFromStream(*stream);
   }
   for (auto& frame : AnimFrames) frame = platform::Picture();
@@ -72,8 +72,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormShow() {
-  if (!app::ResumeRequested) LoadLocac();
-  app::ResumeRequested = false;
+  if (!state::ResumeRequested) LoadLocac();
+  state::ResumeRequested = false;
   platform::Randomize(App());
   ShowTransitionIndex = platform::Random(12);
 }

@@ -1,4 +1,4 @@
-#include "archive/DZUnit.h"
+#include "archive/archive_reader.h"
 
 #include <algorithm>
 

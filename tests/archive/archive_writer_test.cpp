@@ -1,17 +1,17 @@
-#include "archive/DZWriter.h"
+#include "archive/archive_writer.h"
 
 #include <gtest/gtest.h>
 
-#include "archive/DZUnit.h"
+#include "archive/archive_reader.h"
 #include "archive_fixture.h"
 #include "platform/text_encoding.h"
 
 namespace archive_test {
 namespace {
 
-using archive::DZWriter;
+using archive::ArchiveWriter;
 
-class archive_DZWriter : public TempDirTest {
+class ArchiveWriterTest : public TempDirTest {
  protected:
   static std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
     std::vector<std::string> names;
@@ -22,10 +22,10 @@ class archive_DZWriter : public TempDirTest {
   }
 };
 
-TEST_F(archive_DZWriter, WritesRecordsAndDataInOrderOfAdding) {
+TEST_F(ArchiveWriterTest, WritesRecordsAndDataInOrderOfAdding) {
   const std::string cyrillic = *platform::Utf8ToCp1251("lvl1\\Объект.bmp");
   const std::string name80(80, 'n');
-  DZWriter writer((dir_ / "pack.dbi").string());
+  ArchiveWriter writer((dir_ / "pack.dbi").string());
   writer.Add("lvl1\\config.txt", BytesOf("line one\r\nline two\r\n"));
   writer.Add("empty.bin", {});
   writer.Add(cyrillic, BytesOf("picture"));
@@ -45,8 +45,8 @@ TEST_F(archive_DZWriter, WritesRecordsAndDataInOrderOfAdding) {
   EXPECT_EQ(archive.Extract("empty.bin")->Size(), 0u);
 }
 
-TEST_F(archive_DZWriter, RefusesANameOverEightyBytes) {
-  DZWriter writer((dir_ / "pack.dbi").string());
+TEST_F(ArchiveWriterTest, RefusesANameOverEightyBytes) {
+  ArchiveWriter writer((dir_ / "pack.dbi").string());
   const std::string name81 = "lvl1\\" + std::string(76, 'o');
   try {
     writer.Add(name81, BytesOf("x"));
@@ -58,15 +58,15 @@ TEST_F(archive_DZWriter, RefusesANameOverEightyBytes) {
   EXPECT_TRUE(ReadFile(dir_ / "pack.dzi").empty());
 }
 
-TEST_F(archive_DZWriter, FailedFinishLeavesNothingBehind) {
-  DZWriter into_missing_folder((dir_ / "absent" / "pack.dbi").string());
+TEST_F(ArchiveWriterTest, FailedFinishLeavesNothingBehind) {
+  ArchiveWriter into_missing_folder((dir_ / "absent" / "pack.dbi").string());
   into_missing_folder.Add("a", BytesOf("a"));
   EXPECT_THROW(into_missing_folder.Finish(), platform::Exception);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "absent"));
 
   // The index cannot take its place: a folder holds its name.
   std::filesystem::create_directories(dir_ / "pack.dzi" / "inside");
-  DZWriter blocked((dir_ / "pack.dbi").string());
+  ArchiveWriter blocked((dir_ / "pack.dbi").string());
   blocked.Add("a", BytesOf("a"));
   EXPECT_THROW(blocked.Finish(), platform::Exception);
   for (const std::string& name : FilesIn(dir_)) EXPECT_EQ(name.find(".part"), std::string::npos) << name;

@@ -7,9 +7,12 @@
 namespace archive {
 class TDZFile;
 }
+namespace platform {
+class Form;
+}
 
 // What the menu and the game screen hand to each other, and where the game's files are.
-namespace app {
+namespace state {
 
 // The directory of the executable, Windows-1251, without a trailing separator (the
 // root keeps its own). Loose files are ProgramDir + "\name".
@@ -31,7 +34,12 @@ extern std::array<bool, kMaxObjects> RestoredFound;
 extern std::unique_ptr<archive::TDZFile> MenuArchive;
 extern std::unique_ptr<archive::TDZFile> LevelArchive;
 
+// The two screens, set by start-up: the menu and the game screen show and hide each other
+// through these.
+extern platform::Form* MenuScreen;
+extern platform::Form* GameScreen;
+
 // Back to the values a fresh process starts with (tests start many games in one process).
 void ResetGameState();
 
-}  // namespace app
+}  // namespace state

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/colors.h"
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -24,7 +24,7 @@ struct TObgektTupe {
   bool Found = false;
 };
 
-extern std::array<TObgektTupe, app::kMaxObjects> LevelObjects;
+extern std::array<TObgektTupe, state::kMaxObjects> LevelObjects;
 extern std::int32_t ObjectCount;
 extern const std::array<const char*, 15> LevelMusic;
 
@@ -62,12 +62,12 @@ class TForm1 : public platform::Form {
  public:
   explicit TForm1(platform::Application& application);
 
-  platform::Timer AnimaTimer;
-  platform::Timer slovo;
-  platform::Timer SvitokTime;
-  platform::Timer EndYrov;
-  platform::WaveSound LMDWaveComp1;
-  platform::WaveSound LMDWaveComp2;
+  platform::Timer AnimaTimer;  // the found object's frames, 50 ms
+  platform::Timer slovo;       // "word": the caption flash, 100 ms
+  platform::Timer SvitokTime;  // "scroll time": the scroll's motion, 50 ms
+  platform::Timer EndYrov;     // "end of level": the fade, 50 ms
+  platform::WaveSound LMDWaveComp1;  // the objects' sounds
+  platform::WaveSound LMDWaveComp2;  // the level-complete sound
   // The show transition picked at the last showing, 0..11.
   std::int32_t ShowTransitionIndex = 0;
 
@@ -77,17 +77,23 @@ class TForm1 : public platform::Form {
   void FormMouseMove(int x, int y) override;
   void FormClick() override;
 
+  // "load location": level CurrentLevel's description, pictures and music.
   void LoadLocac();
 
   // The scroll.
   bool ScrollClick();
   void SvitokTimeTimer();
+  // Draws the scroll over BackBuffer (restoring its strip first when asked) and shows it.
   void DrawSvitok(bool restoreStrip);
+  // "show text": the list of names on the open scroll.
   void shovText();
+  // Whether object `index` has an entry of its own (the first of its group).
   bool DDText(std::int32_t index) const;
+  // Whether the entry of object `index` counts as found (its whole group found).
   bool DDBoll(std::int32_t index) const;
 
   // Finding objects.
+  // Finds object `index`: marks it, plays its sound, starts its frames and caption.
   void Anima(std::int32_t index);
   void AnimaTimerTimer();
   void slovoTimer();

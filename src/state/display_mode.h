@@ -5,10 +5,10 @@ namespace platform {
 class Application;
 }
 
-namespace app {
+namespace state {
 
 // A temporary full-screen switch to the given mode; the desktop's answer is not examined.
 void SetDisplayMode(platform::Application& application, std::int32_t width, std::int32_t height,
                     std::int32_t bits, std::int32_t refresh);
 
-}  // namespace app
+}  // namespace state

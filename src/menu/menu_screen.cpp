@@ -1,6 +1,6 @@
-#include "menu/Unit2.h"
+#include "menu/menu_screen.h"
 
-#include "app/startup.h"
+#include "state/shell_steps.h"
 #include "platform/application.h"
 
 namespace menu {
@@ -12,8 +12,8 @@ TForm2::TForm2(platform::Application& application) : Form(application, "Form2") 
   SetCursor(platform::CursorId::HandPoint);
 }
 
-void TForm2::FormCreate() { app::MenuCreationSteps(App()); }
+void TForm2::FormCreate() { state::MenuCreationSteps(App()); }
 
-void TForm2::FormClose() { app::MenuCloseSteps(App()); }
+void TForm2::FormClose() { state::MenuCloseSteps(App()); }
 
 }  // namespace menu

@@ -1,9 +1,9 @@
-#include "app/display_mode.h"
+#include "state/display_mode.h"
 
 #include "platform/application.h"
 #include "platform/display.h"
 
-namespace app {
+namespace state {
 
 void SetDisplayMode(platform::Application& application, std::int32_t width, std::int32_t height,
                     std::int32_t bits, std::int32_t refresh) {
@@ -18,4 +18,4 @@ void SetDisplayMode(platform::Application& application, std::int32_t width, std:
   application.ChangeDisplaySettings(mode);
 }
 
-}  // namespace app
+}  // namespace state

@@ -1,4 +1,4 @@
-#include "sound/soundUn.h"
+#include "sound/music.h"
 
 namespace sound {
 

@@ -1,0 +1,52 @@
+#include "state/shell_steps.h"
+
+#include <memory>
+
+#include "archive/archive_reader.h"
+#include "platform/application.h"
+#include "platform/cursor.h"
+#include "platform/files.h"
+#include "state/display_mode.h"
+#include "state/game_state.h"
+
+namespace state {
+namespace {
+
+std::optional<std::string> game_folder_override;
+
+void InstallHandCursor(platform::Application& application, const std::string& cp1251_path) {
+  application.InstallCursor(platform::CursorId::HandPoint, platform::LoadCursorFromFile(cp1251_path));
+}
+
+}  // namespace
+
+void SetGameFolderOverride(std::optional<std::string> folder) { game_folder_override = std::move(folder); }
+
+std::string GameFolder() {
+  return game_folder_override ? *game_folder_override : platform::ExecutableDirectory();
+}
+
+void MenuCreationSteps(platform::Application& application) {
+  ProgramDir = GameFolder();
+  MenuArchive = std::make_unique<archive::TDZFile>();
+  MenuArchive->Open(ContentRoot + "menu.dbi");
+  const platform::Size screen = application.ScreenSize();
+  SavedScreenHeight = screen.height;
+  SavedScreenWidth = screen.width;
+  if (!(screen.width == 1024 && screen.height == 768)) SetDisplayMode(application, 1024, 768, 32, 72);
+  CurrentLevel = -1;
+  InstallHandCursor(application, ProgramDir + "\\han.cur");
+}
+
+void GameCreationSteps(platform::Application& application) {
+  // By the bare name, so from the process's current directory.
+  InstallHandCursor(application, "han.cur");
+  LevelArchive = std::make_unique<archive::TDZFile>();
+  LevelArchive->Open(ContentRoot + "data1.dbi");
+}
+
+void MenuCloseSteps(platform::Application& application) {
+  SetDisplayMode(application, SavedScreenWidth, SavedScreenHeight, 32, 72);
+}
+
+}  // namespace state
