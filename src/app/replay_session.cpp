@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
+#include "sound/music.h"
 
 namespace app {
 namespace {
@@ -40,12 +41,14 @@ ReplaySession::ReplaySession(const std::string& game_folder, platform::Size scre
 }
 
 ReplaySession::~ReplaySession() {
+  sound::ResetMusicPlayer();
   game::ResetGameScreenState();
   menu::Form2 = nullptr;
 }
 
 void ReplaySession::Start() {
   state::ResetGameState();
+  sound::ResetMusicPlayer();
   game::ResetGameScreenState();
   menu::Form2 = nullptr;
   StartOptions options;

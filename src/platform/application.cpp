@@ -5,17 +5,35 @@
 
 #include "platform/error_box.h"
 #include "platform/errors.h"
+#include "platform/media_control.h"
+#include "platform/message_window.h"
 #include "platform/text_encoding.h"
 #include "platform/timer.h"
 
 namespace platform {
 
-Application::Application(Backend& backend) : backend_(backend), error_box_(std::make_unique<ErrorBox>()) {}
+namespace {
+Application* current_application = nullptr;
+}  // namespace
+
+Application::Application(Backend& backend)
+    : backend_(backend),
+      error_box_(std::make_unique<ErrorBox>()),
+      media_(std::make_unique<MediaControl>(*this)) {
+  current_application = this;
+}
 
 Application::~Application() {
+  // Devices stop their playback threads and timers first; nothing may post to this
+  // application once it is gone.
+  media_.reset();
+  DeallocateWindowsOf(*this);
   // Forms own timers that unregister themselves; release forms while the timer list lives.
   forms_.clear();
+  if (current_application == this) current_application = nullptr;
 }
+
+Application* Application::Current() { return current_application; }
 
 void Application::SetTitle(const std::string& cp1251) {
   title_ = cp1251;

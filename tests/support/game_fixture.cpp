@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "archive/archive_writer.h"
+#include "game/game_screen.h"
 #include "platform/bmp_encoder.h"
+#include "support/media_files.h"
 
 namespace fixture {
 
@@ -56,6 +58,11 @@ GameFolder::GameFolder() {
   mask.FillRect(platform::Rect{40, 0, 538, 150}, kScrollBody);
   mask.FillRect(platform::Rect{578, 0, 40, 150}, kCloseControl);
   AddMenuEntry("svitok\\mask.bmp", Bmp(mask));
+
+  // The music of the menu and of every level, silent, 20 s each.
+  const std::vector<std::uint8_t> music = SilentMp3(kFixtureMusicFrames);
+  dir_.WriteFile("sound/MENU.mp3", music);
+  for (const char* name : game::LevelMusic) dir_.WriteFile(std::string("sound/") + name, music);
 }
 
 void GameFolder::AddLevel(int level, const std::string& config_text) {

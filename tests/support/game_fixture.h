@@ -46,8 +46,12 @@ constexpr int kCloseControlX = 600;
 constexpr int kScrollBodyX = 300;
 constexpr int kScrollY = 700;
 
-// A game folder with a menu archive (scroll frames and mask) and a level archive that
-// tests fill entry by entry.
+// The fixture's music files: silent MP3s of 834 frames of 24 ms.
+constexpr int kFixtureMusicFrames = 834;
+constexpr int kFixtureMusicMs = kFixtureMusicFrames * 24;
+
+// A game folder with a menu archive (scroll frames and mask), the music of the menu and
+// of every level under sound/, and a level archive that tests fill entry by entry.
 class GameFolder {
  public:
   GameFolder();
