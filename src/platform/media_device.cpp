@@ -35,25 +35,27 @@ std::uint32_t MediaDevice::PositionMs() {
   return static_cast<std::uint32_t>(std::min<std::uint64_t>(started_from_ms_ + played, length));
 }
 
-void MediaDevice::StartAt(std::uint32_t from_ms) {
+MCIERROR MediaDevice::StartAt(std::uint32_t from_ms) {
   ++generation_;
-  playing_ = true;
   started_from_ms_ = from_ms;
   started_at_ms_ = app_.Now();
   if (!stream_->PlaysItself()) {
+    playing_ = true;
     end_timer_.SetInterval(stream_->LengthMs() - from_ms);
     end_timer_.SetEnabled(true);
-    return;
+    return 0;
   }
   std::weak_ptr<Life> life = life_;
   const std::uint64_t generation = generation_;
   Application* app = &app_;
-  stream_->Start(from_ms, [app, life, generation](PlaybackEnd how) {
+  const MCIERROR error = stream_->Start(from_ms, [app, life, generation](PlaybackEnd how) {
     app->Post([life, generation, how] {
       auto alive = life.lock();
       if (alive && alive->device->playing_ && alive->device->generation_ == generation) alive->device->Ended(how);
     });
   });
+  playing_ = error == 0;
+  return error;
 }
 
 void MediaDevice::Halt() {
@@ -96,8 +98,12 @@ MCIERROR MediaDevice::Play(std::uint32_t flags, const MCI_PLAY_PARMS& params) {
     NotifyPending(MCI_NOTIFY_SUCCESSFUL);
     return 0;
   }
-  StartAt(from);
-  return 0;
+  const MCIERROR error = StartAt(from);
+  if (error) {
+    position_ms_ = from;
+    pending_notify_ = 0;
+  }
+  return error;
 }
 
 MCIERROR MediaDevice::Stop() {

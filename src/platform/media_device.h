@@ -39,7 +39,7 @@ class MediaDevice {
   };
 
   std::uint32_t PositionMs();
-  void StartAt(std::uint32_t from_ms);
+  mci::MCIERROR StartAt(std::uint32_t from_ms);
   void Halt();
   // The playback ended by itself; on the UI thread.
   void Ended(PlaybackEnd how);

@@ -30,9 +30,10 @@ class MediaStream {
   // then times the playback on the message loop's clock, notifying on time as if heard.
   virtual bool PlaysItself() const { return false; }
 
-  // Plays from `from_ms`. `ended` is called at most once, from any thread, when the
-  // playback ends by itself; never after Halt or the stream's release.
-  virtual void Start(std::uint32_t /*from_ms*/, std::function<void(PlaybackEnd)> /*ended*/) {}
+  // Plays from `from_ms`; 0, or an MCIERR_ code when playback cannot start. `ended` is
+  // called at most once, from any thread, when the playback ends by itself; never after
+  // Halt or the stream's release.
+  virtual std::uint32_t Start(std::uint32_t /*from_ms*/, std::function<void(PlaybackEnd)> /*ended*/) { return 0; }
   // Stops at once.
   virtual void Halt() {}
   // The position while playing or after a halt.

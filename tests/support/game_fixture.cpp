@@ -85,6 +85,13 @@ void GameFolder::AddFrames(int level, int object, int w, int h, platform::TColor
   }
 }
 
+void GameFolder::AddOneObjectLevel(int level, const std::string& sound_file) {
+  AddLevel(level, "100|100|clRed|" + sound_file + "|Bell|none|\r\n");
+  PaintMaskRegion(level, 100, 100, 40, 40, 0x0000FF);
+  AddFrames(level, 0, 40, 40, platform::RGB(250, 250, 0));
+  dir_.WriteFile("sound/" + sound_file, ToneWav(200, 1000));
+}
+
 void GameFolder::WriteArchives() {
   for (const auto& [level, mask] : masks_)
     AddLevelEntry("lvl" + std::to_string(level) + "\\mask.bmp", Bmp(mask));

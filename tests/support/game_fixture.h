@@ -66,6 +66,9 @@ class GameFolder {
   // each filled with frame_color where not keyed.
   void PaintMaskRegion(int level, int x, int y, int w, int h, platform::TColor color);
   void AddFrames(int level, int object, int w, int h, platform::TColor frame_color);
+  // A level of one object, "Bell", at (100, 100), 40 x 40 in mask colour 0x0000FF with
+  // yellow frames, whose sound (a short tone) is written as sound/<sound_file>.
+  void AddOneObjectLevel(int level, const std::string& sound_file);
   // Writes menu.dzi/.dzd and data1.dzi/.dzd.
   void WriteArchives();
 

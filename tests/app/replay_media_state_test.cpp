@@ -1,0 +1,49 @@
+// What the replay runner's `state` says of the sound: the music that plays and every wave
+// sound started since the last `state`, whichever component played it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "game/game_screen.h"
+#include "support/game_fixture.h"
+#include "support/media_files.h"
+
+namespace {
+
+std::string LastLine(const std::ostringstream& out) {
+  std::string text = out.str();
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text.substr(text.rfind('\n') + 1);
+}
+
+TEST(ReplayMediaState, ShowsTheMusicPlayingAndTheSoundsOfBothWaveComponents) {
+  fixture::GameFolder folder;
+  folder.AddOneObjectLevel(1, "bell.wav");
+  folder.Dir().WriteFile("sound/d1.wav", fixture::ToneWav(200, 500));
+  folder.WriteArchives();
+  fixture::Game game(folder);
+  game.Start();
+
+  game.Do("state");
+  EXPECT_NE(LastLine(game.out).find("\"music\":null,\"sounds\":[]"), std::string::npos) << LastLine(game.out);
+
+  game.ShowLevel(1);
+  game.Do("click 110 110");
+  game::Form1->LMDWaveComp2.LoadFromFile(folder.Path() + "/sound/d1.wav");
+  game::Form1->LMDWaveComp2.Play();
+  game.Do("state");
+  const std::string sound = folder.Path() + "/sound/";
+  EXPECT_NE(LastLine(game.out).find("\"music\":\"" + sound + "Forest.mp3\",\"sounds\":[\"" + sound + "bell.wav\",\"" +
+                                    sound + "d1.wav\"]"),
+            std::string::npos)
+      << LastLine(game.out);
+
+  // The music plays on past its end (it starts again); the sounds are those since the last state.
+  game.Do("wait " + std::to_string(fixture::kFixtureMusicMs + 500));
+  game.Do("state");
+  EXPECT_NE(LastLine(game.out).find("\"music\":\"" + sound + "Forest.mp3\",\"sounds\":[]"), std::string::npos)
+      << LastLine(game.out);
+}
+
+}  // namespace
