@@ -51,10 +51,28 @@ std::vector<Form*> Application::VisibleForms() const {
 
 Form* Application::TopForm() const { return z_order_.empty() ? nullptr : z_order_.back(); }
 
+void Application::PlaceOnTop(Form& form) {
+  z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), &form), z_order_.end());
+  // A form that stays on top stays above every other form shown after it.
+  auto at = z_order_.end();
+  if (!form.stay_on_top_)
+    at = std::find_if(z_order_.begin(), z_order_.end(), [](Form* f) { return f->stay_on_top_; });
+  z_order_.insert(at, &form);
+}
+
+void Application::ForgetForm(Form& form) {
+  if (transition_ && transition_->form == &form) transition_.reset();
+  if (main_form_ == &form) main_form_ = nullptr;
+  const auto shown = std::find(z_order_.begin(), z_order_.end(), &form);
+  if (shown == z_order_.end()) return;
+  z_order_.erase(shown);
+  MarkFrameChanged();
+  UpdateCursor();
+}
+
 void Application::ShowForm(Form& form) {
   if (form.visible_) {
-    z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), &form), z_order_.end());
-    z_order_.push_back(&form);
+    PlaceOnTop(form);
     MarkFrameChanged();
     UpdateCursor();
     return;
@@ -66,7 +84,7 @@ void Application::ShowForm(Form& form) {
     ComposeFrame(transition->from);
   }
   form.visible_ = true;
-  z_order_.push_back(&form);
+  PlaceOnTop(form);
   form.canvas_.Fill(form.client_color_);
   form.paint_pending_ = true;
   MarkFrameChanged();

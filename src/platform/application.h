@@ -119,6 +119,10 @@ class Application {
   void AdoptForm(std::unique_ptr<Form> form);
   void ShowForm(Form& form);
   void HideForm(Form& form);
+  // Puts a form showing at the top of the visible forms, or beneath those that stay on top.
+  void PlaceOnTop(Form& form);
+  // A form is being destroyed: it leaves the screen without a handler running.
+  void ForgetForm(Form& form);
   void CloseForm(Form& form);
   void RegisterTimer(Timer* timer);
   void UnregisterTimer(Timer* timer);

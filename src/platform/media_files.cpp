@@ -15,6 +15,7 @@ extern "C" {
 #include <vector>
 
 #include "platform/mci.h"
+#include "platform/playing_time.h"
 #include "platform/sound_headers.h"
 
 namespace platform {
@@ -46,24 +47,26 @@ MediaMeasure MeasureWithFfmpeg(MediaKind kind, const std::string& native_path) {
       const bool sound = codec->codec_type == AVMEDIA_TYPE_AUDIO;
       if ((sound || (picture && kind == MediaKind::Film)) && avcodec_find_decoder(codec->codec_id)) playable = true;
     }
-    if (playable) {
-      std::int64_t duration_us = format->duration;
-      if (duration_us == AV_NOPTS_VALUE || duration_us < 0) {
-        duration_us = 0;
-        for (unsigned i = 0; i < format->nb_streams; ++i) {
-          const AVStream* s = format->streams[i];
-          if (s->duration != AV_NOPTS_VALUE && s->duration > 0)
-            duration_us = std::max(duration_us, av_rescale_q(s->duration, s->time_base, AVRational{1, 1000000}));
-        }
-      }
-      measure = MediaMeasure{0, static_cast<std::uint32_t>(duration_us / 1000)};
-    }
+    if (playable) measure = MediaMeasure{0, PlayingTimeMs(format)};
   }
   avformat_close_input(&format);
   return measure;
 }
 
 }  // namespace
+
+std::uint32_t PlayingTimeMs(const AVFormatContext* format) {
+  std::int64_t duration_us = format->duration;
+  if (duration_us == AV_NOPTS_VALUE || duration_us < 0) {
+    duration_us = 0;
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+      const AVStream* s = format->streams[i];
+      if (s->duration != AV_NOPTS_VALUE && s->duration > 0)
+        duration_us = std::max(duration_us, av_rescale_q(s->duration, s->time_base, AVRational{1, 1000000}));
+    }
+  }
+  return static_cast<std::uint32_t>(duration_us / 1000);
+}
 
 std::optional<MediaKind> MediaKindOfFile(const std::string& native_path) {
   static const char* const kSounds[] = {"mp3", "mp2", "mpa", "wav", "ogg", "oga", "opus", "flac", "aif", "aiff"};

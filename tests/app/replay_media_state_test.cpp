@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "film/film_form.h"
 #include "game/game_screen.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"
@@ -44,6 +45,26 @@ TEST(ReplayMediaState, ShowsTheMusicPlayingAndTheSoundsOfBothWaveComponents) {
   game.Do("state");
   EXPECT_NE(LastLine(game.out).find("\"music\":\"" + sound + "Forest.mp3\",\"sounds\":[]"), std::string::npos)
       << LastLine(game.out);
+}
+
+// A script's lines are taken in the film's nested loop: `state` there sees the film form.
+TEST(ReplayMediaState, ShowsTheFilmFormAndTheFilmsOpenedSinceTheLastState) {
+  fixture::GameFolder folder;
+  folder.WriteArchives();
+  fixture::FilmSpec spec;
+  spec.frames = 10;
+  folder.Dir().WriteFile("Intro.avi", fixture::EncodeFilm(spec));
+  fixture::Game game(folder);
+  game.Start();
+  game.session.application.Post([&] { film::PlayFilm(*game::Form1, folder.Path() + "\\intro.AVI"); });
+  game.Do("state");
+  EXPECT_NE(LastLine(game.out).find("\"visible\":[\"VidForm\",\"Form2\"]"), std::string::npos) << LastLine(game.out);
+  EXPECT_NE(LastLine(game.out).find("\"films\":[\"" + folder.Path() + "/Intro.avi\"]"), std::string::npos)
+      << LastLine(game.out);
+  game.Do("wait 1000");
+  game.Do("state");
+  EXPECT_NE(LastLine(game.out).find("\"visible\":[\"Form2\"]"), std::string::npos) << LastLine(game.out);
+  EXPECT_NE(LastLine(game.out).find("\"films\":[]"), std::string::npos) << LastLine(game.out);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_film_stream.h"
 #include "platform/sdl/sdl_music_stream.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/text_encoding.h"
@@ -314,9 +315,14 @@ bool SdlBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, 
 }
 
 MediaOpenResult SdlBackend::OpenMedia(MediaKind kind, const std::string& native_path, UiPost post) {
-  if (kind != MediaKind::Sound || !audio_.Ready()) return Backend::OpenMedia(kind, native_path, std::move(post));
+  const bool sound = audio_.Ready();
   MediaOpenResult result;
-  result.stream = SdlMusicStream::Open(audio_, native_path, result.error);
+  if (kind == MediaKind::Film)
+    result.stream = SdlFilmStream::Open(sound ? &audio_ : nullptr, native_path, std::move(post), result.error);
+  else if (sound)
+    result.stream = SdlMusicStream::Open(audio_, native_path, result.error);
+  else
+    return Backend::OpenMedia(kind, native_path, std::move(post));
   return result;
 }
 

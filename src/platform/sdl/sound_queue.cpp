@@ -64,4 +64,9 @@ bool SoundQueue::Drained() const {
   return ended_ && size_ == 0;
 }
 
+bool SoundQueue::Started() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return started_;
+}
+
 }  // namespace platform

@@ -34,6 +34,8 @@ class SoundQueue {
   double ClockMs(std::chrono::steady_clock::time_point now, std::chrono::milliseconds smoothing) const;
   // The end was marked and every sample has gone to the output.
   bool Drained() const;
+  // Whether the mixer has taken anything yet.
+  bool Started() const;
 
  private:
   using Clock = std::chrono::steady_clock;
