@@ -12,6 +12,7 @@ extern "C" {
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/mci.h"
 #include "platform/playing_time.h"
@@ -42,6 +43,38 @@ AVCodecContext* OpenDecoder(AVFormatContext* format, AVMediaType type, int& stre
 }
 
 }  // namespace
+
+DecodedPicture::DecodedPicture(DecodedPicture&& other) noexcept
+    : frame_(std::exchange(other.frame_, nullptr)), pts_ms_(other.pts_ms_) {}
+
+DecodedPicture& DecodedPicture::operator=(DecodedPicture&& other) noexcept {
+  if (this != &other) {
+    av_frame_free(&frame_);
+    frame_ = std::exchange(other.frame_, nullptr);
+    pts_ms_ = other.pts_ms_;
+  }
+  return *this;
+}
+
+DecodedPicture::~DecodedPicture() { av_frame_free(&frame_); }
+
+PictureConverter::~PictureConverter() { sws_freeContext(scaler_); }
+
+bool PictureConverter::Convert(const DecodedPicture& picture, Size size, Picture& out) {
+  const AVFrame* frame = picture.Frame();
+  if (!frame || size.width <= 0 || size.height <= 0) return false;
+  // The screen's pixels are B, G, R and an unused byte: FFmpeg's native 32-bit RGB, which
+  // its fastest converters write.
+  scaler_ = sws_getCachedContext(scaler_, frame->width, frame->height, AVPixelFormat(frame->format), size.width,
+                                 size.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  if (!scaler_) return false;
+  if (out.Width() != size.width || out.Height() != size.height || out.Format() != PixelFormat::Bits32)
+    out.SetSize(size.width, size.height);
+  std::uint8_t* planes[4] = {out.Row(0), nullptr, nullptr, nullptr};
+  int strides[4] = {out.Pitch(), 0, 0, 0};
+  sws_scale(scaler_, frame->data, frame->linesize, 0, frame->height, planes, strides);
+  return true;
+}
 
 Size FitPicture(Size film, Size area) {
   if (film.width <= 0 || film.height <= 0 || area.width <= 0 || area.height <= 0) return Size{};
@@ -82,7 +115,6 @@ std::unique_ptr<FilmDecoder> FilmDecoder::Open(const std::string& native_path, s
 
 FilmDecoder::~FilmDecoder() {
   for (AVPacket* p : waiting_video_) av_packet_free(&p);
-  sws_freeContext(scaler_);
   swr_free(&resampler_);
   av_packet_free(&packet_);
   av_frame_free(&frame_);
@@ -92,8 +124,6 @@ FilmDecoder::~FilmDecoder() {
 }
 
 Size FilmDecoder::PictureSize() const { return video_ ? Size{video_->width, video_->height} : Size{}; }
-
-void FilmDecoder::SetPictureSize(Size size) { picture_size_ = size; }
 
 void FilmDecoder::SetSoundFormat(int rate, int channels) {
   swr_free(&resampler_);
@@ -155,7 +185,7 @@ FilmDecoder::StepResult FilmDecoder::Step(bool picture_room, const PictureSink& 
       if (audio_ && sound_rate_ > 0) DecodeSoundPacket(nullptr, on_sound);
       return StepResult::Worked;
     }
-    if (packet_->stream_index == video_stream_ && video_) {
+    if (packet_->stream_index == video_stream_ && video_ && pictures_wanted_) {
       waiting_bytes_ += std::size_t(packet_->size);
       waiting_video_.push_back(av_packet_clone(packet_));
     } else if (packet_->stream_index == audio_stream_ && audio_ && sound_rate_ > 0) {
@@ -164,9 +194,9 @@ FilmDecoder::StepResult FilmDecoder::Step(bool picture_room, const PictureSink& 
     av_packet_unref(packet_);
     return StepResult::Worked;
   }
-  if (!waiting_video_.empty() || (video_ && !video_flushed_ && end_of_file_ && !picture_room))
-    return StepResult::Blocked;
-  if (end_of_file_ && video_ && !video_flushed_) {
+  const bool flush_pending = video_ && pictures_wanted_ && !video_flushed_;
+  if (!waiting_video_.empty() || (flush_pending && end_of_file_ && !picture_room)) return StepResult::Blocked;
+  if (end_of_file_ && flush_pending) {
     // The decoder's last pictures.
     DecodePicturePacket(nullptr, on_picture);
     video_flushed_ = true;
@@ -178,27 +208,16 @@ FilmDecoder::StepResult FilmDecoder::Step(bool picture_room, const PictureSink& 
 void FilmDecoder::DecodePicturePacket(AVPacket* packet, const PictureSink& on_picture) {
   // A damaged packet loses its picture; the film goes on.
   if (avcodec_send_packet(video_, packet) < 0 && packet) return;
-  while (avcodec_receive_frame(video_, frame_) == 0) {
-    EmitPicture(on_picture);
-    av_frame_unref(frame_);
+  for (;;) {
+    AVFrame* frame = av_frame_alloc();
+    if (!frame || avcodec_receive_frame(video_, frame) != 0) {
+      av_frame_free(&frame);
+      return;
+    }
+    const std::uint32_t pts = TimeOf(frame->best_effort_timestamp, video_stream_);
+    DecodedPicture picture(frame, pts);
+    if (pts >= skip_before_ms_) on_picture(std::move(picture));
   }
-}
-
-void FilmDecoder::EmitPicture(const PictureSink& on_picture) {
-  FilmPicture out;
-  out.pts_ms = TimeOf(frame_->best_effort_timestamp, video_stream_);
-  if (out.pts_ms < skip_before_ms_) return;
-  if (picture_size_.width > 0 && picture_size_.height > 0) {
-    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, AVPixelFormat(frame_->format),
-                                   picture_size_.width, picture_size_.height, AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr,
-                                   nullptr, nullptr);
-    if (!scaler_) return;
-    out.picture.SetSize(picture_size_.width, picture_size_.height);
-    std::uint8_t* planes[4] = {out.picture.Row(0), nullptr, nullptr, nullptr};
-    int strides[4] = {out.picture.Pitch(), 0, 0, 0};
-    sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, planes, strides);
-  }
-  on_picture(std::move(out));
 }
 
 void FilmDecoder::DecodeSoundPacket(AVPacket* packet, const SoundSink& on_sound) {

@@ -18,11 +18,37 @@ struct SwrContext;
 
 namespace platform {
 
-// One picture of a film, converted to the screen's pixel format (or, where the film's
-// picture is not wanted, empty and only timed).
-struct FilmPicture {
-  Picture picture;
-  std::uint32_t pts_ms = 0;
+// One picture of a film as the codec gives it (in its own pixel format), with its time.
+class DecodedPicture {
+ public:
+  DecodedPicture() = default;
+  DecodedPicture(AVFrame* frame, std::uint32_t pts_ms) : frame_(frame), pts_ms_(pts_ms) {}
+  DecodedPicture(DecodedPicture&& other) noexcept;
+  DecodedPicture& operator=(DecodedPicture&& other) noexcept;
+  ~DecodedPicture();
+
+  const AVFrame* Frame() const { return frame_; }
+  std::uint32_t PtsMs() const { return pts_ms_; }
+
+ private:
+  AVFrame* frame_ = nullptr;
+  std::uint32_t pts_ms_ = 0;
+};
+
+// Converts decoded pictures to the screen's pixel format at a given size (scaling where
+// the sizes differ). One converter a thread.
+class PictureConverter {
+ public:
+  PictureConverter() = default;
+  ~PictureConverter();
+  PictureConverter(const PictureConverter&) = delete;
+  PictureConverter& operator=(const PictureConverter&) = delete;
+  // Fills `out` (made `size` large, 32 bits a pixel, where it is not); false when FFmpeg
+  // cannot convert the picture's format.
+  bool Convert(const DecodedPicture& picture, Size size, Picture& out);
+
+ private:
+  SwsContext* scaler_ = nullptr;
 };
 
 // The size a film's picture is shown at inside an area: as large as fits with its aspect
@@ -48,15 +74,15 @@ class FilmDecoder {
   Size PictureSize() const;
   double FrameIntervalMs() const { return frame_interval_ms_; }
 
-  // Pictures are converted at `size` (empty: decoded for their timing only).
-  void SetPictureSize(Size size);
+  // Whether pictures are wanted; without them they are not even decoded.
+  void SetPicturesWanted(bool wanted) { pictures_wanted_ = wanted; }
   // Sound comes out as 16-bit interleaved samples at this rate and channel count; a rate
   // of 0 leaves the sound undecoded.
   void SetSoundFormat(int rate, int channels);
   // Goes back or forward to `ms`: what lies before it is skipped.
   void Seek(std::uint32_t ms);
 
-  using PictureSink = std::function<void(FilmPicture&& picture)>;
+  using PictureSink = std::function<void(DecodedPicture&& picture)>;
   using SoundSink = std::function<void(const std::int16_t* samples, std::size_t frames)>;
 
   enum class StepResult {
@@ -78,7 +104,6 @@ class FilmDecoder {
   FilmDecoder() = default;
   void DecodePicturePacket(AVPacket* packet, const PictureSink& on_picture);
   void DecodeSoundPacket(AVPacket* packet, const SoundSink& on_sound);
-  void EmitPicture(const PictureSink& on_picture);
   void EmitSound(const SoundSink& on_sound);
   std::uint32_t TimeOf(std::int64_t timestamp, int stream) const;
 
@@ -89,9 +114,8 @@ class FilmDecoder {
   int audio_stream_ = -1;
   AVFrame* frame_ = nullptr;
   AVPacket* packet_ = nullptr;
-  SwsContext* scaler_ = nullptr;
   SwrContext* resampler_ = nullptr;
-  Size picture_size_;
+  bool pictures_wanted_ = true;
   int sound_rate_ = 0;
   int sound_channels_ = 0;
   std::vector<std::int16_t> sound_buffer_;

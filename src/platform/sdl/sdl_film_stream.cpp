@@ -28,18 +28,27 @@ constexpr auto kLongestWait = std::chrono::milliseconds(10);
 
 }  // namespace
 
+// A picture converted for the screen, on its way to the UI thread.
+struct FilmPicture {
+  Picture picture;
+  std::uint32_t pts_ms = 0;
+};
+
 // What the UI thread, the decoder, the presenter and the messages posted to the UI
 // thread share for one playback.
 struct SdlFilmStream::Playback {
   std::mutex mutex;
   std::condition_variable changed;
   bool stop = false;
-  std::deque<FilmPicture> pictures;
+  std::deque<DecodedPicture> pictures;
+  Size picture_size;  // what pictures are converted to; empty: none are wanted
   bool decoded_all = false;
   bool failed = false;
   // The picture waiting for the UI thread; at most one message is on its way.
   std::optional<FilmPicture> mailbox;
   bool posted = false;
+  // Pictures shown or skipped, to be converted into again.
+  std::vector<Picture> spare;
   VideoDisplay* display = nullptr;  // UI thread only
 
   std::shared_ptr<SoundQueue> sound;
@@ -51,6 +60,19 @@ struct SdlFilmStream::Playback {
     if (sound && (sound->Started() || now - started < kSoundStartGrace))
       return from_ms + sound->ClockMs(now, kClockSmoothing);
     return from_ms + std::chrono::duration<double, std::milli>(now - started).count();
+  }
+
+  void GiveBack(Picture&& picture) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (spare.size() < kPictureQueue + 2) spare.push_back(std::move(picture));
+  }
+
+  Picture TakeSpare() {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (spare.empty()) return Picture();
+    Picture picture = std::move(spare.back());
+    spare.pop_back();
+    return picture;
   }
 
   // Waits until the clock reaches `ms`; false when the playback is stopped meanwhile.
@@ -99,8 +121,11 @@ std::uint32_t SdlFilmStream::Start(std::uint32_t from_ms, std::function<void(Pla
   auto playback = std::make_shared<Playback>();
   playback->display = display_;
   playback->from_ms = from_ms;
-  const Size area = display_ ? Size{display_->VideoArea().width, display_->VideoArea().height} : Size{};
-  decoder_->SetPictureSize(display_ ? FitPicture(decoder_->PictureSize(), area) : Size{});
+  if (display_) {
+    const Rect area = display_->VideoArea();
+    playback->picture_size = FitPicture(decoder_->PictureSize(), Size{area.width, area.height});
+  }
+  decoder_->SetPicturesWanted(playback->picture_size.width > 0);
   if (audio_ && decoder_->HasSound()) {
     playback->sound = std::make_shared<SoundQueue>(audio_->Rate(), audio_->Channels(), std::size_t(audio_->Rate() / 2));
     decoder_->SetSoundFormat(audio_->Rate(), audio_->Channels());
@@ -135,7 +160,7 @@ void SdlFilmStream::Halt() {
 
 void SdlFilmStream::Decode() {
   Playback& p = *playback_;
-  const FilmDecoder::PictureSink on_picture = [&p](FilmPicture&& picture) {
+  const FilmDecoder::PictureSink on_picture = [&p](DecodedPicture&& picture) {
     std::lock_guard<std::mutex> lock(p.mutex);
     p.pictures.push_back(std::move(picture));
     p.changed.notify_all();
@@ -166,29 +191,32 @@ void SdlFilmStream::Decode() {
 
 void SdlFilmStream::Present(std::function<void(PlaybackEnd)> ended) {
   Playback& p = *playback_;
-  double last_shown = p.from_ms;
+  PictureConverter converter;
+  double end_ms = p.picture_size.width > 0 ? p.from_ms : LengthMs();
   for (;;) {
-    FilmPicture picture;
+    DecodedPicture decoded;
     {
       std::unique_lock<std::mutex> lock(p.mutex);
       p.changed.wait(lock, [&p] { return p.stop || !p.pictures.empty() || p.decoded_all; });
       if (p.stop) return;
       if (p.pictures.empty()) break;
-      picture = std::move(p.pictures.front());
+      decoded = std::move(p.pictures.front());
       p.pictures.pop_front();
       p.changed.notify_all();
     }
-    if (!p.WaitUntil(picture.pts_ms)) return;
+    if (!p.WaitUntil(decoded.PtsMs())) return;
     {
-      // Behind time with the next picture due already: this one is skipped.
+      // Behind time with the next picture due already: this one is skipped, unconverted.
       std::lock_guard<std::mutex> lock(p.mutex);
-      if (!p.pictures.empty() && p.pictures.front().pts_ms <= p.ClockMs()) continue;
+      if (!p.pictures.empty() && p.pictures.front().PtsMs() <= p.ClockMs()) continue;
     }
-    last_shown = picture.pts_ms;
+    FilmPicture picture{p.TakeSpare(), decoded.PtsMs()};
+    if (!converter.Convert(decoded, p.picture_size, picture.picture)) continue;
+    end_ms = std::max(end_ms, decoded.PtsMs() + decoder_->FrameIntervalMs());
     Deliver(std::move(picture));
   }
   // The end comes when the last picture has had its time and the sound is all heard.
-  if (!p.WaitUntil(last_shown + decoder_->FrameIntervalMs())) return;
+  if (!p.WaitUntil(end_ms)) return;
   while (p.sound && !p.sound->Drained()) {
     std::unique_lock<std::mutex> lock(p.mutex);
     if (p.changed.wait_for(lock, kLongestWait, [&p] { return p.stop; })) return;
@@ -204,12 +232,18 @@ void SdlFilmStream::Present(std::function<void(PlaybackEnd)> ended) {
 
 void SdlFilmStream::Deliver(FilmPicture&& picture) {
   Playback& p = *playback_;
+  std::optional<FilmPicture> replaced;
+  bool post = false;
   {
     std::lock_guard<std::mutex> lock(p.mutex);
+    replaced.swap(p.mailbox);
     p.mailbox = std::move(picture);
-    if (p.posted) return;
+    post = !p.posted;
     p.posted = true;
   }
+  // A picture the UI thread had no time to take is not shown.
+  if (replaced) p.GiveBack(std::move(replaced->picture));
+  if (!post) return;
   std::weak_ptr<Playback> weak = playback_;
   post_([weak] {
     auto playback = weak.lock();
@@ -220,8 +254,9 @@ void SdlFilmStream::Deliver(FilmPicture&& picture) {
       shown.swap(playback->mailbox);
       playback->posted = false;
     }
-    if (shown && playback->display && !shown->picture.Empty())
-      playback->display->ShowVideoFrame(shown->picture, shown->pts_ms);
+    if (!shown) return;
+    if (playback->display && !shown->picture.Empty()) playback->display->ShowVideoFrame(shown->picture, shown->pts_ms);
+    playback->GiveBack(std::move(shown->picture));
   });
 }
 

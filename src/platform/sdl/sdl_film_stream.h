@@ -12,8 +12,9 @@ class SdlAudio;
 struct FilmPicture;
 
 // A film played for real: FFmpeg decodes it on a worker thread into a small queue of
-// pictures and the mixer's sound queue; a presenter thread hands each picture to the UI
-// thread when the film's clock reaches it. The clock is the film's sound as the mixer
+// pictures and the mixer's sound queue; a presenter thread converts each picture for the
+// screen and hands it to the UI thread when the film's clock reaches it (a picture whose
+// time has passed is skipped before it costs a conversion). The clock is the film's sound as the mixer
 // takes it, or the steady clock for a film without sound or a game without sound output.
 class SdlFilmStream : public MediaStream {
  public:
