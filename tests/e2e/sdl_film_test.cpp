@@ -151,4 +151,35 @@ TEST_F(SdlFilm, AClickStopsThePicturesAndTheSoundAtOnce) {
   EXPECT_LT(fixture::ToneStrength(pcm, clicked + kRate / 10, kRate / 4, 660, kRate), 0.01) << "silent after";
 }
 
+// With no sound output the pictures run on the steady clock and the film ends on time.
+TEST_F(SdlFilm, WithoutASoundOutputThePicturesRunOnTheSteadyClock) {
+  setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+  testing::internal::CaptureStderr();
+  std::vector<platform::TColor> seen;
+  long returned = 0;
+  {
+    auto backend = platform::CreateSdlBackend();
+    platform::Application app(*backend);
+    platform::Form& owner = app.CreateForm<platform::Form>("Owner");
+    owner.Show();
+    platform::Timer look(app, 250, [&] {
+      if (!film::VidForm) return;
+      platform::Picture frame;
+      app.ComposeFrame(frame);
+      seen.push_back(frame.Pixel(512, 384));
+    });
+    look.SetEnabled(true);
+    const Clock::time_point start = Clock::now();
+    film::PlayFilm(owner, dir.Path() + "/film.avi");
+    returned = MsSince(start, Clock::now());
+    EXPECT_TRUE(app.ErrorLog().empty());
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_GE(returned, 1900);
+  EXPECT_LT(returned, 3000);
+  ASSERT_GE(seen.size(), 5u);
+  EXPECT_GT(platform::RedOf(seen[1]), 180) << std::hex << seen[1];
+  EXPECT_GT(platform::BlueOf(seen.back()), 180) << std::hex << seen.back();
+}
+
 }  // namespace

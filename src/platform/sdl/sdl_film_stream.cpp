@@ -7,7 +7,6 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/mci.h"
 #include "platform/sdl/film_decoder.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sound_queue.h"
