@@ -22,6 +22,7 @@ constexpr TColor kLevel2Scene = platform::RGB(20, 120, 40);
 constexpr TColor kGrey50 = platform::RGB(50, 50, 50);
 // A white patch in level 1's scene: 255 takes twenty steps to 55 and one more to 50.
 constexpr Rect kWhitePatch{700, 300, 20, 20};
+constexpr Rect kColouredPatch{750, 300, 20, 20};  // R 250, G 240, B 230
 
 std::string ClickOn(const ObjectSpec& object) {
   return "click " + std::to_string(object.region.x + 5) + " " + std::to_string(object.region.y + 5);
@@ -34,6 +35,7 @@ GameFolder ThreeLevels() {
   screen::AddLevel(folder, 1, {kBell, kCup, kKey});
   platform::Picture scene = fixture::SolidPicture(1024, 768, fixture::kSceneColor);
   scene.FillRect(kWhitePatch, platform::kWhite);
+  scene.FillRect(kColouredPatch, platform::RGB(250, 240, 230));
   folder.AddLevelEntry("lvl1\\BG.bmp", fixture::Bmp(scene));
   screen::AddLevel(folder, 2, {kCup});
   folder.AddLevelEntry("lvl2\\BG.bmp", fixture::Bmp(fixture::SolidPicture(1024, 768, kLevel2Scene)));
@@ -124,6 +126,8 @@ TEST(LevelChange, TheFadeDarkensTheWholeScreenToGreyFiftyAndLeavesTheSpareRowAlo
   CompleteLevel1(game);
   game.Do("wait 1000");
   ASSERT_EQ(game::FadeStep, 20);
+  EXPECT_EQ(game.Pixel(kColouredPatch.x, kColouredPatch.y), platform::RGB(250 - 200, 240 - 190, 230 - 180))
+      << "each channel fades on its own";
   EXPECT_EQ(game.Pixel(kWhitePatch.x + 5, kWhitePatch.y + 5), platform::RGB(55, 55, 55));
   game.Do("wait 50");
   EXPECT_EQ(game.Pixel(kWhitePatch.x + 5, kWhitePatch.y + 5), kGrey50);
