@@ -43,7 +43,30 @@ std::vector<std::uint8_t> Bmp(const platform::Picture& picture) { return platfor
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
 
+std::string ClickAt(platform::Point point) { return "click " + std::to_string(point.x) + " " + std::to_string(point.y); }
+
+platform::Picture MenuMaskPicture() {
+  platform::Picture mask = SolidPicture(300, 20, platform::kWhite);
+  const platform::TColor regions[] = {0x000000, 0x008080, 0x808080, 0x000080, 0x4080FF};
+  for (int i = 0; i < 5; ++i) mask.FillRect(platform::Rect{50 * (i + 1), 0, 50, 20}, regions[i]);
+  return mask;
+}
+
 GameFolder::GameFolder() {
+  auto square = [](platform::TColor color) { return Bmp(SolidPicture(kMenuPictureSide, kMenuPictureSide, color)); };
+  for (int fire = 1; fire <= 4; ++fire)
+    for (int frame = 1; frame <= 45; ++frame)
+      AddMenuEntry("fire" + std::to_string(fire) + "\\" + std::to_string(frame) + ".bmp",
+                   square(FireFrameColor(fire, frame)));
+  AddMenuEntry("men\\menMask.bmp", Bmp(MenuMaskPicture()));
+  for (int n = 0; n < 16; ++n) {
+    AddMenuEntry("Loader\\" + std::to_string(n) + ".bmp", square(LoadFrameColor(n)));
+    AddMenuEntry("saves\\" + std::to_string(n) + ".bmp", square(SaveFrameColor(n)));
+    AddMenuEntry("men\\" + std::to_string(n) + ".bmp", square(TitleFrameColor(n)));
+  }
+  AddMenuEntry("menuBack.bmp", square(kMenuBackColor));
+  AddMenuEntry("svitok.bmp", Bmp(SolidPicture(211, 182, kListBackColor)));
+
   // The scroll: frame n shows a parchment 40 + n * 38 pixels wide from the left edge of
   // the strip, the rest keyed; frame 15 covers the strip.
   for (int n = 0; n < 16; ++n) {

@@ -8,6 +8,7 @@
 
 #include "app/replay_session.h"
 #include "platform/colors.h"
+#include "platform/geometry.h"
 #include "platform/picture.h"
 
 namespace fixture {
@@ -46,8 +47,31 @@ constexpr int kCloseControlX = 600;
 constexpr int kScrollBodyX = 300;
 constexpr int kScrollY = 700;
 
-// A game folder with a menu archive (scroll frames and mask) and a level archive that
-// tests fill entry by entry.
+// The fixture's menu pictures: small squares of colours that tell them apart.
+constexpr int kMenuPictureSide = 8;
+constexpr platform::TColor FireFrameColor(int fire, int frame) {  // fire 1..4, frame 1..45
+  return platform::RGB(static_cast<std::uint8_t>(fire * 50), static_cast<std::uint8_t>(frame * 5), 7);
+}
+constexpr platform::TColor TitleFrameColor(int n) { return platform::RGB(9, static_cast<std::uint8_t>(n * 10 + 5), 200); }
+constexpr platform::TColor LoadFrameColor(int n) { return platform::RGB(11, 200, static_cast<std::uint8_t>(n * 10 + 5)); }
+constexpr platform::TColor SaveFrameColor(int n) { return platform::RGB(200, 13, static_cast<std::uint8_t>(n * 10 + 5)); }
+constexpr platform::TColor kMenuBackColor = platform::RGB(60, 40, 30);
+constexpr platform::TColor kListBackColor = platform::RGB(220, 200, 150);
+// The fixture's menu mask is 300 x 20 at the top-left corner: six regions 50 pixels wide,
+// nothing (white), new game, exit, load, save, confirm. Points inside each:
+constexpr platform::Point kMenuNothing{25, 10};
+constexpr platform::Point kMenuNewGame{75, 10};
+constexpr platform::Point kMenuExit{125, 10};
+constexpr platform::Point kMenuLoad{175, 10};
+constexpr platform::Point kMenuSave{225, 10};
+constexpr platform::Point kMenuConfirm{275, 10};
+// "click X Y" at a point.
+std::string ClickAt(platform::Point point);
+// The fixture's menu mask, for tests that paint regions of their own into it.
+platform::Picture MenuMaskPicture();
+
+// A game folder with a menu archive (the menu's pictures, scroll frames and mask) and a
+// level archive that tests fill entry by entry.
 class GameFolder {
  public:
   GameFolder();

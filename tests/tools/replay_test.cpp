@@ -20,10 +20,12 @@ TEST(Replay, AnEmptyGameFolderStartsReportsItsMissingArchivesAndPrintsState) {
   fixture::TempDir empty;
   const auto r = Replay(empty.Path(), "state\nkey enter\nkey enter\nwait 100\nstate\n");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_NE(r.out.find("\"t\":0,\"visible\":[\"Form2\"],\"level\":0,\"objects\":[]"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"errors\":[\"File not found\",\"File not found\"]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"t\":0,\"visible\":[\"Form2\"],\"level\":-1,\"objects\":[]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"errors\":[\"Cannot load the menu's 231 pictures: File not found\",\"File not found\"]"),
+            std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("\"t\":100,"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"errors\":[],\"display\":[]}"), std::string::npos) << "errors are those since the last state";
+  EXPECT_NE(r.out.find("\"errors\":[],\"display\":[]"), std::string::npos) << "errors are those since the last state";
 }
 
 TEST(Replay, PlaysALevelAndShowsWhatAPlayerSees) {
