@@ -54,7 +54,8 @@ class Drip : public TransitionEffect {
 
   void DrawFrame(const Frame& f, double progress) const override {
     const std::vector<double>& delay = Delays(f.width);
-    const double run = SmoothStep(progress) * (1.0 + kLongestDelay);
+    // Time enough for the last column to reach the bottom just at the end.
+    const double run = SmoothStep(progress) * (1.0 + *std::max_element(delay.begin(), delay.end()));
     std::vector<std::int16_t> front(static_cast<std::size_t>(f.width));
     for (int x = 0; x < f.width; ++x)
       front[x] = static_cast<std::int16_t>(std::clamp((run - delay[x]) * f.height, 0.0, double(f.height)));
@@ -91,7 +92,9 @@ class Drip : public TransitionEffect {
       }
       x = static_cast<int>(centre + half_width + unit(random) * 30.0);
     }
-    for (double& d : delays_) d = std::clamp(d, 0.0, kLongestDelay);
+    // The longest drop starts at once.
+    const double earliest = *std::min_element(delays_.begin(), delays_.end());
+    for (double& d : delays_) d = std::clamp(d - earliest, 0.0, kLongestDelay);
     return delays_;
   }
   mutable std::vector<double> delays_;

@@ -79,6 +79,7 @@ class GameFolder {
   const TempDir& Dir() const { return dir_; }
 
   void AddMenuEntry(const std::string& name, std::vector<std::uint8_t> bytes) { menu_[name] = std::move(bytes); }
+  void RemoveMenuEntry(const std::string& name) { menu_.erase(name); }
   void AddLevelEntry(const std::string& name, std::vector<std::uint8_t> bytes) { level_[name] = std::move(bytes); }
   // A level: a scene in kSceneColor, a white mask, and the description's lines.
   void AddLevel(int level, const std::string& config_text);
