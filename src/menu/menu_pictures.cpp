@@ -1,5 +1,7 @@
 // The menu's pictures, decoded from the menu archive while the menu is created.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "archive/archive_reader.h"
 #include "menu/menu_screen.h"
@@ -78,6 +80,24 @@ void LoadPicture(platform::Picture& picture, const std::string& entry, PictureFa
 
 }  // namespace
 
+std::vector<std::pair<std::string, platform::Picture*>> MenuPictureEntries() {
+  std::vector<std::pair<std::string, platform::Picture*>> entries;
+  for (int fire = 0; fire < kFireCount; ++fire)
+    for (int frame = 0; frame < kFireFrameCount; ++frame)
+      entries.emplace_back("fire" + std::to_string(fire + 1) + "\\" + std::to_string(frame + 1) + ".bmp",
+                           &FireFrames[fire][frame]);
+  entries.emplace_back("men\\menMask.bmp", &MenuMask);
+  for (int n = 0; n < kPanelFrameCount; ++n) {
+    const std::string file = std::to_string(n) + ".bmp";
+    entries.emplace_back("Loader\\" + file, &LoadFrames[n]);
+    entries.emplace_back("saves\\" + file, &SaveFrames[n]);
+    entries.emplace_back("men\\" + file, &MenuFrames[n]);
+  }
+  entries.emplace_back("menuBack.bmp", &MenuBackground);
+  entries.emplace_back("svitok.bmp", &ListBackground);
+  return entries;
+}
+
 void TForm2::LoadPictures(std::exception_ptr archive_error) {
   PictureFailures failures;
   if (archive_error) {
@@ -86,22 +106,9 @@ void TForm2::LoadPictures(std::exception_ptr archive_error) {
     } catch (const std::exception& e) {
       failures.AddAll(e.what(), FileOf(e));
     }
-    failures.Report(App());
-    return;
+  } else {
+    for (const auto& [entry, picture] : MenuPictureEntries()) LoadPicture(*picture, entry, failures);
   }
-  for (int fire = 0; fire < kFireCount; ++fire)
-    for (int frame = 0; frame < kFireFrameCount; ++frame)
-      LoadPicture(FireFrames[fire][frame],
-                  "fire" + std::to_string(fire + 1) + "\\" + std::to_string(frame + 1) + ".bmp", failures);
-  LoadPicture(MenuMask, "men\\menMask.bmp", failures);
-  for (int n = 0; n < kPanelFrameCount; ++n) {
-    const std::string file = std::to_string(n) + ".bmp";
-    LoadPicture(LoadFrames[n], "Loader\\" + file, failures);
-    LoadPicture(SaveFrames[n], "saves\\" + file, failures);
-    LoadPicture(MenuFrames[n], "men\\" + file, failures);
-  }
-  LoadPicture(MenuBackground, "menuBack.bmp", failures);
-  LoadPicture(ListBackground, "svitok.bmp", failures);
   failures.Report(App());
 }
 

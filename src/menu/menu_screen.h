@@ -2,6 +2,9 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/geometry.h"
@@ -54,6 +57,9 @@ constexpr platform::TColor kExitRegion = 0x008080;
 constexpr platform::TColor kLoadRegion = 0x808080;
 constexpr platform::TColor kSaveRegion = 0x000080;
 constexpr platform::TColor kConfirmRegion = 0x4080FF;
+
+// Every menu picture with its archive entry, in the order creation loads them.
+std::vector<std::pair<std::string, platform::Picture*>> MenuPictureEntries();
 
 // Back to the values a fresh process starts with (tests start many games in one process).
 void ResetMenuState();

@@ -196,67 +196,61 @@ class Roll : public TransitionEffect {
   }
 };
 
-// The new picture falls in from the top as strands of water, each a little faster or
-// slower than its neighbours, with foam at their leading edges.
+// The new picture pours down from the top over the old one like a sheet of water: its
+// leading edge breaks into strands that lag a little behind one another, white with foam.
 class Waterfall : public TransitionEffect {
  public:
   const char* Name() const override { return "waterfall"; }
 
  protected:
-  static constexpr double kLongestDelay = 0.3;
-  static constexpr int kFoam = 10;
+  static constexpr double kLongestLag = 90;  // pixels behind the sheet's lowest strand
+  static constexpr int kFoam = 12;
 
   void DrawFrame(const Frame& f, double progress) const override {
-    const std::vector<Strand>& strands = Strands(f.width);
-    std::vector<int> fall(strands.size());
-    std::vector<int> foam(strands.size());
-    for (std::size_t i = 0; i < strands.size(); ++i) {
-      const double own = std::clamp((progress - strands[i].delay) / (1.0 - strands[i].delay), 0.0, 1.0);
-      fall[i] = static_cast<int>(std::lround(SmoothStep(own) * f.height));
-      foam[i] = static_cast<int>((1.0 - own) * 150);
-    }
-    std::vector<std::uint32_t> white(static_cast<std::size_t>(f.width), 0x00FFFFFF);
+    const std::vector<double>& lag = Lags(f.width);
+    // The lowest strand's reach; the picture slides down with it until it is in place, and
+    // the strands behind catch up.
+    const int reach = static_cast<int>(std::lround(SmoothStep(progress) * (f.height + kLongestLag)));
+    const int shift = f.height - std::min(reach, f.height);
+    std::vector<std::int16_t> front(static_cast<std::size_t>(f.width));
+    for (int x = 0; x < f.width; ++x)
+      front[x] = static_cast<std::int16_t>(std::clamp(reach - static_cast<int>(lag[x]), 0, f.height));
+    const int band_top = std::max(0, reach - static_cast<int>(kLongestLag) - kFoam);
+    const auto foam = static_cast<std::uint32_t>((1.0 - progress) * 170);
     for (int y = 0; y < f.height; ++y) {
-      int old_from = 0;  // the old picture between strands that have not reached this row
-      for (std::size_t i = 0; i < strands.size(); ++i) {
-        if (y >= fall[i]) continue;
-        const int x = strands[i].left, w = strands[i].width;
-        f.Copy(f.from, old_from, y, old_from, y, x - old_from);
-        const int source = y + f.height - fall[i];
-        if (y >= fall[i] - kFoam)
-          BlendRow32(f.Out(y) + x, f.To(source) + x, white.data(), w, foam[i]);
-        else
-          f.Copy(f.to, x, source, x, y, w);
-        old_from = x + w;
+      if (y < band_top) {
+        f.Copy(f.to, 0, y + shift, 0, y, f.width);
+      } else if (y >= reach) {
+        f.Copy(f.from, 0, y, 0, y, f.width);
+      } else {
+        std::uint32_t* out = f.Out(y);
+        SelectRowByFront(out, f.From(y), f.To(std::min(y + shift, f.height - 1)), front.data(), f.width, y);
+        for (int x = 0; x < f.width; ++x)
+          if (y < front[x] && y >= front[x] - kFoam) out[x] = MixPixel(out[x], 0x00FFFFFF, foam);
       }
-      f.Copy(f.from, old_from, y, old_from, y, f.width - old_from);
     }
   }
 
  private:
-  struct Strand {
-    int left;
-    int width;
-    double delay;
-  };
-  const std::vector<Strand>& Strands(int width) const {
-    if (!strands_.empty() && strands_.back().left + strands_.back().width == width) return strands_;
-    strands_.clear();
+  // How far each column's strand lags: strands a few pixels wide, neighbours alike.
+  const std::vector<double>& Lags(int width) const {
+    if (static_cast<int>(lags_.size()) == width) return lags_;
+    lags_.assign(static_cast<std::size_t>(width), 0.0);
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> strand_width(3, 9);
-    std::uniform_real_distribution<double> drift(-0.03, 0.03);
-    std::uniform_real_distribution<double> scatter(-0.012, 0.012);
-    double wander = kLongestDelay / 2;
+    std::uniform_real_distribution<double> drift(-0.12, 0.12);
+    std::uniform_real_distribution<double> scatter(-0.08, 0.08);
+    double wander = 0.5;
     for (int x = 0; x < width;) {
       const int w = std::min(strand_width(random), width - x);
-      // Neighbours fall alike, with a little scatter, so the front looks like one body of water.
-      wander = std::clamp(wander + drift(random), 0.0, kLongestDelay);
-      strands_.push_back(Strand{x, w, std::clamp(wander + scatter(random), 0.0, kLongestDelay)});
+      wander = std::clamp(wander + drift(random), 0.0, 1.0);
+      const double lag = std::clamp(wander + scatter(random), 0.0, 1.0) * kLongestLag;
+      for (int i = x; i < x + w; ++i) lags_[i] = lag;
       x += w;
     }
-    return strands_;
+    return lags_;
   }
-  mutable std::vector<Strand> strands_;
+  mutable std::vector<double> lags_;
 };
 
 }  // namespace

@@ -13,10 +13,20 @@ double SmoothStep(double t) {
   return t * t * (3.0 - 2.0 * t);
 }
 
+TransitionEffect::Frame::Frame(const Picture& from_picture, const Picture& to_picture, Picture& out_picture)
+    : from(from_picture),
+      to(to_picture),
+      out(out_picture),
+      width(to_picture.Width()),
+      height(to_picture.Height()),
+      from_rows{from_picture.Row(0), from_picture.Pitch()},
+      to_rows{to_picture.Row(0), to_picture.Pitch()},
+      out_rows{out_picture.Row(0), out_picture.Pitch()} {}
+
 void TransitionEffect::Frame::Copy(const Picture& src, int src_x, int src_y, int x, int y, int count) const {
   if (count <= 0) return;
-  std::memcpy(Out(y) + x, reinterpret_cast<const std::uint32_t*>(src.Row(src_y)) + src_x,
-              static_cast<std::size_t>(count) * 4);
+  const std::uint32_t* source = &src == &from ? From(src_y) : To(src_y);
+  std::memcpy(Out(y) + x, source + src_x, static_cast<std::size_t>(count) * 4);
 }
 
 void TransitionEffect::Draw(const Picture& from, const Picture& to, double progress, Picture& out) const {
@@ -32,7 +42,7 @@ void TransitionEffect::Draw(const Picture& from, const Picture& to, double progr
     from.Draw(out, 0, 0);
     return;
   }
-  DrawFrame(Frame{from, to, out, to.Width(), to.Height()}, progress);
+  DrawFrame(Frame(from, to, out), progress);
 }
 
 std::shared_ptr<const TransitionEffect> MakeTransition(TransitionKind kind) {

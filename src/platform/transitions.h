@@ -22,16 +22,28 @@ class TransitionEffect {
 
   // The rows of one frame, all of one width and height.
   struct Frame {
+    Frame(const Picture& from_picture, const Picture& to_picture, Picture& out_picture);
     const Picture& from;
     const Picture& to;
     Picture& out;
     int width;
     int height;
-    const std::uint32_t* From(int y) const { return reinterpret_cast<const std::uint32_t*>(from.Row(y)); }
-    const std::uint32_t* To(int y) const { return reinterpret_cast<const std::uint32_t*>(to.Row(y)); }
-    std::uint32_t* Out(int y) const { return reinterpret_cast<std::uint32_t*>(out.Row(y)); }
+    const std::uint32_t* From(int y) const { return RowOf(from_rows, y); }
+    const std::uint32_t* To(int y) const { return RowOf(to_rows, y); }
+    std::uint32_t* Out(int y) const { return const_cast<std::uint32_t*>(RowOf(out_rows, y)); }
     // Copies `count` pixels of row `src_y` of `src` from column `src_x` to row `y` at `x` of out.
     void Copy(const Picture& src, int src_x, int src_y, int x, int y, int count) const;
+
+   private:
+    // The first row and the distance between rows, so that finding a row costs no call.
+    struct Rows {
+      const std::uint8_t* first;
+      int pitch;
+    };
+    static const std::uint32_t* RowOf(const Rows& rows, int y) {
+      return reinterpret_cast<const std::uint32_t*>(rows.first + static_cast<std::ptrdiff_t>(y) * rows.pitch);
+    }
+    Rows from_rows, to_rows, out_rows;
   };
 
  protected:
