@@ -52,7 +52,7 @@ TEST_P(MenuEsc, EndsTheProgramWithoutAGameAndOtherwiseResumesTheGameAsItWasLeft)
   if (c.with_game) {
     Click(game, fixture::kMenuNewGame);
     game::LevelObjects[0].Found = true;  // progress the resume must keep
-    BackToMenu();
+    BackToMenu(m.game);
   }
   state::CurrentLevel = c.level;
   if (c.from_list) {
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuEsc,
 TEST(MenuActions, TheExitRegionEndsTheProgramDuringAGameWithoutSaving) {
   MenuGame m;
   Click(m.game, fixture::kMenuNewGame);
-  BackToMenu();
+  BackToMenu(m.game);
   Click(m.game, fixture::kMenuExit);
   EXPECT_TRUE(m.game.session.application.Terminated());
   for (const auto& entry : std::filesystem::directory_iterator(m.folder.Path()))
@@ -129,7 +129,7 @@ TEST(MenuActions, TheMenuShownAgainAfterAGameReplaysItsTitleAndKeepsItsOpenPanel
   const auto counters = menu::FireCounters;
   Ticks(game, 10);
 
-  BackToMenu();
+  BackToMenu(m.game);
   EXPECT_EQ(menu::MenuFrame, 0);
   EXPECT_EQ(menu::FireCounters, counters);
   EXPECT_TRUE(menu::Form2->ListBox1.Visible());

@@ -1,7 +1,5 @@
 #include "menu/menu_fixture.h"
 
-#include "game/game_screen.h"
-#include "state/game_state.h"
 
 namespace menu_fixture {
 
@@ -32,9 +30,6 @@ bool ListSeen(fixture::Game& game) {
 
 void Click(fixture::Game& game, platform::Point region) { game.Do(fixture::ClickAt(region)); }
 
-void BackToMenu() {
-  state::MenuScreen->Show();
-  state::GameScreen->Hide();
-}
+void BackToMenu(fixture::Game& game) { game.Do("key esc"); }
 
 }  // namespace menu_fixture

@@ -31,7 +31,7 @@ bool ListSeen(fixture::Game& game);
 
 // A click on a region of the fixture's menu mask.
 void Click(fixture::Game& game, platform::Point region);
-// What the game screen does when it closes: the menu shows, the game screen hides.
-void BackToMenu();
+// Esc on the game screen, which closes it and shows the menu.
+void BackToMenu(fixture::Game& game);
 
 }  // namespace menu_fixture

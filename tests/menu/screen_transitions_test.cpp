@@ -42,7 +42,7 @@ TEST(ScreenTransitions, EveryShowingRunsOneOfTheTwelveFromTheOldPictureToTheNewF
     if (to_game)
       menu_fixture::Click(game, fixture::kMenuNewGame);
     else
-      menu_fixture::BackToMenu();
+      menu_fixture::BackToMenu(m.game);
     const platform::Form& shown = to_game ? static_cast<platform::Form&>(*game::Form1) : *menu::Form2;
     const int place = to_game ? game::Form1->ShowTransitionIndex : menu::Form2->ShowTransitionIndex;
     (to_game ? game_places : menu_places).insert(place);
