@@ -13,17 +13,12 @@ namespace {
 
 using menu_fixture::BackToMenu;
 using menu_fixture::Click;
+using menu_fixture::ClickRow;
 using menu_fixture::ListSeen;
 using menu_fixture::MenuGame;
 using menu_fixture::Ticks;
 
 const std::string& TopName(fixture::Game& game) { return game.session.application.TopForm()->Name(); }
-
-// Selects slot row `row` of the open list with a click, which also gives the list the focus.
-void ClickRow(fixture::Game& game, int row) {
-  const platform::Rect& list = menu::kListBounds;
-  game.Do(fixture::ClickAt({list.x + 30, list.y + row * menu::kListRowHeight + 10}));
-}
 
 TEST(MenuActions, NewGameShowsLevelOneAndHidesTheMenu) {
   MenuGame m;

@@ -30,6 +30,25 @@ bool ListSeen(fixture::Game& game) {
 
 void Click(fixture::Game& game, platform::Point region) { game.Do(fixture::ClickAt(region)); }
 
+void OpenPanel(fixture::Game& game, platform::Point region) {
+  Click(game, region);
+  Ticks(game, 15);
+}
+
+namespace {
+platform::Point RowPoint(int row) {
+  const platform::Rect& list = menu::kListBounds;
+  return {list.x + 30, list.y + row * menu::kListRowHeight + 10};
+}
+}  // namespace
+
+void ClickRow(fixture::Game& game, int row) { game.Do(fixture::ClickAt(RowPoint(row))); }
+
+void DoubleClickRow(fixture::Game& game, int row) {
+  const platform::Point p = RowPoint(row);
+  game.Do("dblclick " + std::to_string(p.x) + " " + std::to_string(p.y));
+}
+
 void BackToMenu(fixture::Game& game) { game.Do("key esc"); }
 
 }  // namespace menu_fixture

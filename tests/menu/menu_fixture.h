@@ -31,6 +31,11 @@ bool ListSeen(fixture::Game& game);
 
 // A click on a region of the fixture's menu mask.
 void Click(fixture::Game& game, platform::Point region);
+// Opens the load or the save panel (its region clicked) and lets it open fully.
+void OpenPanel(fixture::Game& game, platform::Point region);
+// A click, or a double click, on a row of the slot list.
+void ClickRow(fixture::Game& game, int row);
+void DoubleClickRow(fixture::Game& game, int row);
 // Esc on the game screen, which closes it and shows the menu.
 void BackToMenu(fixture::Game& game);
 

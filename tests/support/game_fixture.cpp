@@ -65,7 +65,9 @@ GameFolder::GameFolder() {
     AddMenuEntry("men\\" + std::to_string(n) + ".bmp", square(TitleFrameColor(n)));
   }
   AddMenuEntry("menuBack.bmp", square(kMenuBackColor));
-  AddMenuEntry("svitok.bmp", Bmp(SolidPicture(211, 182, kListBackColor)));
+  platform::Picture list_back = SolidPicture(211, 182, 0);
+  for (int y = 0; y < 182; ++y) list_back.FillRect(platform::Rect{0, y, 211, 1}, ListBackColor(y));
+  AddMenuEntry("svitok.bmp", Bmp(list_back));
 
   // The scroll: frame n shows a parchment 40 + n * 38 pixels wide from the left edge of
   // the strip, the rest keyed; frame 15 covers the strip.
@@ -113,9 +115,16 @@ void GameFolder::WriteArchives() {
   write("data1.dbi", level_);
 }
 
-Game::Game(const GameFolder& folder, platform::Size screen) : Game(folder.Path(), screen) {}
+Game::Game(const GameFolder& folder, platform::Size screen)
+    : Game(folder.Path(), folder.UserDataHome().Path(), screen) {}
 
-Game::Game(const std::string& folder_path, platform::Size screen) : session(folder_path, screen, out) {}
+Game::Game(const std::string& folder_path, platform::Size screen) : Game(folder_path, "", screen) {}
+
+Game::Game(const std::string& folder_path, const std::string& user_data_home, platform::Size screen)
+    : session(folder_path, screen, out) {
+  if (user_data_home.empty()) own_user_data_.emplace();
+  ::setenv("XDG_DATA_HOME", user_data_home.empty() ? own_user_data_->Path().c_str() : user_data_home.c_str(), 1);
+}
 
 void Game::Start() {
   session.Start();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,7 +57,9 @@ constexpr platform::TColor TitleFrameColor(int n) { return platform::RGB(9, stat
 constexpr platform::TColor LoadFrameColor(int n) { return platform::RGB(11, 200, static_cast<std::uint8_t>(n * 10 + 5)); }
 constexpr platform::TColor SaveFrameColor(int n) { return platform::RGB(200, 13, static_cast<std::uint8_t>(n * 10 + 5)); }
 constexpr platform::TColor kMenuBackColor = platform::RGB(60, 40, 30);
-constexpr platform::TColor kListBackColor = platform::RGB(220, 200, 150);
+// The list's background (211 x 182) changes colour line by line, so a row's copy of it shows
+// where it was taken from.
+constexpr platform::TColor ListBackColor(int y) { return platform::RGB(220, static_cast<std::uint8_t>(y), 150); }
 // The fixture's menu mask is 300 x 20 at the top-left corner: six regions 50 pixels wide,
 // nothing (white), new game, exit, load, save, confirm. Points inside each:
 constexpr platform::Point kMenuNothing{25, 10};
@@ -77,6 +80,10 @@ class GameFolder {
   GameFolder();
   const std::string& Path() const { return dir_.Path(); }
   const TempDir& Dir() const { return dir_; }
+  // The user's data home the game sees ($XDG_DATA_HOME) while it plays this folder, so that
+  // no test reads or writes the real one: saves go to its korvelna/ where the folder is
+  // read-only.
+  const TempDir& UserDataHome() const { return user_data_; }
 
   void AddMenuEntry(const std::string& name, std::vector<std::uint8_t> bytes) { menu_[name] = std::move(bytes); }
   void RemoveMenuEntry(const std::string& name) { menu_.erase(name); }
@@ -92,6 +99,7 @@ class GameFolder {
 
  private:
   TempDir dir_;
+  TempDir user_data_;
   std::map<std::string, std::vector<std::uint8_t>> menu_;
   std::map<std::string, std::vector<std::uint8_t>> level_;
   std::map<int, platform::Picture> masks_;
@@ -120,6 +128,10 @@ class Game {
 
   std::ostringstream out;
   app::ReplaySession session;
+
+ private:
+  Game(const std::string& folder_path, const std::string& user_data_home, platform::Size screen);
+  std::optional<TempDir> own_user_data_;
 };
 
 }  // namespace fixture
