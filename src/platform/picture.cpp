@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/bmp_decoder.h"
 #include "platform/errors.h"
 #include "platform/font_library.h"
 #include "platform/pixel_ops.h"
@@ -65,6 +66,11 @@ void Picture::LoadFromStream(MemoryStream& stream) {
 void Picture::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
   if (size == 0) {
     Adopt(nullptr);
+    format_ = PixelFormat::Bits32;
+    return;
+  }
+  if (SDL_Surface* decoded = DecodeCommonBmp(data, size, surface_)) {
+    if (decoded != surface_) Adopt(decoded);
     format_ = PixelFormat::Bits32;
     return;
   }

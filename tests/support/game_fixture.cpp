@@ -43,7 +43,32 @@ std::vector<std::uint8_t> Bmp(const platform::Picture& picture) { return platfor
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
 
+std::string ClickAt(platform::Point point) { return "click " + std::to_string(point.x) + " " + std::to_string(point.y); }
+
+platform::Picture MenuMaskPicture() {
+  platform::Picture mask = SolidPicture(300, 20, platform::kWhite);
+  const platform::TColor regions[] = {0x000000, 0x008080, 0x808080, 0x000080, 0x4080FF};
+  for (int i = 0; i < 5; ++i) mask.FillRect(platform::Rect{50 * (i + 1), 0, 50, 20}, regions[i]);
+  return mask;
+}
+
 GameFolder::GameFolder() {
+  auto square = [](platform::TColor color) { return Bmp(SolidPicture(kMenuPictureSide, kMenuPictureSide, color)); };
+  for (int fire = 1; fire <= 4; ++fire)
+    for (int frame = 1; frame <= 45; ++frame)
+      AddMenuEntry("fire" + std::to_string(fire) + "\\" + std::to_string(frame) + ".bmp",
+                   square(FireFrameColor(fire, frame)));
+  AddMenuEntry("men\\menMask.bmp", Bmp(MenuMaskPicture()));
+  for (int n = 0; n < 16; ++n) {
+    AddMenuEntry("Loader\\" + std::to_string(n) + ".bmp", square(LoadFrameColor(n)));
+    AddMenuEntry("saves\\" + std::to_string(n) + ".bmp", square(SaveFrameColor(n)));
+    AddMenuEntry("men\\" + std::to_string(n) + ".bmp", square(TitleFrameColor(n)));
+  }
+  AddMenuEntry("menuBack.bmp", square(kMenuBackColor));
+  platform::Picture list_back = SolidPicture(211, 182, 0);
+  for (int y = 0; y < 182; ++y) list_back.FillRect(platform::Rect{0, y, 211, 1}, ListBackColor(y));
+  AddMenuEntry("svitok.bmp", Bmp(list_back));
+
   // The scroll: frame n shows a parchment 40 + n * 38 pixels wide from the left edge of
   // the strip, the rest keyed; frame 15 covers the strip.
   for (int n = 0; n < 16; ++n) {
@@ -90,9 +115,16 @@ void GameFolder::WriteArchives() {
   write("data1.dbi", level_);
 }
 
-Game::Game(const GameFolder& folder, platform::Size screen) : Game(folder.Path(), screen) {}
+Game::Game(const GameFolder& folder, platform::Size screen)
+    : Game(folder.Path(), folder.UserDataHome().Path(), screen) {}
 
-Game::Game(const std::string& folder_path, platform::Size screen) : session(folder_path, screen, out) {}
+Game::Game(const std::string& folder_path, platform::Size screen) : Game(folder_path, "", screen) {}
+
+Game::Game(const std::string& folder_path, const std::string& user_data_home, platform::Size screen)
+    : session(folder_path, screen, out) {
+  if (user_data_home.empty()) own_user_data_.emplace();
+  ::setenv("XDG_DATA_HOME", user_data_home.empty() ? own_user_data_->Path().c_str() : user_data_home.c_str(), 1);
+}
 
 void Game::Start() {
   session.Start();
