@@ -27,7 +27,8 @@ inline constexpr std::size_t kMaxEntryCount = 65535;
 inline constexpr std::string_view kNotFoundText =
     "404 \xD1\xF2\xF0\xE0\xED\xE8\xF6\xE0 \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED\xE0!";
 
-// Every archive copies entry data through this one buffer, so Extract is not re-entrant.
+// Every archive reads the last piece of an entry through this one buffer, so Extract is not
+// re-entrant.
 extern std::array<std::uint8_t, 1024> TransferBuffer;
 
 // One index record in memory. Name is the stored name upper-cased, at most 80 bytes.
