@@ -11,9 +11,6 @@ std::array<std::uint8_t, 1024> TransferBuffer;
 
 namespace {
 
-// Positions of 2^31 and beyond failed on the original, which seeked with a signed 32-bit value.
-constexpr std::uint32_t kMaxDataPosition = 0x7FFFFFFF;
-
 std::uint32_t ReadLittleEndian32(const std::uint8_t* bytes) {
   return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
          static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;

@@ -21,6 +21,8 @@ inline constexpr std::size_t kRecordNameAt = 1;
 inline constexpr std::size_t kRecordOffsetAt = 84;
 inline constexpr std::size_t kRecordSizeAt = 88;
 inline constexpr std::size_t kMaxEntryCount = 65535;
+// Positions of 2^31 and beyond failed on the original, which seeked with a signed 32-bit value.
+inline constexpr std::uint32_t kMaxDataPosition = 0x7FFFFFFF;
 
 // What Extract hands out for a name the archive does not hold: "404 Страница не найдена!"
 // in Windows-1251.
