@@ -3,6 +3,8 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Medians of five repetitions: one run on a shared machine is too noisy to compare.
+BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_display_aggregates_only=true
 
 .PHONY: all build deps run test bench clean
 
@@ -29,8 +31,9 @@ test: deps
 	$(MAKE) build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-bench: build
-	$(BUILD_DIR)/bin/korvelna_bench
+bench: deps
+	$(MAKE) build
+	$(BUILD_DIR)/bin/korvelna_bench $(BENCH_FLAGS)
 
 clean:
 	rm -rf $(BUILD_DIR)
