@@ -32,7 +32,7 @@ std::string ReplayState::Describe() {
 
   json["scroll"] = game::ScrollFrame;
   json["anim"] = game::AnimFrame;
-  json["fade"] = nullptr;
+  json["fade"] = game::FadeStep;
   json["music"] = nullptr;
 
   json["sounds"] = Json::array();

@@ -49,7 +49,7 @@ TForm1::TForm1(platform::Application& application)
       AnimaTimer(application, 50, [this] { AnimaTimerTimer(); }),
       slovo(application, 100, [this] { slovoTimer(); }),
       SvitokTime(application, 50, [this] { SvitokTimeTimer(); }),
-      EndYrov(application, 50, [] {}),
+      EndYrov(application, 50, [this] { EndYrovTimer(); }),
       LMDWaveComp1(application),
       LMDWaveComp2(application) {
   SetClientColor(platform::kBlack);

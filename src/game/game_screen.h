@@ -97,9 +97,19 @@ class TForm1 : public platform::Form {
   void Anima(std::int32_t index);
   void AnimaTimerTimer();
   void slovoTimer();
-  // Runs after every animation tick; the level change hooks in here.
+  // Runs after every animation tick: the level change once the last find has animated.
   void LevelCompleteCheck();
+
+  // The level change.
+  void EndYrovTimer();
+  // "level graphics": one fade step of BackBuffer, shown on the window.
+  void GrafikUrovin();
+  void FormKeyDown(int& key) override;
+  void FormClose() override;
 };
+
+// One colour channel after one fade step: v - d, but never below 50.
+std::uint8_t DarkenChannel(std::uint8_t value, std::uint8_t amount);
 
 extern TForm1* Form1;
 

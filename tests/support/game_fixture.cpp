@@ -90,7 +90,9 @@ void GameFolder::WriteArchives() {
   write("data1.dbi", level_);
 }
 
-Game::Game(const GameFolder& folder, platform::Size screen) : session(folder.Path(), screen, out) {}
+Game::Game(const GameFolder& folder, platform::Size screen) : Game(folder.Path(), screen) {}
+
+Game::Game(const std::string& folder_path, platform::Size screen) : session(folder_path, screen, out) {}
 
 void Game::Start() {
   session.Start();

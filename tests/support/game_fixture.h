@@ -76,6 +76,8 @@ class GameFolder {
 class Game {
  public:
   explicit Game(const GameFolder& folder, platform::Size screen = {1024, 768});
+  // A game folder on disk (the demo content, say).
+  explicit Game(const std::string& folder_path, platform::Size screen = {1024, 768});
   // Start-up and the menu shown, as the message loop begins.
   void Start();
   // Runs one script line to its end.

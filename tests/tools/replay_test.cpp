@@ -28,7 +28,8 @@ TEST(Replay, AnEmptyGameFolderStartsReportsItsMissingArchivesAndPrintsState) {
 
 TEST(Replay, PlaysALevelAndShowsWhatAPlayerSees) {
   fixture::GameFolder folder;
-  folder.AddLevel(1, "100|100|clRed|none|\xCA\xEB\xFE\xF7|none|\r\n");  // "Ключ"
+  // "Ключ", and a cup left to find so that the level goes on.
+  folder.AddLevel(1, "100|100|clRed|none|\xCA\xEB\xFE\xF7|none|\r\n300|300|clLime|none|Cup|none|\r\n");
   folder.PaintMaskRegion(1, 100, 100, 40, 40, 0x0000FF);
   folder.AddFrames(1, 0, 40, 40, platform::RGB(250, 250, 0));
   folder.WriteArchives();
@@ -39,7 +40,7 @@ TEST(Replay, PlaysALevelAndShowsWhatAPlayerSees) {
                         "--screen 1280x1024 --out '" + out.Path() + "'");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.out.find("\"visible\":[\"Form1\"],\"level\":1,\"objects\":[{\"name\":\"\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87\","
-                       "\"found\":true,\"x\":100,\"y\":100,\"color\":255}]"),
+                       "\"found\":true,\"x\":100,\"y\":100,\"color\":255},{\"name\":\"Cup\",\"found\":false"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("\"display\":[[1024,768,32,72]]"), std::string::npos) << r.out;
