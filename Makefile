@@ -3,8 +3,9 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-# Medians of five repetitions: one run on a shared machine is too noisy to compare.
-BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_display_aggregates_only=true
+# Medians of nine repetitions, each benchmark's interleaved at random with the others', so that a
+# hot path and its reference meet the same load on a shared machine.
+BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true
 
 .PHONY: all build deps run test bench clean
 
