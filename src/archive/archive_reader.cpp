@@ -90,25 +90,30 @@ std::unique_ptr<platform::MemoryStream> TDZFile::Extract(const std::string& name
 
     stream->Clear();
     DataFile.Seek(entry.Offset);
-    // Whole kilobytes go straight into the stream, as that many 1024-byte reads through
-    // TransferBuffer would put them there, without a copy through it. The last piece is read
-    // as a full kilobyte through the buffer, so the data file's position ends where piecewise
-    // reads leave it.
-    const std::uint32_t whole = entry.Size / TransferBuffer.size() * TransferBuffer.size();
     // Room for the whole entry up front, but never more than the data file can supply,
     // whatever the record claims.
     const std::uint64_t available =
         DataFile.Length() > entry.Offset ? DataFile.Length() - entry.Offset : 0;
     stream->Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(entry.Size, available)));
-    const auto direct = static_cast<std::size_t>(std::min<std::uint64_t>(whole, available));
-    const std::size_t got = DataFile.Read(stream->Extend(direct).data(), direct);
-    // A read comes up short only at the end of the data file; an entry that is not complete
-    // by then is refused rather than handed out cut short.
-    if (got < whole) throw EInOutError::InFile(EInOutError::kReadBeyondEndOfFile, DataFile.Path());
-    if (const std::uint32_t missing = entry.Size - whole; missing > 0) {
+    // The whole kilobytes that the data file holds go straight into the stream, as that many
+    // 1024-byte reads through TransferBuffer would put them there, without the copy through
+    // it; a read that comes up short among them would have ended the copy below.
+    const std::uint64_t kilobyte = TransferBuffer.size();
+    const auto direct = static_cast<std::size_t>(
+        std::min<std::uint64_t>(entry.Size / kilobyte * kilobyte, available / kilobyte * kilobyte));
+    if (DataFile.Read(stream->Extend(direct).data(), direct) < direct)
+      throw EInOutError::InFile(EInOutError::kReadBeyondEndOfFile, DataFile.Path());
+    std::uint64_t copied = direct;
+    while (copied < entry.Size) {
       const std::size_t n = DataFile.Read(TransferBuffer.data(), TransferBuffer.size());
-      if (n < missing) throw EInOutError::InFile(EInOutError::kReadBeyondEndOfFile, DataFile.Path());
-      stream->Write(TransferBuffer.data(), missing);
+      const std::uint64_t missing = entry.Size - copied;
+      stream->Write(TransferBuffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(n, missing)));
+      // A read comes up short only at the end of the data file; an entry that is not complete
+      // by then is refused rather than handed out cut short.
+      if (n < missing && n < TransferBuffer.size()) {
+        throw EInOutError::InFile(EInOutError::kReadBeyondEndOfFile, DataFile.Path());
+      }
+      copied += n;
     }
     stream->Seek(0);
   }
