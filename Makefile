@@ -3,6 +3,9 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Medians of nine repetitions, each benchmark's interleaved at random with the others', so that a
+# hot path and its reference meet the same load on a shared machine.
+BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true
 
 .PHONY: all build deps run test bench sanitize clean
 
@@ -43,8 +46,9 @@ sanitize: deps
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
-bench: build
-	$(BUILD_DIR)/bin/korvelna_bench
+bench: deps
+	$(MAKE) build
+	$(BUILD_DIR)/bin/korvelna_bench $(BENCH_FLAGS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -31,7 +31,8 @@ class FadeGame {
 };
 
 void BM_GrafikUrovin(benchmark::State& state) {
-  static FadeGame game;
+  // A game of its own: runs of other benchmarks start games of theirs in between.
+  FadeGame game;
   for (auto _ : state) {
     game::Form1->GrafikUrovin();
     benchmark::ClobberMemory();

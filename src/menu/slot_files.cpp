@@ -30,7 +30,10 @@ std::string SlotFileToWrite(int slot) {
 }
 
 std::vector<std::string> ReadSlotLines(const std::string& cp1251_path) {
-  platform::MemoryStream stream(platform::ReadWholeFile(cp1251_path));
+  const std::vector<std::uint8_t> bytes = platform::ReadWholeFile(cp1251_path);
+  platform::MemoryStream stream;
+  stream.Write(bytes.data(), bytes.size());
+  stream.Seek(0);
   return platform::LoadLines(stream);
 }
 

@@ -1,5 +1,18 @@
 #include "platform/pixel_ops.h"
 
+// The widest vectors the processor has, picked when the program starts (function
+// multiversioning through an ifunc resolver): the loops below are bound by memory, and only the
+// widest loads and stores reach its speed. Where clones are not available (another processor
+// family, a C library without ifunc) the loops are compiled once, for the baseline.
+#if defined(__x86_64__) && defined(__GLIBC__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define KORVELNA_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#endif
+#endif
+#ifndef KORVELNA_WIDEST_VECTORS
+#define KORVELNA_WIDEST_VECTORS
+#endif
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -10,8 +23,7 @@ constexpr std::uint32_t kKey = 0x00FF00FF;  // R 255, G 0, B 255 as an XRGB pixe
 constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
 }  // namespace
 
-// Wider vectors where the processor has them; the loop is bound by memory otherwise.
-__attribute__((target_clones("avx2", "default")))
+KORVELNA_WIDEST_VECTORS
 void KeyedCopyRow32(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count) {
   for (int i = 0; i < count; ++i) {
     const std::uint32_t s = src[i];
@@ -68,21 +80,14 @@ void WidenRow24To32(std::uint32_t* dst, const std::uint8_t* src, int count) {
   WidenRow24To32Scalar(dst, src, count);
 }
 
-}  // namespace platform
-
-namespace platform {
-
+KORVELNA_WIDEST_VECTORS
 void DarkenBytes(std::uint8_t* __restrict bytes, std::size_t count, std::uint8_t amount, std::uint8_t floor) {
-  // v - amount >= floor exactly when v >= floor + amount; kept in bytes so it vectorises.
-  const int threshold = floor + amount;
-  if (threshold > 255) {
-    for (std::size_t i = 0; i < count; ++i) bytes[i] = floor;
-    return;
-  }
-  const auto limit = static_cast<std::uint8_t>(threshold);
+  // A difference below zero is below floor too, so a subtraction that stops at zero gives the
+  // same maximum; in bytes, both steps are single vector instructions.
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t v = bytes[i];
-    bytes[i] = v >= limit ? static_cast<std::uint8_t>(v - amount) : floor;
+    const std::uint8_t lowered = v > amount ? static_cast<std::uint8_t>(v - amount) : 0;
+    bytes[i] = lowered > floor ? lowered : floor;
   }
 }
 

@@ -12,10 +12,6 @@ void KeyedCopyRow24(std::uint8_t* dst, const std::uint32_t* src, int count);
 // Widens count 24-bit pixels (B, G, R bytes) to 32-bit ones.
 void WidenRow24To32(std::uint32_t* dst, const std::uint8_t* src, int count);
 
-}  // namespace platform
-
-namespace platform {
-
 // Each byte becomes max(byte - amount, floor), taken as a signed difference: one step of
 // a fade to dark grey over the channel bytes of 24-bit rows.
 void DarkenBytes(std::uint8_t* bytes, std::size_t count, std::uint8_t amount, std::uint8_t floor);
