@@ -3,8 +3,11 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Medians of nine repetitions, each benchmark's interleaved at random with the others', so that a
+# hot path and its reference meet the same load on a shared machine.
+BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true
 
-.PHONY: all build deps run test bench clean
+.PHONY: all build deps run test bench sanitize clean
 
 all: build
 
@@ -29,8 +32,23 @@ test: deps
 	$(MAKE) build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-bench: build
-	$(BUILD_DIR)/bin/korvelna_bench
+# The test suite again under the sanitizers, in a build folder of its own. A real window
+# is drawn by SDL's software renderer there, with no GL driver loaded: the driver keeps
+# memory to the end and is unloaded before the leak report, which then cannot name it.
+SANITIZE_DIR ?= build-sanitize
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	SDL_RENDER_DRIVER=software SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELNA_SANITIZE=ON
+	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+bench: deps
+	$(MAKE) build
+	$(BUILD_DIR)/bin/korvelna_bench $(BENCH_FLAGS)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

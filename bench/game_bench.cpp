@@ -47,7 +47,8 @@ platform::Picture DiscFrame(platform::TColor color) {
   return frame;
 }
 
-// One game for the whole run: level 1 with 20 objects, of which object 0 has been found
+// A game of its own for each run of a benchmark, as runs of other benchmarks start games of
+// theirs in between: level 1 with 20 objects, of which object 0 has been found
 // once so its six frames are loaded.
 class BenchGame {
  public:
@@ -73,14 +74,12 @@ class BenchGame {
   std::unique_ptr<fixture::Game> game_;
 };
 
-void EnsureGame() { static BenchGame game; }
-
 // The memcpy reference of one 1024 x 768 x 4 picture is BM_Memcpy32BitScreen, in the same run.
 
 // What AnimaTimerTimer does on a rising frame, with the scroll rolled up (0) and open (15):
 // an open scroll draws its list again with every frame.
 void BM_AnimationTick(benchmark::State& state) {
-  EnsureGame();
+  BenchGame game;
   game::ScrollFrame = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
     game::AnimObject = 0;
@@ -94,7 +93,7 @@ void BM_AnimationTick(benchmark::State& state) {
 BENCHMARK(BM_AnimationTick)->Arg(0)->Arg(15);
 
 void BM_ListRedraw(benchmark::State& state) {
-  EnsureGame();
+  BenchGame game;
   game::ScrollFrame = 15;
   for (auto _ : state) game::Form1->DrawSvitok(true);
   game::ScrollFrame = 0;

@@ -13,4 +13,6 @@ target_link_libraries(korvelna_platform
 
 # Pixel loops that must vectorise to keep drawing near memory speed.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/pixel_ops.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/transition_pixels.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/bmp_decoder.cpp
   PROPERTIES COMPILE_OPTIONS "-O3;-ftree-vectorize")

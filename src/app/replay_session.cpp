@@ -22,9 +22,10 @@ bool ShowGameAt(platform::Application& application, const std::vector<std::strin
   application.Guarded([&] {
     state::CurrentLevel = level;
     // A new game always finds the game screen hidden; showing it is what loads the level.
+    // The menu goes first, so the level is on screen at once, with no show transition.
+    if (menu::Form2) menu::Form2->Hide();
     game::Form1->Hide();
     game::Form1->Show();
-    if (menu::Form2) menu::Form2->Hide();
   });
   return true;
 }
@@ -43,14 +44,14 @@ ReplaySession::ReplaySession(const std::string& game_folder, platform::Size scre
 ReplaySession::~ReplaySession() {
   sound::ResetMusicPlayer();
   game::ResetGameScreenState();
-  menu::Form2 = nullptr;
+  menu::ResetMenuState();
 }
 
 void ReplaySession::Start() {
   state::ResetGameState();
   sound::ResetMusicPlayer();
   game::ResetGameScreenState();
-  menu::Form2 = nullptr;
+  menu::ResetMenuState();
   StartOptions options;
   options.game_folder = game_folder_;
   StartKorvelna(application, options);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_screen.h"
+#include "menu/menu_screen.h"
 #include "platform/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mci.h"
@@ -34,7 +35,7 @@ std::string ReplayState::Describe() {
 
   json["scroll"] = game::ScrollFrame;
   json["anim"] = game::AnimFrame;
-  json["fade"] = nullptr;
+  json["fade"] = game::FadeStep;
   json["music"] = nullptr;
   for (const auto* device : app_.Media().Devices())
     if (device->Kind() == platform::MediaKind::Sound && device->Playing()) json["music"] = device->Path();
@@ -61,6 +62,26 @@ std::string ReplayState::Describe() {
   json["display"] = Json::array();
   for (const auto& change : desktop_.DisplayChanges())
     json["display"].push_back({change.width, change.height, change.bits, change.refresh});
+
+  if (menu::Form2) {
+    Json rows = Json::array();
+    for (const auto& row : menu::Form2->ListBox1.Items()) rows.push_back(platform::Cp1251ToUtf8(row));
+    json["menu"] = {{"title", menu::MenuFrame},
+                    {"fires", menu::FireCounters},
+                    {"panel", menu::PanelState},
+                    {"panel_frame", menu::PanelFrame},
+                    {"panel_dir", menu::PanelDir},
+                    {"list_visible", menu::Form2->ListBox1.Visible()},
+                    {"rows", rows},
+                    {"selected", menu::Form2->ListBox1.ItemIndex()}};
+  } else {
+    json["menu"] = nullptr;
+  }
+
+  json["transitions"] = Json::array();
+  const auto& transitions = app_.StartedTransitions();
+  for (std::size_t i = transitions_seen_; i < transitions.size(); ++i) json["transitions"].push_back(transitions[i]);
+  transitions_seen_ = transitions.size();
 
   // Messages and paths are meant to be UTF-8; a stray byte must not end the report.
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -21,6 +21,7 @@ class ReplayState {
   std::size_t errors_seen_ = 0;
   std::size_t sounds_seen_ = 0;
   std::size_t media_commands_seen_ = 0;
+  std::size_t transitions_seen_ = 0;
 };
 
 }  // namespace app

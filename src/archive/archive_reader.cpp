@@ -11,9 +11,6 @@ std::array<std::uint8_t, 1024> TransferBuffer;
 
 namespace {
 
-// Positions of 2^31 and beyond failed on the original, which seeked with a signed 32-bit value.
-constexpr std::uint32_t kMaxDataPosition = 0x7FFFFFFF;
-
 std::uint32_t ReadLittleEndian32(const std::uint8_t* bytes) {
   return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
          static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
@@ -91,16 +88,22 @@ std::unique_ptr<platform::MemoryStream> TDZFile::Extract(const std::string& name
     if (entry.Offset > kMaxDataPosition)
       throw EInOutError::InFile(EInOutError::kNegativeSeek, DataFile.Path());
 
-    // Room for the whole entry up front (no more than the data file can supply) spares the
-    // stream its step-by-step growth.
+    stream->Clear();
+    DataFile.Seek(entry.Offset);
+    // Room for the whole entry up front, but never more than the data file can supply,
+    // whatever the record claims.
     const std::uint64_t available =
         DataFile.Length() > entry.Offset ? DataFile.Length() - entry.Offset : 0;
-    std::vector<std::uint8_t> room;
-    room.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(entry.Size, available)));
-    *stream = platform::MemoryStream(std::move(room));
-
-    DataFile.Seek(entry.Offset);
-    std::uint64_t copied = 0;
+    stream->Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(entry.Size, available)));
+    // The whole kilobytes that the data file holds go straight into the stream, as that many
+    // 1024-byte reads through TransferBuffer would put them there, without the copy through
+    // it; a read that comes up short among them would have ended the copy below.
+    const std::uint64_t kilobyte = TransferBuffer.size();
+    const auto direct = static_cast<std::size_t>(
+        std::min<std::uint64_t>(entry.Size / kilobyte * kilobyte, available / kilobyte * kilobyte));
+    if (DataFile.Read(stream->Extend(direct).data(), direct) < direct)
+      throw EInOutError::InFile(EInOutError::kReadBeyondEndOfFile, DataFile.Path());
+    std::uint64_t copied = direct;
     while (copied < entry.Size) {
       const std::size_t n = DataFile.Read(TransferBuffer.data(), TransferBuffer.size());
       const std::uint64_t missing = entry.Size - copied;

@@ -21,13 +21,16 @@ inline constexpr std::size_t kRecordNameAt = 1;
 inline constexpr std::size_t kRecordOffsetAt = 84;
 inline constexpr std::size_t kRecordSizeAt = 88;
 inline constexpr std::size_t kMaxEntryCount = 65535;
+// Positions of 2^31 and beyond failed on the original, which seeked with a signed 32-bit value.
+inline constexpr std::uint32_t kMaxDataPosition = 0x7FFFFFFF;
 
 // What Extract hands out for a name the archive does not hold: "404 Страница не найдена!"
 // in Windows-1251.
 inline constexpr std::string_view kNotFoundText =
     "404 \xD1\xF2\xF0\xE0\xED\xE8\xF6\xE0 \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED\xE0!";
 
-// Every archive copies entry data through this one buffer, so Extract is not re-entrant.
+// Every archive reads the last piece of an entry through this one buffer, so Extract is not
+// re-entrant.
 extern std::array<std::uint8_t, 1024> TransferBuffer;
 
 // One index record in memory. Name is the stored name upper-cased, at most 80 bytes.

@@ -29,7 +29,7 @@ std::string WritePart(const std::string& path, const std::vector<std::uint8_t>& 
     throw platform::Exception("Cannot write archive file \"" + path + "\": " +
                               std::strerror(errno));
   }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const int write_error = errno;
   const bool closed = std::fclose(file) == 0;
   if (!written || !closed) {

@@ -1,11 +1,13 @@
 #include "archive/read_ahead_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -19,7 +21,9 @@ ReadAheadFile::ReadAheadFile(ReadAheadFile&& other) noexcept
       position_(std::exchange(other.position_, 0)),
       window_(std::move(other.window_)),
       window_start_(std::exchange(other.window_start_, 0)),
-      window_size_(std::exchange(other.window_size_, 0)) {}
+      window_size_(std::exchange(other.window_size_, 0)),
+      map_(std::exchange(other.map_, nullptr)),
+      map_tried_(std::exchange(other.map_tried_, false)) {}
 
 ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
   if (this != &other) {
@@ -30,6 +34,8 @@ ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
     window_ = std::move(other.window_);
     window_start_ = std::exchange(other.window_start_, 0);
     window_size_ = std::exchange(other.window_size_, 0);
+    map_ = std::exchange(other.map_, nullptr);
+    map_tried_ = std::exchange(other.map_tried_, false);
   }
   return *this;
 }
@@ -37,6 +43,9 @@ ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
 ReadAheadFile::~ReadAheadFile() { Close(); }
 
 void ReadAheadFile::Close() {
+  if (map_) ::munmap(map_, static_cast<std::size_t>(length_));
+  map_ = nullptr;
+  map_tried_ = false;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
@@ -56,6 +65,22 @@ void ReadAheadFile::Open(const std::string& native_path) {
   length_ = static_cast<std::uint64_t>(info.st_size);
   position_ = 0;
   window_size_ = 0;
+}
+
+std::span<const std::uint8_t> ReadAheadFile::Mapped() {
+  if (!map_tried_ && fd_ >= 0 && length_ > 0 && length_ <= SIZE_MAX) {
+    map_tried_ = true;
+    void* at = ::mmap(nullptr, static_cast<std::size_t>(length_), PROT_READ, MAP_SHARED, fd_, 0);
+    if (at != MAP_FAILED) map_ = at;
+  }
+  if (!map_) return {};
+  return {static_cast<const std::uint8_t*>(map_), static_cast<std::size_t>(length_)};
+}
+
+std::uint64_t ReadAheadFile::CurrentLength() const {
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) throw EInOutError::FromErrno(errno, path_);
+  return static_cast<std::uint64_t>(info.st_size);
 }
 
 std::size_t ReadAheadFile::ReadAt(std::uint64_t offset, std::uint8_t* destination,

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace archive {
@@ -35,6 +36,14 @@ class ReadAheadFile {
   // ends. Raises EInOutError when the system fails the read.
   std::size_t Read(void* destination, std::size_t count);
 
+  // The file's first Length() bytes mapped into memory, to be read in place; empty where the
+  // system cannot map the file. Mapped at the first call, kept until the file closes. A
+  // mapped byte that the file no longer holds cannot be read (the process would fault), so
+  // check CurrentLength() just before reading.
+  std::span<const std::uint8_t> Mapped();
+  // The file's length now, which differs from Length() when it changed since it was opened.
+  std::uint64_t CurrentLength() const;
+
  private:
   void Close();
   // Reads from the file at an offset until count bytes or the end of the file.
@@ -47,6 +56,8 @@ class ReadAheadFile {
   std::unique_ptr<std::uint8_t[]> window_;
   std::uint64_t window_start_ = 0;
   std::size_t window_size_ = 0;
+  void* map_ = nullptr;
+  bool map_tried_ = false;
 };
 
 }  // namespace archive

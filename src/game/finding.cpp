@@ -91,6 +91,4 @@ void TForm1::slovoTimer() {
   }
 }
 
-void TForm1::LevelCompleteCheck() {}
-
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "game/game_screen.h"
 
+#include "state/screen_transitions.h"
 #include "state/shell_steps.h"
 #include "archive/archive_reader.h"
 #include "platform/application.h"
-#include "platform/random.h"
 
 namespace game {
 
@@ -49,9 +49,10 @@ TForm1::TForm1(platform::Application& application)
       AnimaTimer(application, 50, [this] { AnimaTimerTimer(); }),
       slovo(application, 100, [this] { slovoTimer(); }),
       SvitokTime(application, 50, [this] { SvitokTimeTimer(); }),
-      EndYrov(application, 50, [] {}),
+      EndYrov(application, 50, [this] { EndYrovTimer(); }),
       LMDWaveComp1(application),
-      LMDWaveComp2(application) {
+      LMDWaveComp2(application),
+      TransitionList1(state::kScreenTransitions) {
   SetClientColor(platform::kBlack);
   SetCursor(platform::CursorId::HandPoint);
   SetKeyPreview(true);
@@ -74,8 +75,7 @@ void TForm1::FormCreate() {
 void TForm1::FormShow() {
   if (!state::ResumeRequested) LoadLocac();
   state::ResumeRequested = false;
-  platform::Randomize(App());
-  ShowTransitionIndex = platform::Random(12);
+  ShowTransitionIndex = state::PickShowTransition(*this, TransitionList1);
 }
 
 void TForm1::FormPaint() { DrawSvitok(true); }

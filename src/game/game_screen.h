@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/timer.h"
+#include "platform/transitions.h"
 #include "platform/wave_sound.h"
 
 // The game screen: level loading, finding objects, the scroll with its list.
@@ -68,7 +69,8 @@ class TForm1 : public platform::Form {
   platform::Timer EndYrov;     // "end of level": the fade, 50 ms
   platform::WaveSound LMDWaveComp1;  // the objects' sounds
   platform::WaveSound LMDWaveComp2;  // the level-complete sound
-  // The show transition picked at the last showing, 0..11.
+  platform::TransitionList TransitionList1;
+  // The place in TransitionList1 of the show transition picked at the last showing, 0..11.
   std::int32_t ShowTransitionIndex = 0;
 
   void FormCreate() override;
@@ -97,9 +99,19 @@ class TForm1 : public platform::Form {
   void Anima(std::int32_t index);
   void AnimaTimerTimer();
   void slovoTimer();
-  // Runs after every animation tick; the level change hooks in here.
+  // Runs after every animation tick: the level change once the last find has animated.
   void LevelCompleteCheck();
+
+  // The level change.
+  void EndYrovTimer();
+  // "level graphics": one fade step of BackBuffer, shown on the window.
+  void GrafikUrovin();
+  void FormKeyDown(int& key) override;
+  void FormClose() override;
 };
+
+// One colour channel after one fade step: v - d, but never below 50.
+std::uint8_t DarkenChannel(std::uint8_t value, std::uint8_t amount);
 
 extern TForm1* Form1;
 

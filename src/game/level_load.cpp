@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "state/game_state.h"
+#include "archive/archive_picture.h"
 #include "archive/archive_reader.h"
 #include "game/game_screen.h"
 #include "platform/application.h"
@@ -10,15 +11,6 @@
 #include "sound/music.h"
 
 namespace game {
-namespace {
-
-void LoadPicture(platform::Picture& picture, archive::TDZFile& archive, const std::string& entry) {
-  auto stream = archive.Extract(entry);
-  picture.LoadFromStream(*stream);
-}
-
-}  // namespace
-
 void TForm1::LoadLocac() {
   ScrollFrame = 0;
   AnimObject = 0;
@@ -45,9 +37,10 @@ void TForm1::LoadLocac() {
   }
   // The table holds 36 objects; further lines are not objects.
   ObjectCount = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), state::kMaxObjects));
-  LoadPicture(SceneBackground, *state::LevelArchive, level + "\\BG.bmp");
-  LoadPicture(SceneMask, *state::LevelArchive, level + "\\mask.bmp");
-  LoadPicture(ScrollMask, *state::MenuArchive, "svitok\\mask.bmp");
+  // Each as it would load from its extracted entry, decoded straight from the archive.
+  archive::LoadPicture(*state::LevelArchive, level + "\\BG.bmp", SceneBackground);
+  archive::LoadPicture(*state::LevelArchive, level + "\\mask.bmp", SceneMask);
+  archive::LoadPicture(*state::MenuArchive, "svitok\\mask.bmp", ScrollMask);
   SceneBackground.Draw(BackBuffer, 0, 0);
 
   for (std::int32_t i = 0; i < ObjectCount; ++i) {
@@ -65,7 +58,9 @@ void TForm1::LoadLocac() {
   }
   state::RestorePending = false;
 
-  Canvas().CopyRect(platform::Rect{0, 0, 1024, 768}, BackBuffer, platform::Rect{0, 0, 1024, 768});
+  // BackBuffer goes to the window in DrawSvitok, whole: a copy of it here first would never be
+  // seen, as no handler can run in between and the rolled-up scroll (frame 0, set above) draws
+  // no list, so nothing there can fail before that copy.
   DrawSvitok(true);
 }
 

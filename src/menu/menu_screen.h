@@ -1,15 +1,102 @@
 #pragma once
-#include "platform/form.h"
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/form.h"
+#include "platform/geometry.h"
+#include "platform/list_box.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
+#include "platform/transitions.h"
+
+// The menu screen: fires, the title, the load and save panels with the slot list, and the
+// click regions that start, resume, load, save and end the game.
 namespace menu {
+
+constexpr int kFireCount = 4;
+constexpr int kFireFrameCount = 45;
+constexpr int kPanelFrameCount = 16;
+// Every picture the menu decodes at creation: 180 fire frames, the mask, 48 panel and
+// title frames, the background and the list's background.
+constexpr int kMenuPictureCount = kFireCount * kFireFrameCount + 1 + 3 * kPanelFrameCount + 2;
+
+// Pictures, decoded once while the menu is created and kept to the end.
+extern std::array<std::array<platform::Picture, kFireFrameCount>, kFireCount> FireFrames;
+extern platform::Picture MenuMask;  // the click regions, one flat colour each; never drawn
+extern std::array<platform::Picture, kPanelFrameCount> LoadFrames;
+extern std::array<platform::Picture, kPanelFrameCount> SaveFrames;
+extern std::array<platform::Picture, kPanelFrameCount> MenuFrames;  // the title unrolling
+extern platform::Picture MenuBackground;
+extern platform::Picture ListBackground;  // under the slot list's rows
+
+// The frame number (1..45 while drawn, 0..44 between ticks) each fire shows.
+extern std::array<std::int32_t, kFireCount> FireCounters;
+constexpr std::array<platform::Point, kFireCount> FirePositions = {{{21, 94}, {284, 38}, {685, 31}, {490, 261}}};
+extern std::int32_t MenuFrame;  // the title's frame, 0..15
+// 0 no panel, 1 the load panel, 2 the save panel.
+extern std::uint8_t PanelState;
+extern std::int32_t PanelFrame;  // 0 closed .. 15 open
+extern std::int32_t PanelDir;    // +1 opening or open, -1 closing, 0 before the first panel
+// The last mouse position over the form (not over the list).
+extern std::int32_t MenuMouseX;
+extern std::int32_t MenuMouseY;
+
+constexpr platform::Point kTitlePosition{243, 249};
+constexpr platform::Point kPanelPosition{633, 252};
+constexpr platform::Rect kListBounds{653, 344, 211, 181};
+constexpr int kListRowHeight = 20;
+constexpr int kSlotCount = 9;
+
+// Colours of the click regions in MenuMask.
+constexpr platform::TColor kNewGameRegion = 0x000000;
+constexpr platform::TColor kExitRegion = 0x008080;
+constexpr platform::TColor kLoadRegion = 0x808080;
+constexpr platform::TColor kSaveRegion = 0x000080;
+constexpr platform::TColor kConfirmRegion = 0x4080FF;
+
+// Every menu picture with its archive entry, in the order creation loads them.
+std::vector<std::pair<std::string, platform::Picture*>> MenuPictureEntries();
+
+// Back to the values a fresh process starts with (tests start many games in one process).
+void ResetMenuState();
 
 // The menu screen, the main form: closing it ends the program.
 class TForm2 : public platform::Form {
  public:
   explicit TForm2(platform::Application& application);
 
+  platform::ListBox ListBox1;  // the nine save slots
+  platform::Timer Timer1;      // the animation, 50 ms, running from creation to the end
+  platform::TransitionList TransitionList1;
+  // The place in TransitionList1 of the show transition picked at the last showing, 0..11.
+  std::int32_t ShowTransitionIndex = 0;
+
   void FormCreate() override;
+  void FormShow() override;
+  void FormPaint() override;
   void FormClose() override;
+  void FormMouseMove(int x, int y) override;
+  void FormClick() override;
+  void FormKeyDown(int& key) override;
+  void Timer1Timer();
+  void ListBox1KeyDown(int& key);
+
+  // The save slots (save_slots.cpp).
+  void ListSlots();
+  void SaveSlot();
+  void LoadSlot();
+  void ListBox1DblClick();
+  void ListBox1DrawItem(int index, const platform::Rect& rect, platform::ListBox::ItemState state);
+
+ private:
+  // Every menu picture; those that fail are reported together, once.
+  void LoadPictures(std::exception_ptr archive_error);
+  // Shows the game screen and hides the menu.
+  void ShowGameScreen();
 };
 
 extern TForm2* Form2;

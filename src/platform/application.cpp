@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/control.h"
 #include "platform/error_box.h"
 #include "platform/errors.h"
 #include "platform/media_control.h"
@@ -77,25 +78,31 @@ void Application::ShowForm(Form& form) {
     UpdateCursor();
     return;
   }
-  std::optional<Transition> transition;
-  if (form.show_transition_ && TopForm()) {
-    transition.emplace();
-    transition->form = &form;
-    ComposeFrame(transition->from);
-  }
+  // What a player saw before, for the show transition that the show handler may pick.
+  // With nothing of the game on screen (the first showing) the form appears at once.
+  const bool seen_before = TopForm() != nullptr;
+  if (seen_before) ComposeScreen(snapshot_);
   form.visible_ = true;
   PlaceOnTop(form);
   form.canvas_.Fill(form.client_color_);
   form.paint_pending_ = true;
   MarkFrameChanged();
   UpdateCursor();
-  // An exception in the show handler travels on to whoever showed the form; the form
-  // is showing all the same.
-  form.FormShow();
-  if (transition && form.visible_) {
-    transition->start_ms = Now();
-    transition_ = std::move(transition);
+  auto start_transition = [&] {
+    if (!seen_before || !form.show_transition_ || !form.visible_) return;
+    std::swap(transition_from_, snapshot_);
+    transition_ = Transition{&form, form.show_transition_, Now()};
+    started_transitions_.push_back(form.show_transition_->Name());
+  };
+  // An exception in the show handler travels on to whoever showed the form; the form is
+  // showing all the same, with its transition.
+  try {
+    form.FormShow();
+  } catch (...) {
+    start_transition();
+    throw;
   }
+  start_transition();
 }
 
 void Application::HideForm(Form& form) {
@@ -103,6 +110,7 @@ void Application::HideForm(Form& form) {
   form.visible_ = false;
   form.paint_pending_ = false;
   form.pressed_ = false;
+  form.captured_ = nullptr;
   z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), &form), z_order_.end());
   if (transition_ && transition_->form == &form) transition_.reset();
   MarkFrameChanged();
@@ -169,8 +177,11 @@ bool Application::HasPendingWork() {
     std::lock_guard<std::mutex> lock(posted_mutex_);
     if (!posted_.empty()) return true;
   }
-  for (Form* form : z_order_)
+  for (Form* form : z_order_) {
     if (form->paint_pending_) return true;
+    for (Control* control : form->controls_)
+      if (control->PaintPending()) return true;
+  }
   const std::uint64_t now = Now();
   for (Timer* timer : timers_)
     if (timer->enabled_ && timer->due_ms_ <= now) return true;
@@ -197,15 +208,7 @@ bool Application::DispatchOne() {
     Guarded(message);
     return true;
   }
-  for (auto it = z_order_.rbegin(); it != z_order_.rend(); ++it) {
-    Form* form = *it;
-    if (form->paint_pending_) {
-      form->paint_pending_ = false;
-      MarkFrameChanged();
-      Guarded([form] { form->FormPaint(); });
-      return true;
-    }
-  }
+  if (DispatchPaint()) return true;
   // The most overdue timer ticks first, and of two due at the same moment the one
   // switched on first, as on a real desktop, where the work between two switches takes
   // time. Each has at most one tick pending; its next one falls an interval after this
@@ -227,6 +230,26 @@ bool Application::DispatchOne() {
   return false;
 }
 
+bool Application::DispatchPaint() {
+  for (auto it = z_order_.rbegin(); it != z_order_.rend(); ++it) {
+    Form* form = *it;
+    if (form->paint_pending_) {
+      form->paint_pending_ = false;
+      MarkFrameChanged();
+      Guarded([form] { form->FormPaint(); });
+      return true;
+    }
+    // A form paints before its controls, which lie over it.
+    for (Control* control : form->controls_) {
+      if (control->PaintPending()) {
+        Guarded([control] { control->PaintNow(); });
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 void Application::DispatchInput(const InputEvent& event) {
   if (error_box_->Showing()) {
     // Forms get no input while the report shows, as owner windows of a message box.
@@ -234,37 +257,85 @@ void Application::DispatchInput(const InputEvent& event) {
     return;
   }
   Form* form = TopForm();
+  if (event.kind == InputKind::MouseMove) pointer_ = Point{event.x, event.y};
   if (!form) return;
+  if (event.kind == InputKind::KeyDown || event.kind == InputKind::KeyPress)
+    DispatchKey(*form, event);
+  else
+    DispatchMouse(*form, event);
+}
+
+void Application::DispatchMouse(Form& form, const InputEvent& event) {
+  // A press belongs to whatever it began on, the form or a control, up to its release,
+  // wherever the mouse goes meanwhile.
+  Control* control = form.captured_;
+  if (!control && !(form.pressed_ && event.kind == InputKind::MouseUp)) control = form.ControlAt(event.x, event.y);
+  if (control) {
+    const int x = event.x - control->Bounds().x, y = event.y - control->Bounds().y;
+    switch (event.kind) {
+      case InputKind::MouseMove:
+        Guarded([&] { control->MouseMove(x, y); });
+        UpdateCursor();
+        break;
+      case InputKind::MouseDown:
+      case InputKind::DoubleDown:
+        form.captured_ = control;
+        Guarded([&] {
+          if (event.kind == InputKind::MouseDown)
+            control->MouseDown(x, y);
+          else
+            control->DoubleDown(x, y);
+        });
+        break;
+      case InputKind::MouseUp:
+        form.captured_ = nullptr;
+        Guarded([&] { control->MouseUp(x, y); });
+        break;
+      default:
+        break;
+    }
+    return;
+  }
   switch (event.kind) {
     case InputKind::MouseMove:
-      Guarded([&] { form->FormMouseMove(event.x, event.y); });
+      Guarded([&] { form.FormMouseMove(event.x, event.y); });
+      UpdateCursor();
       break;
     case InputKind::MouseDown:
-      form->pressed_ = true;
-      Guarded([&] { form->FormMouseDown(event.x, event.y); });
+      form.pressed_ = true;
+      Guarded([&] { form.FormMouseDown(event.x, event.y); });
       break;
     case InputKind::MouseUp:
-      if (form->pressed_) {
-        form->pressed_ = false;
-        Guarded([&] { form->FormClick(); });
+      if (form.pressed_) {
+        form.pressed_ = false;
+        Guarded([&] { form.FormClick(); });
       }
-      Guarded([&] { form->FormMouseUp(event.x, event.y); });
+      Guarded([&] { form.FormMouseUp(event.x, event.y); });
       break;
     case InputKind::DoubleDown:
-      form->pressed_ = false;
-      Guarded([&] { form->FormDblClick(); });
+      form.pressed_ = false;
+      Guarded([&] { form.FormDblClick(); });
       break;
-    case InputKind::KeyDown: {
-      int key = event.key;
-      Guarded([&] { form->FormKeyDown(key); });
+    default:
       break;
-    }
-    case InputKind::KeyPress: {
-      char character = event.character;
-      Guarded([&] { form->FormKeyPress(character); });
-      break;
-    }
   }
+}
+
+void Application::DispatchKey(Form& form, const InputEvent& event) {
+  // With key preview the form sees every key first; otherwise the key goes to whichever of
+  // the form and its focused control has the focus.
+  Control* focused = form.active_control_;
+  if (event.kind == InputKind::KeyDown) {
+    int key = event.key;
+    if (form.key_preview_ || !focused) Guarded([&] { form.FormKeyDown(key); });
+    if (focused && key != 0 && form.active_control_ == focused && form.visible_)
+      Guarded([&] { focused->KeyDown(key); });
+    return;
+  }
+  char character = event.character;
+  if (form.key_preview_ || !focused) Guarded([&] { form.FormKeyPress(character); });
+  if (focused && character != 0 && form.active_control_ == focused && form.visible_)
+    Guarded([&] { focused->KeyPress(character); });
 }
 
 std::optional<std::uint64_t> Application::NextDeadline() {
@@ -307,6 +378,11 @@ void Application::Guarded(const std::function<void()>& fn) {
 }
 
 void Application::ComposeFrame(Picture& out) {
+  ComposeScreen(out);
+  error_box_->Draw(out, title_);
+}
+
+void Application::ComposeScreen(Picture& out) {
   if (out.Width() != Form::kWidth || out.Height() != Form::kHeight || out.Format() != PixelFormat::Bits32) {
     out = Picture();
     out.SetSize(Form::kWidth, Form::kHeight);
@@ -316,12 +392,17 @@ void Application::ComposeFrame(Picture& out) {
     out.Fill(kBlack);
   } else if (transition_ && transition_->form == top && Now() < transition_->start_ms + kTransitionMs) {
     const double progress = double(Now() - transition_->start_ms) / kTransitionMs;
-    top->show_transition_(transition_->from, top->canvas_, progress, out);
+    const Picture* to = &top->canvas_;
+    if (top->HasVisibleControls()) {
+      if (transition_to_.Empty()) transition_to_.SetSize(Form::kWidth, Form::kHeight);
+      top->DrawWindow(transition_to_);
+      to = &transition_to_;
+    }
+    transition_->effect->Draw(transition_from_, *to, progress, out);
   } else {
     transition_.reset();
-    top->canvas_.Draw(out, 0, 0);
+    top->DrawWindow(out);
   }
-  error_box_->Draw(out, title_);
 }
 
 void Application::PresentIfChanged() {
@@ -354,7 +435,11 @@ std::shared_ptr<const CursorImage> Application::InstalledCursor(CursorId id) con
 void Application::UpdateCursor() {
   Form* top = TopForm();
   std::shared_ptr<const CursorImage> wanted;
-  if (top && top->cursor_ != CursorId::Default) wanted = InstalledCursor(top->cursor_);
+  if (top) {
+    const Control* control = top->ControlAt(pointer_.x, pointer_.y);
+    const CursorId cursor = control ? control->Cursor() : top->cursor_;
+    if (cursor != CursorId::Default) wanted = InstalledCursor(cursor);
+  }
   if (wanted != shown_cursor_) {
     shown_cursor_ = wanted;
     backend_.ShowCursorImage(wanted);

@@ -94,6 +94,9 @@ class Application {
   // error report over it.
   void ComposeFrame(Picture& out);
 
+  // The names of the show transitions started since the start, oldest first.
+  const std::vector<std::string>& StartedTransitions() const { return started_transitions_; }
+
   // Display services.
   Size ScreenSize() { return backend_.ScreenSize(); }
   void ChangeDisplaySettings(const DevMode& mode);
@@ -129,6 +132,11 @@ class Application {
 
   void PullInput();
   bool DispatchOne();
+  bool DispatchPaint();
+  void DispatchMouse(Form& form, const InputEvent& event);
+  void DispatchKey(Form& form, const InputEvent& event);
+  // The top form, or the show transition into it, without the error report.
+  void ComposeScreen(Picture& out);
   void DispatchInput(const InputEvent& event);
   std::optional<std::uint64_t> NextDeadline();
   void PresentIfChanged();
@@ -149,6 +157,7 @@ class Application {
   std::vector<Timer*> timers_;
   std::uint64_t timers_switched_on_ = 0;
 
+  Point pointer_;  // the last mouse position, for the cursor of the control under it
   std::map<CursorId, std::shared_ptr<const CursorImage>> cursors_;
   std::shared_ptr<const CursorImage> shown_cursor_;
 
@@ -158,10 +167,14 @@ class Application {
 
   struct Transition {
     Form* form = nullptr;
-    Picture from;
+    std::shared_ptr<const TransitionEffect> effect;
     std::uint64_t start_ms = 0;
   };
   std::optional<Transition> transition_;
+  Picture transition_from_;  // the picture the running transition starts from
+  Picture snapshot_;         // the picture before a showing, which may become the above
+  Picture transition_to_;    // a form's picture with its controls, when it has any showing
+  std::vector<std::string> started_transitions_;
   bool frame_changed_ = true;
   Picture frame_;
 };

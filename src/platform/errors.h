@@ -31,6 +31,12 @@ class EInvalidGraphic : public Exception {
   using Exception::Exception;
 };
 
+// A string list read at a line it does not have: "List index out of bounds (<index>)".
+class EStringListError : public Exception {
+ public:
+  explicit EStringListError(int index) : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+};
+
 // Text that is not an integer: "'<text>' is not a valid integer value".
 class EConvertError : public Exception {
  public:

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,26 @@ std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size
 
 // Writes the whole file; a failure raises EFOpenError ("Cannot create file ...").
 void WriteWholeFile(const std::string& cp1251_path, const std::vector<std::uint8_t>& bytes);
+
+// Replaces a file whole, or creates it: the bytes go to a temporary file beside it, which
+// is flushed to the disk and then renamed over the old one, so that a failure or a crash
+// at any moment leaves either the old file or the new one, never part of either. A file
+// marked read-only (no write permission at all) is not replaced. Raises EFOpenError
+// ("Cannot create file ...") and leaves the old file as it was. `before_rename`, when
+// given, runs once the new bytes are on the disk, just before the rename.
+void ReplaceFile(const std::string& cp1251_path, const std::vector<std::uint8_t>& bytes,
+                 const std::function<void()>& before_rename = {});
+
+// Whether new files can be made in a directory: it is writable, and not marked read-only
+// (no write permission at all, which even the administrator's programs respect here).
+bool DirectoryWritable(const std::string& cp1251_dir);
+
+// Makes a directory and those above it that are missing. Raises EFOpenError.
+void CreateDirectories(const std::string& cp1251_dir);
+
+// The user's own data directory for a program: $XDG_DATA_HOME/<name>, by default
+// ~/.local/share/<name>, in Windows-1251 (it may not exist yet).
+std::string UserDataDirectory(const std::string& program_name);
 
 // The directory of the running executable, resolved through symbolic links, without a
 // trailing separator (the root keeps its separator), in Windows-1251.

@@ -127,10 +127,11 @@ Exception CannotOpen(const FaceFile& face, const std::string& requested_face, co
 }
 
 // Fonts live until the program ends: pictures draw text at any time, and closing them
-// at exit would race TTF_Quit for nothing.
+// at exit would race TTF_Quit for nothing. The table itself is never destroyed, so the
+// fonts stay reachable to the end.
 TTF_Font* OpenAtSize(const FaceFile& face, int pixel_size, const std::string& requested_face) {
   EnsureFontRenderer();
-  static std::map<std::pair<FaceFile, int>, TTF_Font*> open;
+  static auto& open = *new std::map<std::pair<FaceFile, int>, TTF_Font*>;
   auto key = std::make_pair(face, pixel_size);
   auto it = open.find(key);
   if (it != open.end()) return it->second;
@@ -192,7 +193,7 @@ int ScaleToPixels(long units, long units_per_em, int pixel_size) {
 // font per face is resized for each size asked, so a search over sizes opens no new fonts.
 TextCell RendererCell(const FaceFile& face, int pixel_size, const std::string& requested_face) {
   EnsureFontRenderer();
-  static std::map<FaceFile, TTF_Font*> probes;
+  static auto& probes = *new std::map<FaceFile, TTF_Font*>;  // kept to the end, as the fonts are
   auto it = probes.find(face);
   if (it == probes.end()) {
     TTF_Font* probe = TTF_OpenFontIndex(face.path.c_str(), pixel_size, face.index);

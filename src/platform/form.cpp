@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/application.h"
+#include "platform/control.h"
 
 namespace platform {
 
@@ -21,6 +22,30 @@ void Form::Invalidate() {
 Picture& Form::Canvas() {
   if (visible_) app_.MarkFrameChanged();
   return canvas_;
+}
+
+Control* Form::ControlAt(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+    if ((*it)->Visible() && (*it)->Bounds().Contains(x, y)) return *it;
+  return nullptr;
+}
+
+bool Form::HasVisibleControls() const {
+  for (const Control* control : controls_)
+    if (control->Visible()) return true;
+  return false;
+}
+
+void Form::DrawWindow(Picture& out) const {
+  canvas_.Draw(out, 0, 0);
+  for (const Control* control : controls_)
+    if (control->Visible()) control->Surface().Draw(out, control->Bounds().x, control->Bounds().y);
+}
+
+void Form::ControlChanged() {
+  if (!visible_) return;
+  app_.MarkFrameChanged();
+  app_.UpdateCursor();
 }
 
 }  // namespace platform

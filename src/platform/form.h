@@ -1,19 +1,17 @@
 #pragma once
-#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/colors.h"
 #include "platform/cursor.h"
 #include "platform/picture.h"
+#include "platform/transitions.h"
 
 namespace platform {
 
 class Application;
-
-// Draws a show transition: `from` is the picture before the form showed, `to` the
-// form's live picture, progress runs from 0 to 1 over the transition's time.
-using TransitionEffect =
-    std::function<void(const Picture& from, const Picture& to, double progress, Picture& out)>;
+class Control;
 
 // A borderless 1024 x 768 top-level window. Game screens derive from it and override
 // the handlers they need.
@@ -54,9 +52,20 @@ class Form {
   bool StayOnTop() const { return stay_on_top_; }
   void SetKeyPreview(bool on) { key_preview_ = on; }
   bool KeyPreview() const { return key_preview_; }
-  // The transition played when the form is shown next; none shows it at once.
-  void SetShowTransition(TransitionEffect effect) { show_transition_ = std::move(effect); }
-  const TransitionEffect& ShowTransition() const { return show_transition_; }
+  // The transition played when the form is shown, from the picture a player saw before;
+  // none shows it at once. The show handler may set it for the showing under way.
+  void SetShowTransition(std::shared_ptr<const TransitionEffect> effect) { show_transition_ = std::move(effect); }
+  const std::shared_ptr<const TransitionEffect>& ShowTransition() const { return show_transition_; }
+
+  // Child controls, later ones on top.
+  const std::vector<Control*>& Controls() const { return controls_; }
+  // The top visible control at a client point, or none.
+  Control* ControlAt(int x, int y) const;
+  // The control that has the keyboard focus; none when the form itself has it.
+  Control* ActiveControl() const { return active_control_; }
+  // The window as a player sees it: the form's picture with its visible controls over it.
+  void DrawWindow(Picture& out) const;
+  bool HasVisibleControls() const;
 
   // Handlers.
   virtual void FormCreate() {}
@@ -74,6 +83,10 @@ class Form {
 
  private:
   friend class Application;
+  friend class Control;
+  // A control's picture, place or visibility changed.
+  void ControlChanged();
+
   Application& app_;
   std::string name_;
   Picture canvas_;
@@ -84,7 +97,10 @@ class Form {
   bool visible_ = false;
   bool paint_pending_ = false;
   bool pressed_ = false;  // a press began on this form, so its release is a click
-  TransitionEffect show_transition_;
+  std::shared_ptr<const TransitionEffect> show_transition_;
+  std::vector<Control*> controls_;
+  Control* active_control_ = nullptr;
+  Control* captured_ = nullptr;  // the control a press began on: it gets the release
 };
 
 }  // namespace platform

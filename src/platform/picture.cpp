@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/bmp_decoder.h"
 #include "platform/errors.h"
 #include "platform/font_library.h"
 #include "platform/pixel_ops.h"
@@ -65,6 +66,11 @@ void Picture::LoadFromStream(MemoryStream& stream) {
 void Picture::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
   if (size == 0) {
     Adopt(nullptr);
+    format_ = PixelFormat::Bits32;
+    return;
+  }
+  if (SDL_Surface* decoded = DecodeCommonBmp(data, size, surface_)) {
+    if (decoded != surface_) Adopt(decoded);
     format_ = PixelFormat::Bits32;
     return;
   }
@@ -155,6 +161,15 @@ void Picture::DrawSprite(Picture& dest, int x, int y) const {
 
 void Picture::CopyRect(const Rect& dest_rect, const Picture& src, const Rect& src_rect) {
   if (!surface_ || !src.surface_) return;
+  if (format_ == PixelFormat::Bits32 && src.format_ == PixelFormat::Bits24 && dest_rect.width == src_rect.width &&
+      dest_rect.height == src_rect.height && dest_rect.x == src_rect.x && dest_rect.y == src_rect.y &&
+      src_rect.x == 0 && src_rect.y == 0) {
+    // The faded BackBuffer to the window, at every redraw after the first level change.
+    const int w = std::min({src_rect.width, src.Width(), Width()});
+    const int h = std::min({src_rect.height, src.Height(), Height()});
+    for (int y = 0; y < h; ++y) WidenRow24To32(reinterpret_cast<std::uint32_t*>(Row(y)), src.Row(y), w);
+    return;
+  }
   if (format_ != src.format_ || dest_rect.width != src_rect.width || dest_rect.height != src_rect.height) {
     SDL_Rect from = ToSdl(src_rect);
     SDL_Rect to = ToSdl(dest_rect);

@@ -9,10 +9,8 @@ namespace platform {
 void KeyedCopyRow32(std::uint32_t* dst, const std::uint32_t* src, int count);
 // Same onto a 24-bit row (B, G, R bytes).
 void KeyedCopyRow24(std::uint8_t* dst, const std::uint32_t* src, int count);
-
-}  // namespace platform
-
-namespace platform {
+// Widens count 24-bit pixels (B, G, R bytes) to 32-bit ones.
+void WidenRow24To32(std::uint32_t* dst, const std::uint8_t* src, int count);
 
 // Each byte becomes max(byte - amount, floor), taken as a signed difference: one step of
 // a fade to dark grey over the channel bytes of 24-bit rows.

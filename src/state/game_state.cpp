@@ -14,6 +14,7 @@ bool RestorePending = false;
 std::array<bool, kMaxObjects> RestoredFound{};
 std::unique_ptr<archive::TDZFile> MenuArchive;
 std::unique_ptr<archive::TDZFile> LevelArchive;
+std::function<std::vector<bool>()> LevelFoundFlags;
 platform::Form* MenuScreen = nullptr;
 platform::Form* GameScreen = nullptr;
 
@@ -27,6 +28,7 @@ void ResetGameState() {
   RestoredFound.fill(false);
   MenuArchive.reset();
   LevelArchive.reset();
+  LevelFoundFlags = nullptr;
   MenuScreen = GameScreen = nullptr;
 }
 

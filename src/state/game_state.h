@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace archive {
 class TDZFile;
@@ -33,6 +35,10 @@ extern std::array<bool, kMaxObjects> RestoredFound;
 // Created and opened while the menu and the game screen are created; never closed.
 extern std::unique_ptr<archive::TDZFile> MenuArchive;
 extern std::unique_ptr<archive::TDZFile> LevelArchive;
+
+// The found flags of the current level's objects, in the order of its description: what a
+// save writes. Set by start-up, which knows the game screen that holds them.
+extern std::function<std::vector<bool>()> LevelFoundFlags;
 
 // The two screens, set by start-up: the menu and the game screen show and hide each other
 // through these.

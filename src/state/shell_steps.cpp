@@ -26,16 +26,22 @@ std::string GameFolder() {
   return game_folder_override ? *game_folder_override : platform::ExecutableDirectory();
 }
 
-void MenuCreationSteps(platform::Application& application) {
+std::exception_ptr MenuCreationSteps(platform::Application& application) {
   ProgramDir = GameFolder();
   MenuArchive = std::make_unique<archive::TDZFile>();
-  MenuArchive->Open(ContentRoot + "menu.dbi");
+  std::exception_ptr archive_error;
+  try {
+    MenuArchive->Open(ContentRoot + "menu.dbi");
+  } catch (...) {
+    archive_error = std::current_exception();
+  }
   const platform::Size screen = application.ScreenSize();
   SavedScreenHeight = screen.height;
   SavedScreenWidth = screen.width;
   if (!(screen.width == 1024 && screen.height == 768)) SetDisplayMode(application, 1024, 768, 32, 72);
   CurrentLevel = -1;
   InstallHandCursor(application, ProgramDir + "\\han.cur");
+  return archive_error;
 }
 
 void GameCreationSteps(platform::Application& application) {

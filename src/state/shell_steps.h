@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,10 @@ void SetGameFolderOverride(std::optional<std::string> folder);
 std::string GameFolder();
 
 // The shell's steps at the start of the menu's creation handler: ProgramDir, the menu
-// archive, the display switch, CurrentLevel -1 and the hand cursor.
-void MenuCreationSteps(platform::Application& application);
+// archive, the display switch, CurrentLevel -1 and the hand cursor. A menu archive that
+// cannot be opened ends none of them: its error is handed back for the menu to report
+// with its pictures (none when it opened).
+std::exception_ptr MenuCreationSteps(platform::Application& application);
 // The shell's steps at the start of the game screen's creation handler.
 void GameCreationSteps(platform::Application& application);
 // The menu's close handler: the display goes back to the size it had at start.

@@ -20,21 +20,24 @@ std::string LastLine(const std::ostringstream& out) {
 
 TEST(ReplayMediaState, ShowsTheMusicPlayingAndTheSoundsOfBothWaveComponents) {
   fixture::GameFolder folder;
-  folder.AddOneObjectLevel(1, "bell.wav");
+  folder.AddFindableObjectLevel(1, "bell.wav");
   folder.Dir().WriteFile("sound/d1.wav", fixture::ToneWav(200, 500));
   folder.WriteArchives();
   fixture::Game game(folder);
   game.Start();
 
+  const std::string sound = folder.Path() + "/sound/";
   game.Do("state");
-  EXPECT_NE(LastLine(game.out).find("\"music\":null,\"sounds\":[]"), std::string::npos) << LastLine(game.out);
+  EXPECT_NE(LastLine(game.out).find("\"music\":\"" + sound + "MENU.mp3\",\"sounds\":[],\"films\":[\"" + folder.Path() +
+                                    "/Start_1.avi\"]"),
+            std::string::npos)
+      << LastLine(game.out);
 
   game.ShowLevel(1);
   game.Do("click 110 110");
   game::Form1->LMDWaveComp2.LoadFromFile(folder.Path() + "/sound/d1.wav");
   game::Form1->LMDWaveComp2.Play();
   game.Do("state");
-  const std::string sound = folder.Path() + "/sound/";
   EXPECT_NE(LastLine(game.out).find("\"music\":\"" + sound + "Forest.mp3\",\"sounds\":[\"" + sound + "bell.wav\",\"" +
                                     sound + "d1.wav\"]"),
             std::string::npos)
@@ -59,7 +62,8 @@ TEST(ReplayMediaState, ShowsTheFilmFormAndTheFilmsOpenedSinceTheLastState) {
   game.session.application.Post([&] { film::PlayFilm(*game::Form1, folder.Path() + "\\intro.AVI"); });
   game.Do("state");
   EXPECT_NE(LastLine(game.out).find("\"visible\":[\"VidForm\",\"Form2\"]"), std::string::npos) << LastLine(game.out);
-  EXPECT_NE(LastLine(game.out).find("\"films\":[\"" + folder.Path() + "/Intro.avi\"]"), std::string::npos)
+  EXPECT_NE(LastLine(game.out).find("\"films\":[\"" + folder.Path() + "/Start_1.avi\",\"" + folder.Path() + "/Intro.avi\"]"),
+            std::string::npos)
       << LastLine(game.out);
   game.Do("wait 1000");
   game.Do("state");

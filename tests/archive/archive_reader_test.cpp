@@ -201,6 +201,18 @@ TEST_F(archive_DZFile, EntriesTheDataFileCannotSupplyRaise) {
   EXPECT_EQ(archive.Extract("last")->Size(), 500u);
 }
 
+// The data file's length at Open only sizes the stream's room: what the file holds when the
+// entry is read counts, also when it grew in between.
+TEST_F(archive_DZFile, ReadsAnEntryThatTheDataFileGrewToHold) {
+  Bytes content(3000);
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<std::uint8_t>(i * 7);
+  TDZFile archive;
+  archive.Open(WriteArchive("growing", IndexRecord("late.bin", 100, 3000), Bytes(1500, 'a')));
+  WriteFile(dir_ / "growing.dzd", Concat({Bytes(100, 'a'), content}));
+  const auto stream = archive.Extract("late.bin");
+  EXPECT_EQ(Bytes(stream->Bytes().begin(), stream->Bytes().end()), content);
+}
+
 TEST_F(archive_DZFile, FailedOpenKeepsWhatItReached) {
   WriteFile(dir_ / "nodata.dzi", IndexRecord("a", 0, 0));
   WriteFile(dir_ / "noindex.dzd", {});

@@ -165,7 +165,7 @@ TEST(SdlSound, WithoutASoundOutputDevicesStillMeasureAndNotifyOnTime) {
 // its music, and nothing is reported.
 TEST(SdlSound, TheGameStartsAndPlaysSilentlyWithoutASoundOutput) {
   fixture::GameFolder folder;
-  folder.AddOneObjectLevel(1, "bell.wav");
+  folder.AddFindableObjectLevel(1, "bell.wav");
   folder.WriteArchives();
 
   testing::internal::CaptureStderr();

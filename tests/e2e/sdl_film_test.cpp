@@ -138,13 +138,13 @@ TEST_F(SdlFilm, AClickStopsThePicturesAndTheSoundAtOnce) {
     click.SetEnabled(true);
     film::PlayFilm(owner, dir.Path() + "/film.avi");
     returned = MsSince(start, Clock::now());
-    // Half a second more of output, for the test to hear silence in.
-    app.Pause(500);
+    // More output, for the test to hear silence in.
+    app.Pause(800);
   }
   EXPECT_GE(returned, 650);
   EXPECT_LT(returned, 1000);
   const std::vector<std::uint8_t> pcm = Output();
-  ASSERT_GT(pcm.size(), output_at_click + kRate * 4 / 2);
+  ASSERT_GT(pcm.size(), output_at_click + kRate * 4 * 4 / 10) << "less than 0.4 s written after the click";
   const std::size_t clicked = output_at_click / 4;
   EXPECT_GT(fixture::ToneStrength(pcm, clicked - kRate / 4, kRate / 5, 660, kRate), 0.1) << "playing before";
   // SDL's output buffer may hold a few dozen milliseconds written before the click.

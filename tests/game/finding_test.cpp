@@ -223,7 +223,7 @@ TEST(Finding, TheCaptionIsCentredByItsWidthAndFlashesItsColours) {
     captions.push_back(screen::NameOfWidth(cases[i].width, font) + " ");
     ObjectSpec object{Rect{100, 300, 60, 60}, 0x0000AA};
     object.name = captions.back().substr(0, captions.back().size() - 1) + "W";
-    screen::AddLevel(folder, static_cast<int>(i + 1), {object});
+    screen::AddLevel(folder, static_cast<int>(i + 1), {object, kCup});
   }
   folder.WriteArchives();
   Game game(folder);
@@ -381,7 +381,7 @@ TEST(Finding, ANamelessObjectFlashesNoCaption) {
   ObjectSpec nameless = kBell;
   nameless.name = "";
   GameFolder folder;
-  screen::AddLevel(folder, 1, {nameless});
+  screen::AddLevel(folder, 1, {nameless, kCup});  // the cup keeps the level going
   screen::AddSoundFiles(folder, {"bell.wav"});
   folder.WriteArchives();
   Game game(folder);

@@ -1,5 +1,15 @@
-// Names as the game writes them reach the right files on a case-sensitive file system.
+// Names as the game writes them reach the right files on a case-sensitive file system;
+// a file replaced is replaced whole or not at all.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -36,6 +46,74 @@ TEST(Files, AMissingFileRaisesTheOpenErrorWithItsFullPath) {
   } catch (const platform::EFOpenError& e) {
     EXPECT_EQ(std::string(e.what()),
               "Cannot open file \"" + dir.Path() + "/sound/gone.wav\". No such file or directory");
+  }
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// A process killed after the new bytes are on the disk but before the rename leaves the old
+// file whole; the next replacement goes through.
+TEST(ReplaceFile, AProcessKilledBeforeTheRenameLeavesTheOldFileWhole) {
+  fixture::TempDir dir;
+  const std::string path = dir.Path() + "/slot3";
+  platform::ReplaceFile(path, Bytes("old\r\n"));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::ReplaceFile(path, Bytes("new and longer\r\n"), [] { ::raise(SIGKILL); });
+    std::_Exit(0);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(Contents(path), "old\r\n");
+
+  platform::ReplaceFile(path, Bytes("newer\r\n"));
+  EXPECT_EQ(Contents(path), "newer\r\n");
+  EXPECT_FALSE(std::filesystem::exists(path + ".new")) << "what the killed process left is reused";
+}
+
+TEST(ReplaceFile, AFileMarkedReadOnlyIsNotReplacedAndAFolderCannotBe) {
+  fixture::TempDir dir;
+  const std::string path = dir.Path() + "/slot1";
+  platform::ReplaceFile(path, Bytes("kept"));
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  try {
+    platform::ReplaceFile(path, Bytes("lost"));
+    FAIL();
+  } catch (const platform::EFOpenError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + path + "\". Permission denied");
+  }
+  EXPECT_EQ(Contents(path), "kept");
+  std::filesystem::create_directory(dir.Path() + "/slot2");
+  EXPECT_THROW(platform::ReplaceFile(dir.Path() + "/slot2", Bytes("x")), platform::EFOpenError);
+}
+
+TEST(Files, TheUsersDataDirectoryFollowsXdgDataHomeOrLiesUnderHome) {
+  // The environment as it was, put back afterwards.
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  } saved[] = {{"XDG_DATA_HOME", {}}, {"HOME", {}}};
+  for (auto& v : saved)
+    if (const char* now = std::getenv(v.name)) v.value = now;
+  ::setenv("XDG_DATA_HOME", "/data/home/", 1);
+  EXPECT_EQ(platform::UserDataDirectory("korvelna"), "/data/home/korvelna");
+  ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  ::setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(platform::UserDataDirectory("korvelna"), "/home/player/.local/share/korvelna");
+  for (const auto& v : saved) {
+    if (v.value)
+      ::setenv(v.name, v.value->c_str(), 1);
+    else
+      ::unsetenv(v.name);
   }
 }
 

@@ -96,6 +96,26 @@ TEST(Picture, SpritesAndCopiesClipAtTheEdgesAndOntoA24BitPicture) {
   EXPECT_EQ(dest.Pixel(3, 0), RGB(1, 2, 3));
 }
 
+// The faded, 24-bit BackBuffer reaches the 32-bit window this way: widths that are not a
+// multiple of the vector width, and copies smaller than either picture.
+TEST(Picture, A24BitPictureCopiesOntoA32BitOnePixelForPixel) {
+  for (const int width : {1, 16, 37, 1024}) {
+    SCOPED_TRACE(width);
+    Picture source;
+    source.SetSize(width, 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < width; ++x) source.SetPixel(x, y, RGB(x * 7 % 256, y * 91 % 256, (x ^ 0x5A) % 256));
+    source.SetPixelFormat(platform::PixelFormat::Bits24);
+    Picture window;
+    window.SetSize(width + 2, 4);
+    window.Fill(RGB(9, 9, 9));
+    window.CopyRect(platform::Rect{0, 0, width, 2}, source, platform::Rect{0, 0, width, 2});
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < width + 2; ++x)
+        ASSERT_EQ(window.Pixel(x, y), y < 2 && x < width ? source.Pixel(x, y) : RGB(9, 9, 9)) << x << "," << y;
+  }
+}
+
 TEST(Picture, AnEmptyStreamGivesAnEmptyPictureAndGarbageAClearError) {
   platform::MemoryStream stream;
   stream.Write("404", 3);

@@ -45,7 +45,32 @@ std::vector<std::uint8_t> Bmp(const platform::Picture& picture) { return platfor
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
 
+std::string ClickAt(platform::Point point) { return "click " + std::to_string(point.x) + " " + std::to_string(point.y); }
+
+platform::Picture MenuMaskPicture() {
+  platform::Picture mask = SolidPicture(300, 20, platform::kWhite);
+  const platform::TColor regions[] = {0x000000, 0x008080, 0x808080, 0x000080, 0x4080FF};
+  for (int i = 0; i < 5; ++i) mask.FillRect(platform::Rect{50 * (i + 1), 0, 50, 20}, regions[i]);
+  return mask;
+}
+
 GameFolder::GameFolder() {
+  auto square = [](platform::TColor color) { return Bmp(SolidPicture(kMenuPictureSide, kMenuPictureSide, color)); };
+  for (int fire = 1; fire <= 4; ++fire)
+    for (int frame = 1; frame <= 45; ++frame)
+      AddMenuEntry("fire" + std::to_string(fire) + "\\" + std::to_string(frame) + ".bmp",
+                   square(FireFrameColor(fire, frame)));
+  AddMenuEntry("men\\menMask.bmp", Bmp(MenuMaskPicture()));
+  for (int n = 0; n < 16; ++n) {
+    AddMenuEntry("Loader\\" + std::to_string(n) + ".bmp", square(LoadFrameColor(n)));
+    AddMenuEntry("saves\\" + std::to_string(n) + ".bmp", square(SaveFrameColor(n)));
+    AddMenuEntry("men\\" + std::to_string(n) + ".bmp", square(TitleFrameColor(n)));
+  }
+  AddMenuEntry("menuBack.bmp", square(kMenuBackColor));
+  platform::Picture list_back = SolidPicture(211, 182, 0);
+  for (int y = 0; y < 182; ++y) list_back.FillRect(platform::Rect{0, y, 211, 1}, ListBackColor(y));
+  AddMenuEntry("svitok.bmp", Bmp(list_back));
+
   // The scroll: frame n shows a parchment 40 + n * 38 pixels wide from the left edge of
   // the strip, the rest keyed; frame 15 covers the strip.
   for (int n = 0; n < 16; ++n) {
@@ -63,6 +88,18 @@ GameFolder::GameFolder() {
   const std::vector<std::uint8_t> music = SilentMp3(kFixtureMusicFrames);
   dir_.WriteFile("sound/MENU.mp3", music);
   for (const char* name : game::LevelMusic) dir_.WriteFile(std::string("sound/") + name, music);
+  // The opening and the closing film: one black picture that lasts a millisecond, so that
+  // the game's clock hardly moves while they play.
+  static const std::vector<std::uint8_t> film = [] {
+    FilmSpec spec;
+    spec.width = 64;
+    spec.height = 48;
+    spec.fps = 1000;
+    spec.frames = 1;
+    return EncodeFilm(spec);
+  }();
+  dir_.WriteFile("Start_1.avi", film);
+  dir_.WriteFile("final_1.avi", film);
 }
 
 void GameFolder::AddLevel(int level, const std::string& config_text) {
@@ -85,8 +122,9 @@ void GameFolder::AddFrames(int level, int object, int w, int h, platform::TColor
   }
 }
 
-void GameFolder::AddOneObjectLevel(int level, const std::string& sound_file) {
-  AddLevel(level, "100|100|clRed|" + sound_file + "|Bell|none|\r\n");
+void GameFolder::AddFindableObjectLevel(int level, const std::string& sound_file) {
+  // A second object, never clicked, keeps the level from ending with the find.
+  AddLevel(level, "100|100|clRed|" + sound_file + "|Bell|none|\r\n300|300|clLime|none|Cup|none|\r\n");
   PaintMaskRegion(level, 100, 100, 40, 40, 0x0000FF);
   AddFrames(level, 0, 40, 40, platform::RGB(250, 250, 0));
   dir_.WriteFile("sound/" + sound_file, ToneWav(200, 1000));
@@ -104,7 +142,16 @@ void GameFolder::WriteArchives() {
   write("data1.dbi", level_);
 }
 
-Game::Game(const GameFolder& folder, platform::Size screen) : session(folder.Path(), screen, out) {}
+Game::Game(const GameFolder& folder, platform::Size screen)
+    : Game(folder.Path(), folder.UserDataHome().Path(), screen) {}
+
+Game::Game(const std::string& folder_path, platform::Size screen) : Game(folder_path, "", screen) {}
+
+Game::Game(const std::string& folder_path, const std::string& user_data_home, platform::Size screen)
+    : session(folder_path, screen, out) {
+  if (user_data_home.empty()) own_user_data_.emplace();
+  ::setenv("XDG_DATA_HOME", user_data_home.empty() ? own_user_data_->Path().c_str() : user_data_home.c_str(), 1);
+}
 
 void Game::Start() {
   session.Start();

@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/replay_session.h"
 #include "platform/colors.h"
+#include "platform/geometry.h"
 #include "platform/picture.h"
 
 namespace fixture {
@@ -50,15 +52,46 @@ constexpr int kScrollY = 700;
 constexpr int kFixtureMusicFrames = 834;
 constexpr int kFixtureMusicMs = kFixtureMusicFrames * 24;
 
-// A game folder with a menu archive (scroll frames and mask), the music of the menu and
-// of every level under sound/, and a level archive that tests fill entry by entry.
+// The fixture's menu pictures: small squares of colours that tell them apart.
+constexpr int kMenuPictureSide = 8;
+constexpr platform::TColor FireFrameColor(int fire, int frame) {  // fire 1..4, frame 1..45
+  return platform::RGB(static_cast<std::uint8_t>(fire * 50), static_cast<std::uint8_t>(frame * 5), 7);
+}
+constexpr platform::TColor TitleFrameColor(int n) { return platform::RGB(9, static_cast<std::uint8_t>(n * 10 + 5), 200); }
+constexpr platform::TColor LoadFrameColor(int n) { return platform::RGB(11, 200, static_cast<std::uint8_t>(n * 10 + 5)); }
+constexpr platform::TColor SaveFrameColor(int n) { return platform::RGB(200, 13, static_cast<std::uint8_t>(n * 10 + 5)); }
+constexpr platform::TColor kMenuBackColor = platform::RGB(60, 40, 30);
+// The list's background (211 x 182) changes colour line by line, so a row's copy of it shows
+// where it was taken from.
+constexpr platform::TColor ListBackColor(int y) { return platform::RGB(220, static_cast<std::uint8_t>(y), 150); }
+// The fixture's menu mask is 300 x 20 at the top-left corner: six regions 50 pixels wide,
+// nothing (white), new game, exit, load, save, confirm. Points inside each:
+constexpr platform::Point kMenuNothing{25, 10};
+constexpr platform::Point kMenuNewGame{75, 10};
+constexpr platform::Point kMenuExit{125, 10};
+constexpr platform::Point kMenuLoad{175, 10};
+constexpr platform::Point kMenuSave{225, 10};
+constexpr platform::Point kMenuConfirm{275, 10};
+// "click X Y" at a point.
+std::string ClickAt(platform::Point point);
+// The fixture's menu mask, for tests that paint regions of their own into it.
+platform::Picture MenuMaskPicture();
+
+// A game folder with a menu archive (the menu's pictures, scroll frames and mask), the
+// music of the menu and of every level under sound/, the two films (each a millisecond
+// long), and a level archive that tests fill entry by entry.
 class GameFolder {
  public:
   GameFolder();
   const std::string& Path() const { return dir_.Path(); }
   const TempDir& Dir() const { return dir_; }
+  // The user's data home the game sees ($XDG_DATA_HOME) while it plays this folder, so that
+  // no test reads or writes the real one: saves go to its korvelna/ where the folder is
+  // read-only.
+  const TempDir& UserDataHome() const { return user_data_; }
 
   void AddMenuEntry(const std::string& name, std::vector<std::uint8_t> bytes) { menu_[name] = std::move(bytes); }
+  void RemoveMenuEntry(const std::string& name) { menu_.erase(name); }
   void AddLevelEntry(const std::string& name, std::vector<std::uint8_t> bytes) { level_[name] = std::move(bytes); }
   // A level: a scene in kSceneColor, a white mask, and the description's lines.
   void AddLevel(int level, const std::string& config_text);
@@ -66,14 +99,16 @@ class GameFolder {
   // each filled with frame_color where not keyed.
   void PaintMaskRegion(int level, int x, int y, int w, int h, platform::TColor color);
   void AddFrames(int level, int object, int w, int h, platform::TColor frame_color);
-  // A level of one object, "Bell", at (100, 100), 40 x 40 in mask colour 0x0000FF with
-  // yellow frames, whose sound (a short tone) is written as sound/<sound_file>.
-  void AddOneObjectLevel(int level, const std::string& sound_file);
+  // A level whose one object to find is "Bell", at (100, 100), 40 x 40 in mask colour
+  // 0x0000FF with yellow frames, its sound (a short tone) written as sound/<sound_file>;
+  // a second object, not painted in the mask, keeps the level going after the find.
+  void AddFindableObjectLevel(int level, const std::string& sound_file);
   // Writes menu.dzi/.dzd and data1.dzi/.dzd.
   void WriteArchives();
 
  private:
   TempDir dir_;
+  TempDir user_data_;
   std::map<std::string, std::vector<std::uint8_t>> menu_;
   std::map<std::string, std::vector<std::uint8_t>> level_;
   std::map<int, platform::Picture> masks_;
@@ -83,6 +118,8 @@ class GameFolder {
 class Game {
  public:
   explicit Game(const GameFolder& folder, platform::Size screen = {1024, 768});
+  // A game folder on disk (the demo content, say).
+  explicit Game(const std::string& folder_path, platform::Size screen = {1024, 768});
   // Start-up and the menu shown, as the message loop begins.
   void Start();
   // Runs one script line to its end.
@@ -100,6 +137,10 @@ class Game {
 
   std::ostringstream out;
   app::ReplaySession session;
+
+ private:
+  Game(const std::string& folder_path, const std::string& user_data_home, platform::Size screen);
+  std::optional<TempDir> own_user_data_;
 };
 
 }  // namespace fixture

@@ -1,8 +1,15 @@
 // korvelna-replay as a content author uses it: scripts against game folders.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "../../tools/mkdemo/menu_layout.h"
 
 #include "platform/picture.h"
 #include "support/game_fixture.h"
@@ -18,28 +25,35 @@ fixture::CommandResult Replay(const std::string& game, const std::string& script
 
 TEST(Replay, AnEmptyGameFolderStartsReportsItsMissingArchivesAndPrintsState) {
   fixture::TempDir empty;
-  const auto r = Replay(empty.Path(), "state\nkey enter\nkey enter\nwait 100\nstate\n");
+  const auto r = Replay(empty.Path(), "state\nkey enter\nkey enter\nkey enter\nkey enter\nwait 100\nstate\n");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_NE(r.out.find("\"t\":0,\"visible\":[\"Form2\"],\"level\":0,\"objects\":[]"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"errors\":[\"File not found\",\"File not found\"]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"t\":0,\"visible\":[\"Form2\"],\"level\":-1,\"objects\":[]"), std::string::npos) << r.out;
+  // The menu's pictures, its opening film, the game screen's archive, the menu's music.
+  EXPECT_NE(r.out.find("\"errors\":[\"Cannot load the menu's 231 pictures: File not found\",\"The media file was not "
+                       "found. Check its name and its folder.\",\"File not found\",\"Cannot open file \\\"" +
+                       empty.Path() + "/sound/MENU.mp3\\\". No such file or directory\"]"),
+            std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("\"t\":100,"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"errors\":[],\"display\":[]}"), std::string::npos) << "errors are those since the last state";
+  EXPECT_NE(r.out.find("\"errors\":[],\"display\":[]"), std::string::npos) << "errors are those since the last state";
 }
 
 TEST(Replay, PlaysALevelAndShowsWhatAPlayerSees) {
   fixture::GameFolder folder;
-  folder.AddLevel(1, "100|100|clRed|none|\xCA\xEB\xFE\xF7|none|\r\n");  // "Ключ"
+  // "Ключ", and a cup left to find so that the level goes on.
+  folder.AddLevel(1, "100|100|clRed|none|\xCA\xEB\xFE\xF7|none|\r\n300|300|clLime|none|Cup|none|\r\n");
   folder.PaintMaskRegion(1, 100, 100, 40, 40, 0x0000FF);
   folder.AddFrames(1, 0, 40, 40, platform::RGB(250, 250, 0));
   folder.WriteArchives();
   fixture::TempDir out;
   const auto r = Replay(folder.Path(),
-                        "# a find\n\ndebug-show-game 1\nclick 110 110\nwait 1000\nstate\npixel 110 105\nshot seen.bmp\nquit\n"
+                        "# the opening film, then a find\nwait 10\n\ndebug-show-game 1\nclick 110 110\nwait 1000\nstate\n"
+                        "pixel 110 105\nshot seen.bmp\nquit\n"
                         "state\n",
                         "--screen 1280x1024 --out '" + out.Path() + "'");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.out.find("\"visible\":[\"Form1\"],\"level\":1,\"objects\":[{\"name\":\"\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87\","
-                       "\"found\":true,\"x\":100,\"y\":100,\"color\":255}]"),
+                       "\"found\":true,\"x\":100,\"y\":100,\"color\":255},{\"name\":\"Cup\",\"found\":false"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("\"display\":[[1024,768,32,72]]"), std::string::npos) << r.out;
@@ -53,6 +67,66 @@ TEST(Replay, PlaysALevelAndShowsWhatAPlayerSees) {
   EXPECT_EQ(picture.Width(), 1024);
   EXPECT_EQ(picture.Height(), 768);
   EXPECT_EQ(picture.Pixel(110, 105), platform::RGB(250, 250, 0));
+}
+
+// The states a run printed, one JSON object a line.
+std::vector<nlohmann::json> States(const std::string& out) {
+  std::vector<nlohmann::json> states;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] == '{') states.push_back(nlohmann::json::parse(line));
+  return states;
+}
+
+std::string ClickIn(const mkdemo::Box& box, int row_offset = -1) {
+  const int y = row_offset < 0 ? box.y + box.h / 2 : box.y + row_offset;
+  return std::to_string(box.x + box.w / 2) + " " + std::to_string(y);
+}
+
+// The real way in, on the demo content: the opening film skipped with Esc, the menu, the
+// load panel with its list, a row selected, a new game, level 1.
+TEST(Replay, TheDemoContentPlaysFromTheMenuIntoLevelOne) {
+  const std::string script = "key esc\nstate\nwait 1000\nclick " + ClickIn(mkdemo::kLoadButton) + "\nwait 1000\nstate\n" +
+                             "click " + ClickIn(mkdemo::kListBox, 50) + "\nkey down\nstate\nclick " +
+                             ClickIn(mkdemo::kNewGameButton) + "\nstate\nwait 1000\nstate\n";
+  // The demo folder may hold a developer's saves; the rows are only counted here.
+  fixture::TempDir user_data;
+  const auto r = fixture::RunCommand("XDG_DATA_HOME='" + user_data.Path() + "' " + kReplay + " --game '" +
+                                         std::string(KORVELNA_GAME_DIR) + "' -",
+                                     script);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto states = States(r.out);
+  ASSERT_EQ(states.size(), 5u) << r.out;
+
+  const auto& shown = states[0];
+  EXPECT_EQ(shown["visible"], nlohmann::json::array({"Form2"}));
+  EXPECT_EQ(shown["level"], -1);
+  EXPECT_EQ(shown["errors"], nlohmann::json::array());
+  EXPECT_EQ(shown["transitions"], nlohmann::json::array()) << "the first showing appears at once";
+  const auto& menu = shown["menu"];
+  EXPECT_EQ(menu["title"], 0);
+  EXPECT_EQ(menu["fires"], nlohmann::json::array({0, 18, 34, 40}));
+  EXPECT_EQ(menu["panel"], 0);
+  EXPECT_EQ(menu["panel_frame"], 0);
+  EXPECT_EQ(menu["panel_dir"], 0);
+  EXPECT_EQ(menu["list_visible"], false);
+  EXPECT_EQ(menu["rows"].size(), 9u);
+  EXPECT_EQ(menu["selected"], -1);
+
+  EXPECT_EQ(states[1]["menu"]["panel"], 1);
+  EXPECT_EQ(states[1]["menu"]["panel_frame"], 15);
+  EXPECT_EQ(states[1]["menu"]["list_visible"], true);
+  EXPECT_EQ(states[2]["menu"]["selected"], 3) << "row 2 clicked, then one down";
+
+  EXPECT_EQ(states[3]["visible"], nlohmann::json::array({"Form1"}));
+  EXPECT_EQ(states[3]["level"], 1);
+  ASSERT_EQ(states[3]["transitions"].size(), 1u);
+  const std::set<std::string> names = {"blend", "block", "circle", "diagonal", "drip", "fuse",
+                                       "push", "radial", "roll", "waterfall"};
+  EXPECT_TRUE(names.count(states[3]["transitions"][0].get<std::string>())) << states[3]["transitions"];
+  EXPECT_FALSE(states[3]["objects"].empty());
+  EXPECT_EQ(states[4]["transitions"], nlohmann::json::array()) << "only those started since the last state";
+  EXPECT_EQ(states[4]["errors"], nlohmann::json::array());
 }
 
 TEST(Replay, AMalformedLineEndsTheRunWithItsLineNumber) {

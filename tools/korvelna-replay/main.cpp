@@ -19,7 +19,7 @@ void PrintUsage(std::FILE* to) {
                "Script lines (blank lines and # comments are ignored):\n%s"
                "  debug-show-game LEVEL\n"
                "                   debugging aid: set the current level and show the game screen\n"
-               "                   as a new game would\n\n"
+               "                   as a new game would, at once (no show transition)\n\n"
                "Exit status: 0, or 2 when the script or the command line is malformed.\n",
                platform::ReplayDriver::Usage());
 }

@@ -5,11 +5,22 @@ namespace platform {
 HeadlessBackend::HeadlessBackend() = default;
 
 void HeadlessBackend::PollInput(std::vector<InputEvent>& out) {
+  for (auto it = scheduled_.begin(); it != scheduled_.end();) {
+    if (it->first <= now_) {
+      injected_.push_back(it->second);
+      it = scheduled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   out.insert(out.end(), injected_.begin(), injected_.end());
   injected_.clear();
 }
 
 bool HeadlessBackend::WaitForWork(std::optional<std::uint64_t> deadline) {
+  // Scheduled input is something to wake for, like a timer.
+  for (const auto& [at, event] : scheduled_)
+    if (!deadline || at < *deadline) deadline = at;
   if (idle_) return idle_(deadline);
   // Nobody drives this desktop: only the timers can make anything happen.
   if (!deadline) return false;

@@ -22,6 +22,9 @@ class HeadlessBackend : public Backend {
 
   void SetIdleHandler(IdleHandler handler) { idle_ = std::move(handler); }
   void Inject(const InputEvent& event) { injected_.push_back(event); }
+  // Input that arrives at a virtual moment, also while a pause holds the thread; the
+  // loop takes it at its next look once the clock has reached that moment.
+  void InjectAt(std::uint64_t ms, const InputEvent& event) { scheduled_.push_back({ms, event}); }
   // Moves the virtual clock forward to `ms` (never back).
   void AdvanceTo(std::uint64_t ms) {
     if (ms > now_) now_ = ms;
@@ -58,6 +61,7 @@ class HeadlessBackend : public Backend {
   std::uint64_t now_ = 0;
   Size screen_{1024, 768};
   std::vector<InputEvent> injected_;
+  std::vector<std::pair<std::uint64_t, InputEvent>> scheduled_;
   IdleHandler idle_;
   std::vector<DisplayMode> display_changes_;
   std::shared_ptr<const CursorImage> cursor_;

@@ -40,7 +40,9 @@ bool KeyByName(std::string name, int& key, char& character) {
     char character;
   } kNamed[] = {{"esc", vk::kEscape, 27}, {"enter", vk::kReturn, 13}, {"space", vk::kSpace, ' '},
                 {"left", vk::kLeft, 0},   {"right", vk::kRight, 0},   {"up", vk::kUp, 0},
-                {"down", vk::kDown, 0},   {"backspace", vk::kBack, 8}, {"tab", vk::kTab, 9}};
+                {"down", vk::kDown, 0},   {"backspace", vk::kBack, 8}, {"tab", vk::kTab, 9},
+                {"home", vk::kHome, 0},   {"end", vk::kEnd, 0},       {"pageup", vk::kPrior, 0},
+                {"pagedown", vk::kNext, 0}};
   for (const auto& k : kNamed) {
     if (name == k.name) {
       key = k.key;
@@ -76,7 +78,8 @@ const char* ReplayDriver::Usage() {
          "  move X Y         move the pointer to client point (X, Y)\n"
          "  click [X Y]      left click (moving to X Y first when given)\n"
          "  dblclick [X Y]   double click\n"
-         "  key NAME         esc, enter, space, left, right, up, down, f1..f12, a letter or digit\n"
+         "  key NAME         esc, enter, space, left, right, up, down, home, end, pageup,\n"
+         "                   pagedown, f1..f12, a letter or digit\n"
          "  shot FILE        write the picture a player sees as a 24-bit BMP under --out\n"
          "  pixel X Y        print 'pixel X Y RRGGBB' of the picture a player sees\n"
          "  state            print the game's state as one JSON object\n"

@@ -1,0 +1,21 @@
+// The report's lines: add one here beside the benchmarks it compares; nothing else changes.
+#include "ratio_goals.h"
+
+const std::vector<RatioGoal>& RatioGoals() {
+  static const std::vector<RatioGoal> goals = {
+      {"Level load (LoadLocac)", "BM_LevelLoad", "decoding its three pictures", "BM_DecodeTheLevelsThreePictures", 1.5},
+      {"Archive Extract, 2.4 MB", "BM_ExtractLargeEntry", "plain buffered read", "BM_PlainBufferedRead", 1.5},
+      {"Fade step over 24-bit bytes", "BM_DarkenStep24BitScreen", "memcpy 1024x768x3", "BM_Memcpy24BitScreen", 1.2},
+      {"Fade step of the screen (GrafikUrovin)", "BM_GrafikUrovin", "memcpy of the same bytes", "BM_MemcpyFadeBytes", 1.2},
+      {"Opaque draw, full screen", "BM_OpaqueDrawScreen", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 1.5},
+      {"Keyed sprite, full screen", "BM_KeyedSpriteScreen", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 1.5},
+      {"Animation tick, scroll rolled up", "BM_AnimationTick/0", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Animation tick, list open", "BM_AnimationTick/15", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"List redraw, 20 names", "BM_ListRedraw", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 10},
+      {"Music player for a 40 s MP3 (TcmxMP3)", "BM_OpenMp3Player", "SDL_mixer decoding the MP3",
+       "BM_SdlMixerDecodeWholeMp3", 0.05},
+      {"Film decode and conversion, 1024x768 MPEG-4", "BM_FilmDecodeAndConvert1024", "FFmpeg decoding alone",
+       "BM_FfmpegDecodeFilm1024", 0.8, RatioGoal::Kind::RateAtLeast},
+  };
+  return goals;
+}

@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "film/film_form.h"
+#include "game/game_screen.h"
+#include "platform/application.h"
+#include "platform/input.h"
+#include "platform/pixel_ops.h"
+#include "state/game_state.h"
+
+namespace game {
+namespace {
+
+constexpr std::uint32_t kPauseAfterLastFind = 1500;
+constexpr std::uint32_t kPauseAfterLastLevel = 11000;
+constexpr std::int32_t kFadeSteps = 30;
+constexpr std::uint8_t kFadeAmount = 10;
+constexpr std::uint8_t kFadeFloor = 50;
+constexpr std::int32_t kLastLevel = 15;
+constexpr int kScreenRows = 768;
+
+}  // namespace
+
+std::uint8_t DarkenChannel(std::uint8_t value, std::uint8_t amount) {
+  const int darker = int(value) - int(amount);
+  return static_cast<std::uint8_t>(darker >= kFadeFloor ? darker : kFadeFloor);
+}
+
+void TForm1::LevelCompleteCheck() {
+  const bool complete =
+      std::all_of(LevelObjects.begin(), LevelObjects.begin() + ObjectCount, [](const TObgektTupe& o) { return o.Found; });
+  if (!complete || AnimFrame != 0) return;
+  App().Pause(kPauseAfterLastFind);
+  // A completion sound that cannot be played must not strand the player on a finished
+  // level: it is reported and the level change goes on.
+  try {
+    LMDWaveComp2.LoadFromFile(state::ProgramDir + "\\sound\\d" + std::to_string(state::CurrentLevel) + ".wav");
+    LMDWaveComp2.Play();
+  } catch (const std::exception& e) {
+    App().ReportException(e);
+  }
+  if (state::CurrentLevel == kLastLevel) {
+    App().Pause(kPauseAfterLastLevel);
+    film::PlayFilm(*this, state::ProgramDir + "\\final_1.avi");
+    Close();
+  }
+  state::CurrentLevel += 1;
+  EndYrov.SetEnabled(true);
+}
+
+void TForm1::EndYrovTimer() {
+  if (FadeStep == kFadeSteps) {
+    EndYrov.SetEnabled(false);
+    FadeStep = 0;
+    LoadLocac();
+    return;
+  }
+  FadeStep += 1;
+  GrafikUrovin();
+}
+
+void TForm1::GrafikUrovin() {
+  BackBuffer.SetPixelFormat(platform::PixelFormat::Bits24);
+  // The rows of the screen lie one after the other; the 769th row is left alone.
+  const std::size_t row_bytes = std::size_t(BackBuffer.Width()) * BackBuffer.BytesPerPixel();
+  const int rows = std::min(kScreenRows, BackBuffer.Height());
+  if (BackBuffer.Pitch() == static_cast<int>(row_bytes)) {
+    platform::DarkenBytes(BackBuffer.Row(0), row_bytes * rows, kFadeAmount, kFadeFloor);
+  } else {
+    for (int y = 0; y < rows; ++y) platform::DarkenBytes(BackBuffer.Row(y), row_bytes, kFadeAmount, kFadeFloor);
+  }
+  Canvas().CopyRect(platform::Rect{0, 0, 1024, 768}, BackBuffer, platform::Rect{0, 0, 1024, 768});
+}
+
+void TForm1::FormKeyDown(int& key) {
+  if (key == platform::vk::kEscape) Close();
+}
+
+void TForm1::FormClose() {
+  if (state::MenuScreen) state::MenuScreen->Show();
+  Hide();
+}
+
+}  // namespace game

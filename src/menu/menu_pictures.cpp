@@ -1,0 +1,115 @@
+// The menu's pictures, decoded from the menu archive while the menu is created.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "archive/archive_reader.h"
+#include "menu/menu_screen.h"
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/text_encoding.h"
+#include "state/game_state.h"
+
+namespace menu {
+namespace {
+
+// Counts the pictures that failed and keeps the first failure, so that a broken archive
+// gives one report instead of 231 and creation goes on.
+class PictureFailures {
+ public:
+  void Add(const std::string& utf8_what, const std::string& file) {
+    if (count_++ == 0) {
+      first_ = utf8_what;
+      file_ = file;
+    }
+  }
+  // Every picture failed for one reason (the archive could not be opened).
+  void AddAll(const std::string& utf8_why, const std::string& file) {
+    all_ = true;
+    count_ = kMenuPictureCount;
+    first_ = utf8_why;
+    file_ = file;
+  }
+  void Report(platform::Application& application) const {
+    if (count_ == 0) return;
+    const std::string total = std::to_string(kMenuPictureCount);
+    if (all_)
+      application.ShowError("Cannot load the menu's " + total + " pictures: " + first_, file_);
+    else
+      application.ShowError("Cannot load " + std::to_string(count_) + " of the menu's " + total +
+                                " pictures; the first: " + first_,
+                            file_);
+  }
+
+ private:
+  bool all_ = false;
+  int count_ = 0;
+  std::string first_;
+  std::string file_;
+};
+
+// The archive's data file, which the entries come from.
+std::string ArchiveFile() {
+  return platform::ResolvePath(archive::ArchiveFileName(state::ContentRoot + "menu.dbi", ".dzd"));
+}
+
+// The file an error is about, or else the archive.
+std::string FileOf(const std::exception& e) {
+  const auto* about_file = dynamic_cast<const platform::Exception*>(&e);
+  return about_file && !about_file->FileName().empty() ? about_file->FileName() : ArchiveFile();
+}
+
+// One picture from its entry. A missing or empty entry gives an empty picture without an
+// error from the archive, but the menu cannot do without it either.
+void LoadPicture(platform::Picture& picture, const std::string& entry, PictureFailures& failures) {
+  const std::string name = platform::Cp1251ToUtf8(entry);
+  try {
+    auto stream = state::MenuArchive->Extract(entry);
+    const bool missing = stream->Position() == stream->Size() && stream->Size() != 0;
+    picture.LoadFromStream(*stream);
+    if (missing)
+      failures.Add(name + " is not in the archive", ArchiveFile());
+    else if (picture.Empty())
+      failures.Add(name + " is empty", ArchiveFile());
+  } catch (const std::exception& e) {
+    picture = platform::Picture();
+    failures.Add(name + ": " + e.what(), FileOf(e));
+  }
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, platform::Picture*>> MenuPictureEntries() {
+  std::vector<std::pair<std::string, platform::Picture*>> entries;
+  for (int fire = 0; fire < kFireCount; ++fire)
+    for (int frame = 0; frame < kFireFrameCount; ++frame)
+      entries.emplace_back("fire" + std::to_string(fire + 1) + "\\" + std::to_string(frame + 1) + ".bmp",
+                           &FireFrames[fire][frame]);
+  entries.emplace_back("men\\menMask.bmp", &MenuMask);
+  for (int n = 0; n < kPanelFrameCount; ++n) {
+    const std::string file = std::to_string(n) + ".bmp";
+    entries.emplace_back("Loader\\" + file, &LoadFrames[n]);
+    entries.emplace_back("saves\\" + file, &SaveFrames[n]);
+    entries.emplace_back("men\\" + file, &MenuFrames[n]);
+  }
+  entries.emplace_back("menuBack.bmp", &MenuBackground);
+  entries.emplace_back("svitok.bmp", &ListBackground);
+  return entries;
+}
+
+void TForm2::LoadPictures(std::exception_ptr archive_error) {
+  PictureFailures failures;
+  if (archive_error) {
+    try {
+      std::rethrow_exception(archive_error);
+    } catch (const std::exception& e) {
+      failures.AddAll(e.what(), FileOf(e));
+    }
+  } else {
+    for (const auto& [entry, picture] : MenuPictureEntries()) LoadPicture(*picture, entry, failures);
+  }
+  failures.Report(App());
+}
+
+}  // namespace menu

@@ -1,0 +1,52 @@
+#include "menu/slot_files.h"
+
+#include "platform/files.h"
+#include "platform/memory_stream.h"
+#include "platform/string_list.h"
+#include "state/game_state.h"
+
+namespace menu {
+namespace {
+
+std::string GameFolderSlot(int slot) { return state::ProgramDir + "\\slot" + std::to_string(slot); }
+
+std::string DataFolder() { return platform::UserDataDirectory("korvelna"); }
+
+std::string DataFolderSlot(int slot) { return DataFolder() + "/slot" + std::to_string(slot); }
+
+}  // namespace
+
+std::optional<std::string> SlotFileToRead(int slot) {
+  if (platform::FileExists(DataFolderSlot(slot))) return DataFolderSlot(slot);
+  if (platform::FileExists(GameFolderSlot(slot))) return GameFolderSlot(slot);
+  return std::nullopt;
+}
+
+std::string SlotFileToWrite(int slot) {
+  if (platform::FileExists(DataFolderSlot(slot))) return DataFolderSlot(slot);
+  if (platform::DirectoryWritable(state::ProgramDir)) return GameFolderSlot(slot);
+  platform::CreateDirectories(DataFolder());
+  return DataFolderSlot(slot);
+}
+
+std::vector<std::string> ReadSlotLines(const std::string& cp1251_path) {
+  const std::vector<std::uint8_t> bytes = platform::ReadWholeFile(cp1251_path);
+  platform::MemoryStream stream;
+  stream.Write(bytes.data(), bytes.size());
+  stream.Seek(0);
+  return platform::LoadLines(stream);
+}
+
+void WriteSlotLines(const std::string& cp1251_path, const std::vector<std::string>& lines) {
+  std::vector<std::uint8_t> bytes;
+  for (const std::string& line : lines) {
+    bytes.insert(bytes.end(), line.begin(), line.end());
+    bytes.push_back('\r');
+    bytes.push_back('\n');
+  }
+  platform::ReplaceFile(cp1251_path, bytes);
+}
+
+std::string SlotFileShownAs(const std::string& cp1251_path) { return platform::ResolvePath(cp1251_path); }
+
+}  // namespace menu

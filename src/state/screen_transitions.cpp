@@ -1,0 +1,15 @@
+#include "state/screen_transitions.h"
+
+#include "platform/form.h"
+#include "platform/random.h"
+
+namespace state {
+
+std::int32_t PickShowTransition(platform::Form& form, const platform::TransitionList& list) {
+  platform::Randomize(form.App());
+  const std::int32_t index = platform::Random(list.Count());
+  form.SetShowTransition(list[index]);
+  return index;
+}
+
+}  // namespace state

@@ -1,0 +1,59 @@
+// A whole game on the demo content, played as a player would: every object of every level
+// clicked, level after level, through the closing film and back to the menu.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "game/game_screen.h"
+#include "platform/geometry.h"
+#include "state/game_state.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+// A point inside the object's region of the level's mask: the middle one of its pixels
+// in reading order.
+std::optional<platform::Point> PointOf(platform::TColor color) {
+  std::vector<platform::Point> points;
+  for (int y = 0; y < game::SceneMask.Height(); ++y)
+    for (int x = 0; x < game::SceneMask.Width(); ++x)
+      if (game::SceneMask.Pixel(x, y) == color) points.push_back({x, y});
+  if (points.empty()) return std::nullopt;
+  return points[points.size() / 2];
+}
+
+// Clicks every object of the level shown until the level changes.
+void PlayLevel(fixture::Game& game, int level) {
+  for (int i = 0; i < game::ObjectCount; ++i) {
+    if (game::LevelObjects[i].Found) continue;
+    const auto point = PointOf(game::LevelObjects[i].MaskColor);
+    ASSERT_TRUE(point) << "level " << level << ", object " << i << " has no region in the mask";
+    game.Do("click " + std::to_string(point->x) + " " + std::to_string(point->y));
+    ASSERT_TRUE(game::LevelObjects[i].Found) << "level " << level << ", object " << i;
+    game.Do("wait 600");
+  }
+  for (int waited = 0; state::CurrentLevel == level && waited < 60; ++waited) game.Do("wait 1000");
+}
+
+TEST(WholeGame, FifteenLevelsFromTheFirstClickToTheMenu) {
+  fixture::Game game(std::string(KORVELNA_GAME_DIR));
+  game.Start();
+  game.ShowLevel(1);
+  for (int level = 1; level <= 15; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_EQ(state::CurrentLevel, level);
+    ASSERT_GE(game::ObjectCount, 10) << "the demo level loaded";
+    PlayLevel(game, level);
+    if (level < 15) {
+      game.Do("wait 1600");
+      ASSERT_EQ(game::FadeStep, 0);
+    }
+  }
+  EXPECT_EQ(state::CurrentLevel, 16);
+  const platform::Form* top = game.session.application.TopForm();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->Name(), "Form2");
+  EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
+}
+
+}  // namespace
