@@ -12,6 +12,19 @@ const std::vector<RatioGoal>& RatioGoals() {
       {"Animation tick, scroll rolled up", "BM_AnimationTick/0", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
       {"Animation tick, list open", "BM_AnimationTick/15", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
       {"List redraw, 20 names", "BM_ListRedraw", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 10},
+      {"Menu creation, 231 pictures", "BM_MenuCreation", "SDL decoding the same BMPs", "BM_MenuPicturesDecodedBySdl",
+       1.3},
+      {"Menu tick, a panel open", "BM_MenuTick", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Transition frame, blend", "BM_TransitionFrame/blend", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Transition frame, block", "BM_TransitionFrame/block", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Transition frame, circle", "BM_TransitionFrame/circle", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Transition frame, diagonal", "BM_TransitionFrame/diagonal", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Transition frame, drip", "BM_TransitionFrame/drip", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Transition frame, fuse", "BM_TransitionFrame/fuse", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Transition frame, push", "BM_TransitionFrame/push", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Transition frame, radial", "BM_TransitionFrame/radial", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Transition frame, roll", "BM_TransitionFrame/roll", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
+      {"Transition frame, waterfall", "BM_TransitionFrame/waterfall", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
   };
   return goals;
 }
