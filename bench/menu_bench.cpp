@@ -1,5 +1,5 @@
 // The menu and the show transitions against their physical references, in the same run:
-//  - BM_MenuCreation (the demo content's 231 pictures from the menu archive) against
+//  - BM_MenuCreation (loading the demo content's 231 pictures from the menu archive) against
 //    BM_MenuPicturesDecodedBySdl (the same BMP bytes, already in memory, through
 //    SDL_LoadBMP alone, the decoded pictures kept as the menu keeps them): goal 1.3x;
 //  - BM_MenuTick (fires, title and an open panel) against BM_Memcpy32BitScreen: goal 3x;
@@ -20,7 +20,7 @@
 
 namespace {
 
-// The real game on the demo content, started once for the whole run.
+// The real game on the demo content, started for one benchmark's run.
 class DemoGame {
  public:
   DemoGame() : session_(KORVELNA_GAME_DIR, {1024, 768}, out_) {
@@ -34,20 +34,17 @@ class DemoGame {
   app::ReplaySession session_;
 };
 
-DemoGame& Demo() {
-  static DemoGame game;
-  return game;
-}
-
+// The pictures are what creation spends its time on; the film and the slot list that
+// follow them wait for the player or read nine small files.
 void BM_MenuCreation(benchmark::State& state) {
-  Demo();
-  for (auto _ : state) menu::Form2->FormCreate();
+  DemoGame game;
+  for (auto _ : state) menu::Form2->LoadPictures(nullptr);
   state.SetItemsProcessed(state.iterations() * menu::kMenuPictureCount);
 }
 BENCHMARK(BM_MenuCreation)->Unit(benchmark::kMillisecond);
 
 void BM_MenuPicturesDecodedBySdl(benchmark::State& state) {
-  Demo();
+  DemoGame game;
   std::vector<std::vector<std::uint8_t>> files;
   for (const auto& [entry, picture] : menu::MenuPictureEntries()) {
     const auto stream = state::MenuArchive->Extract(entry);
@@ -74,7 +71,7 @@ BENCHMARK(BM_MenuPicturesDecodedBySdl)->Unit(benchmark::kMillisecond);
 
 // The heaviest tick: the save panel open, so six pictures are drawn.
 void BM_MenuTick(benchmark::State& state) {
-  Demo();
+  DemoGame game;
   menu::PanelState = 2;
   menu::PanelFrame = 15;
   menu::PanelDir = 1;

@@ -92,9 +92,11 @@ class TForm2 : public platform::Form {
   void ListBox1DblClick();
   void ListBox1DrawItem(int index, const platform::Rect& rect, platform::ListBox::ItemState state);
 
- private:
-  // Every menu picture; those that fail are reported together, once.
+  // Every menu picture, as creation loads them; those that fail are reported together,
+  // once. archive_error: why the menu archive did not open, if it did not.
   void LoadPictures(std::exception_ptr archive_error);
+
+ private:
   // Shows the game screen and hides the menu.
   void ShowGameScreen();
 };

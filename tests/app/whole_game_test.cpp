@@ -1,34 +1,40 @@
 // A whole game on the demo content, played as a player would: every object of every level
-// clicked, level after level, through the closing film and back to the menu.
+// clicked from the menu's new game on, level after level, through the closing film and back
+// to the menu.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "game/game_screen.h"
+#include "menu/menu_screen.h"
 #include "platform/geometry.h"
 #include "state/game_state.h"
 #include "support/game_fixture.h"
 
 namespace {
 
-// A point inside the object's region of the level's mask: the middle one of its pixels
-// in reading order.
-std::optional<platform::Point> PointOf(platform::TColor color) {
+// A point inside the region of a colour in a mask: the middle one of its pixels in
+// reading order.
+std::optional<platform::Point> PointOf(const platform::Picture& mask, platform::TColor color) {
   std::vector<platform::Point> points;
-  for (int y = 0; y < game::SceneMask.Height(); ++y)
-    for (int x = 0; x < game::SceneMask.Width(); ++x)
-      if (game::SceneMask.Pixel(x, y) == color) points.push_back({x, y});
+  for (int y = 0; y < mask.Height(); ++y)
+    for (int x = 0; x < mask.Width(); ++x)
+      if (mask.Pixel(x, y) == color) points.push_back({x, y});
   if (points.empty()) return std::nullopt;
   return points[points.size() / 2];
+}
+
+std::string ClickAt(platform::Point point) {
+  return "click " + std::to_string(point.x) + " " + std::to_string(point.y);
 }
 
 // Clicks every object of the level shown until the level changes.
 void PlayLevel(fixture::Game& game, int level) {
   for (int i = 0; i < game::ObjectCount; ++i) {
     if (game::LevelObjects[i].Found) continue;
-    const auto point = PointOf(game::LevelObjects[i].MaskColor);
+    const auto point = PointOf(game::SceneMask, game::LevelObjects[i].MaskColor);
     ASSERT_TRUE(point) << "level " << level << ", object " << i << " has no region in the mask";
-    game.Do("click " + std::to_string(point->x) + " " + std::to_string(point->y));
+    game.Do(ClickAt(*point));
     ASSERT_TRUE(game::LevelObjects[i].Found) << "level " << level << ", object " << i;
     game.Do("wait 600");
   }
@@ -38,7 +44,10 @@ void PlayLevel(fixture::Game& game, int level) {
 TEST(WholeGame, FifteenLevelsFromTheFirstClickToTheMenu) {
   fixture::Game game(std::string(KORVELNA_GAME_DIR));
   game.Start();
-  game.ShowLevel(1);
+  game.Do("wait 1200");  // the menu's transition and title
+  const auto new_game = PointOf(menu::MenuMask, menu::kNewGameRegion);
+  ASSERT_TRUE(new_game);
+  game.Do(ClickAt(*new_game));
   for (int level = 1; level <= 15; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     ASSERT_EQ(state::CurrentLevel, level);
