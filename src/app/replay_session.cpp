@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
+#include "sound/music.h"
 
 namespace app {
 namespace {
@@ -41,12 +42,14 @@ ReplaySession::ReplaySession(const std::string& game_folder, platform::Size scre
 }
 
 ReplaySession::~ReplaySession() {
+  sound::ResetMusicPlayer();
   game::ResetGameScreenState();
   menu::ResetMenuState();
 }
 
 void ReplaySession::Start() {
   state::ResetGameState();
+  sound::ResetMusicPlayer();
   game::ResetGameScreenState();
   menu::ResetMenuState();
   StartOptions options;

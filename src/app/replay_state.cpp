@@ -6,6 +6,8 @@
 #include "menu/menu_screen.h"
 #include "platform/application.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/mci.h"
+#include "platform/media_control.h"
 #include "platform/text_encoding.h"
 #include "state/game_state.h"
 
@@ -35,13 +37,22 @@ std::string ReplayState::Describe() {
   json["anim"] = game::AnimFrame;
   json["fade"] = game::FadeStep;
   json["music"] = nullptr;
+  for (const auto* device : app_.Media().Devices())
+    if (device->Kind() == platform::MediaKind::Sound && device->Playing()) json["music"] = device->Path();
 
   json["sounds"] = Json::array();
   const auto& plays = desktop_.WavePlays();
   for (std::size_t i = sounds_seen_; i < plays.size(); ++i) json["sounds"].push_back(plays[i].path);
   sounds_seen_ = plays.size();
 
-  json["films"] = nullptr;
+  json["films"] = Json::array();
+  const auto& commands = desktop_.MediaCommands();
+  for (std::size_t i = media_commands_seen_; i < commands.size(); ++i) {
+    const auto& c = commands[i];
+    if (c.command == platform::mci::MCI_OPEN && c.kind == platform::MediaKind::Film && c.result == 0)
+      json["films"].push_back(c.path);
+  }
+  media_commands_seen_ = commands.size();
 
   json["errors"] = Json::array();
   const auto& errors = app_.ErrorLog();

@@ -20,6 +20,7 @@ class ReplayState {
   platform::HeadlessBackend& desktop_;
   std::size_t errors_seen_ = 0;
   std::size_t sounds_seen_ = 0;
+  std::size_t media_commands_seen_ = 0;
   std::size_t transitions_seen_ = 0;
 };
 

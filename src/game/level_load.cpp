@@ -28,7 +28,13 @@ void TForm1::LoadLocac() {
     auto stream = state::LevelArchive->Extract(level + "\\config.txt");
     lines = platform::LoadLines(*stream);
   }
-  sound::PlayMusic(state::ProgramDir + "\\sound\\" + LevelMusic[state::CurrentLevel - 1]);
+  try {
+    sound::PlayMusic(state::ProgramDir + "\\sound\\" + LevelMusic[state::CurrentLevel - 1]);
+  } catch (const std::exception& e) {
+    // Without its music the level still plays; stopping here would leave the previous
+    // level's objects in play under this level's number.
+    App().ReportException(e);
+  }
   // The table holds 36 objects; further lines are not objects.
   ObjectCount = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), state::kMaxObjects));
   // Each as it would load from its extracted entry, decoded straight from the archive.

@@ -6,17 +6,35 @@
 #include "platform/control.h"
 #include "platform/error_box.h"
 #include "platform/errors.h"
+#include "platform/media_control.h"
+#include "platform/message_window.h"
 #include "platform/text_encoding.h"
 #include "platform/timer.h"
 
 namespace platform {
 
-Application::Application(Backend& backend) : backend_(backend), error_box_(std::make_unique<ErrorBox>()) {}
+namespace {
+Application* current_application = nullptr;
+}  // namespace
+
+Application::Application(Backend& backend)
+    : backend_(backend),
+      error_box_(std::make_unique<ErrorBox>()),
+      media_(std::make_unique<MediaControl>(*this)) {
+  current_application = this;
+}
 
 Application::~Application() {
+  // Devices stop their playback threads and timers first; nothing may post to this
+  // application once it is gone.
+  media_.reset();
+  DeallocateWindowsOf(*this);
   // Forms own timers that unregister themselves; release forms while the timer list lives.
   forms_.clear();
+  if (current_application == this) current_application = nullptr;
 }
+
+Application* Application::Current() { return current_application; }
 
 void Application::SetTitle(const std::string& cp1251) {
   title_ = cp1251;
@@ -34,10 +52,28 @@ std::vector<Form*> Application::VisibleForms() const {
 
 Form* Application::TopForm() const { return z_order_.empty() ? nullptr : z_order_.back(); }
 
+void Application::PlaceOnTop(Form& form) {
+  z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), &form), z_order_.end());
+  // A form that stays on top stays above every other form shown after it.
+  auto at = z_order_.end();
+  if (!form.stay_on_top_)
+    at = std::find_if(z_order_.begin(), z_order_.end(), [](Form* f) { return f->stay_on_top_; });
+  z_order_.insert(at, &form);
+}
+
+void Application::ForgetForm(Form& form) {
+  if (transition_ && transition_->form == &form) transition_.reset();
+  if (main_form_ == &form) main_form_ = nullptr;
+  const auto shown = std::find(z_order_.begin(), z_order_.end(), &form);
+  if (shown == z_order_.end()) return;
+  z_order_.erase(shown);
+  MarkFrameChanged();
+  UpdateCursor();
+}
+
 void Application::ShowForm(Form& form) {
   if (form.visible_) {
-    z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), &form), z_order_.end());
-    z_order_.push_back(&form);
+    PlaceOnTop(form);
     MarkFrameChanged();
     UpdateCursor();
     return;
@@ -47,7 +83,7 @@ void Application::ShowForm(Form& form) {
   const bool seen_before = TopForm() != nullptr;
   if (seen_before) ComposeScreen(snapshot_);
   form.visible_ = true;
-  z_order_.push_back(&form);
+  PlaceOnTop(form);
   form.canvas_.Fill(form.client_color_);
   form.paint_pending_ = true;
   MarkFrameChanged();

@@ -21,6 +21,7 @@ namespace platform {
 
 class Timer;
 class ErrorBox;
+class MediaControl;
 
 // The application object: owns the forms, runs the one message loop, holds the screen
 // (which form shows, transitions, the error report) and the desktop services.
@@ -35,6 +36,14 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   Backend& Desktop() { return backend_; }
+
+  // The application of this process: the one created last, while it lives. The
+  // desktop's process-wide services (message windows, the media-control layer) work
+  // through it, as they need no form to be called.
+  static Application* Current();
+
+  // The media devices opened through the media-control layer (music, films).
+  MediaControl& Media() { return *media_; }
 
   // Title in Windows-1251.
   void SetTitle(const std::string& cp1251);
@@ -113,6 +122,10 @@ class Application {
   void AdoptForm(std::unique_ptr<Form> form);
   void ShowForm(Form& form);
   void HideForm(Form& form);
+  // Puts a form showing at the top of the visible forms, or beneath those that stay on top.
+  void PlaceOnTop(Form& form);
+  // A form is being destroyed: it leaves the screen without a handler running.
+  void ForgetForm(Form& form);
   void CloseForm(Form& form);
   void RegisterTimer(Timer* timer);
   void UnregisterTimer(Timer* timer);
@@ -150,6 +163,7 @@ class Application {
 
   std::unique_ptr<ErrorBox> error_box_;
   std::vector<std::string> error_log_;
+  std::unique_ptr<MediaControl> media_;
 
   struct Transition {
     Form* form = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/media_stream.h"
 
 namespace platform {
 
@@ -56,9 +57,15 @@ class Backend {
   virtual void ChangeDisplayMode(const DisplayMode& mode) = 0;
 
   // Plays a WAV file held in memory, stopping any wave sound still playing. Where no
-  // audio output exists the sound is silent.
-  virtual void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> /*wav*/,
-                        const std::string& /*native_path*/) {}
+  // audio output exists the sound is silent. False when the bytes are not a sound the
+  // desktop can decode. This default only checks them.
+  virtual bool PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path);
+
+  // Opens a sound or a film for the media-control layer; `post` reaches the UI thread.
+  // This default measures the file without playing it: a desktop without sound.
+  virtual MediaOpenResult OpenMedia(MediaKind kind, const std::string& native_path, UiPost post);
+  // Every command the media-control layer carries out, in order (a test desktop keeps them).
+  virtual void NoteMediaCommand(const MediaCommandRecord& /*record*/) {}
 
   // The cursor shown over the game; null shows the default arrow.
   virtual void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) = 0;

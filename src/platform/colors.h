@@ -24,5 +24,8 @@ constexpr TColor kBlack = RGB(0, 0, 0);
 constexpr TColor kWhite = RGB(255, 255, 255);
 // The desktop's button-face colour, the client colour of dialog-like forms.
 constexpr TColor kButtonFace = RGB(240, 240, 240);
+// The light and the dark line of a raised edge.
+constexpr TColor kButtonHighlight = RGB(255, 255, 255);
+constexpr TColor kButtonShadow = RGB(160, 160, 160);
 
 }  // namespace platform

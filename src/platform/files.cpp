@@ -85,14 +85,34 @@ std::string ResolvePath(const std::string& cp1251_path) {
 
 bool FileExists(const std::string& cp1251_path) { return Exists(ResolvePath(cp1251_path)); }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& cp1251_path) {
-  const std::string native = ResolvePath(cp1251_path);
+namespace {
+
+std::ifstream OpenForReading(const std::string& native) {
   std::ifstream in(native, std::ios::binary);
   if (!in) throw EFOpenError(CannotOpen("Cannot open", native, errno));
   struct stat st;
   if (::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
     throw EFOpenError(CannotOpen("Cannot open", native, EISDIR));
+  return in;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& cp1251_path) {
+  std::ifstream in = OpenForReading(ResolvePath(cp1251_path));
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size_t count) {
+  std::ifstream in = OpenForReading(ResolvePath(cp1251_path));
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  const std::streamoff start = size > static_cast<std::streamoff>(count) ? size - static_cast<std::streamoff>(count) : 0;
+  in.seekg(start);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size - start));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 void WriteWholeFile(const std::string& cp1251_path, const std::vector<std::uint8_t>& bytes) {

@@ -16,6 +16,8 @@ bool FileExists(const std::string& cp1251_path);
 // The whole file; a file that cannot be opened raises EFOpenError
 // ("Cannot open file "<native path>". <system's description>").
 std::vector<std::uint8_t> ReadWholeFile(const std::string& cp1251_path);
+// The file's last `count` bytes, or all of a shorter file; raises as ReadWholeFile.
+std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size_t count);
 
 // Writes the whole file; a failure raises EFOpenError ("Cannot create file ...").
 void WriteWholeFile(const std::string& cp1251_path, const std::vector<std::uint8_t>& bytes);

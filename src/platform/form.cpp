@@ -9,7 +9,7 @@ Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name
   canvas_.SetSize(kWidth, kHeight);
 }
 
-Form::~Form() = default;
+Form::~Form() { app_.ForgetForm(*this); }
 
 void Form::Show() { app_.ShowForm(*this); }
 void Form::Hide() { app_.HideForm(*this); }

@@ -21,6 +21,8 @@ class Form {
   static constexpr int kHeight = 768;
 
   Form(Application& app, std::string name);
+  // A form may be destroyed while it shows (a film's form, released after its film); it
+  // then leaves the screen without its handlers running.
   virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
@@ -45,6 +47,9 @@ class Form {
   TColor ClientColor() const { return client_color_; }
   void SetCursor(CursorId cursor) { cursor_ = cursor; }
   CursorId Cursor() const { return cursor_; }
+  // A form that stays on top lies above every form that does not, whenever it shows.
+  void SetStayOnTop(bool on) { stay_on_top_ = on; }
+  bool StayOnTop() const { return stay_on_top_; }
   void SetKeyPreview(bool on) { key_preview_ = on; }
   bool KeyPreview() const { return key_preview_; }
   // The transition played when the form is shown, from the picture a player saw before;
@@ -88,6 +93,7 @@ class Form {
   TColor client_color_ = kButtonFace;
   CursorId cursor_ = CursorId::Default;
   bool key_preview_ = false;
+  bool stay_on_top_ = false;
   bool visible_ = false;
   bool paint_pending_ = false;
   bool pressed_ = false;  // a press began on this form, so its release is a click

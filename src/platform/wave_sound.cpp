@@ -11,7 +11,10 @@ void WaveSound::LoadFromFile(const std::string& cp1251_path) {
 }
 
 void WaveSound::Play() {
-  if (wav_) app_.Desktop().PlayWave(wav_, native_path_);
+  if (!wav_) return;
+  // A sound that cannot be decoded is reported, and whatever the handler does after
+  // starting it still happens: the sound was never more than an accompaniment.
+  if (!app_.Desktop().PlayWave(wav_, native_path_)) app_.ShowError(kUndecodableMessage, native_path_);
 }
 
 }  // namespace platform

@@ -15,7 +15,12 @@ class WaveSound {
   explicit WaveSound(Application& application) : app_(application) {}
   // Raises EFOpenError when the file cannot be opened.
   void LoadFromFile(const std::string& cp1251_path);
+  // Starts the sound and returns. Bytes that are not a sound the desktop decodes are
+  // reported (kUndecodableMessage, the file beneath it) and nothing plays.
   void Play();
+
+  static constexpr const char* kUndecodableMessage =
+      "The sound cannot be played: its file is damaged or is not a WAV sound.";
 
  private:
   Application& app_;

@@ -113,8 +113,11 @@ TEST(Startup, AMissingArchiveIsReportedAndTheProgramGoesOn) {
     session.Start();
     session.application.ShowMainForm();
     EXPECT_EQ(session.application.ErrorLog(),
-              (std::vector<std::string>{"Cannot load the menu's 231 pictures: File not found", "File not found"}))
-        << "the menu reports its pictures once; the game screen ends its creation at its own archive";
+              (std::vector<std::string>{"Cannot load the menu's 231 pictures: File not found",
+                                        "The media file was not found. Check its name and its folder.", "File not found",
+                                        "Cannot open file \"" + empty.Path() + "/sound/MENU.mp3\". No such file or directory"}))
+        << "the menu reports its pictures once and its missing film; the game screen ends its creation at its own "
+           "archive; the menu's music is missing too";
     EXPECT_EQ(state::CurrentLevel, -1) << "the menu's creation went on past its archive";
     EXPECT_EQ(desktop->DisplayChanges(), (std::vector<DisplayMode>{{1024, 768, 32, 72}}));
     // Both screens live on without their pictures: the game screen can even be shown.

@@ -13,35 +13,14 @@
 
 #include <unistd.h>
 
+#include "support/screenshot.h"
 #include "xvfb_presenter/known_frame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Screenshot {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-
-  platform::TColor Pixel(int x, int y) const {
-    const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-    return platform::RGB(p[0], p[1], p[2]);
-  }
-};
-
-// A binary PPM (P6) with 8-bit samples, as ImageMagick writes it.
-bool ReadPpm(const fs::path& path, Screenshot& out) {
-  std::ifstream in(path, std::ios::binary);
-  std::string magic;
-  int maxval = 0;
-  in >> magic >> out.width >> out.height >> maxval;
-  if (!in || magic != "P6" || maxval != 255 || out.width <= 0 || out.height <= 0) return false;
-  in.get();  // the one whitespace byte before the samples
-  out.rgb.resize(static_cast<std::size_t>(out.width) * out.height * 3);
-  in.read(reinterpret_cast<char*>(out.rgb.data()), static_cast<std::streamsize>(out.rgb.size()));
-  return static_cast<std::size_t>(in.gcount()) == out.rgb.size();
-}
+using fixture::ReadPpm;
+using fixture::Screenshot;
 
 std::string Hex(platform::TColor c) {
   std::ostringstream s;
@@ -93,7 +72,7 @@ class XvfbPresent : public ::testing::Test {
 
 TEST_F(XvfbPresent, ScreenshotShowsTheFramePixelForPixel) {
   Screenshot shot;
-  ASSERT_TRUE(ReadPpm(dir_ / "shot.ppm", shot));
+  ASSERT_TRUE(ReadPpm((dir_ / "shot.ppm").string(), shot));
   ASSERT_EQ(shot.width, 1024);
   ASSERT_EQ(shot.height, 768);
 

@@ -1,6 +1,8 @@
 // Showing the game screen loads the level: description, scene, masks, found flags.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "state/game_state.h"
 #include "game/game_screen.h"
 #include "support/game_fixture.h"
@@ -49,6 +51,31 @@ TEST(LevelLoad, ShowsTheSceneWithTheRolledUpScrollAndFillsTheTable) {
   EXPECT_EQ(game::ScrollFrame, 0);
   EXPECT_EQ(game::ScrollDir, 1);
   EXPECT_TRUE(game.Errors().empty());
+}
+
+// The level's music plays; a music file that cannot be opened is reported, and the
+// level loads all the same rather than leaving the previous level's objects in play.
+TEST(LevelLoad, PlaysTheLevelsMusicAndLoadsWithoutItWhenItCannotBeOpened) {
+  GameFolder folder = LevelWithTwoObjects();
+  folder.AddLevel(6, "200|220|clLime|none|Six|none|\r\n");
+  folder.WriteArchives();
+  std::filesystem::remove(folder.Path() + "/sound/dragon2.mp3");
+  Game game(folder);
+  game.Start();
+  game.ShowLevel(1);
+  game.Do("state");
+  EXPECT_NE(game.out.str().find("\"music\":\"" + folder.Path() + "/sound/Forest.mp3\""), std::string::npos)
+      << game.out.str();
+
+  game.ShowLevel(6);
+  ASSERT_EQ(game.Errors().size(), 1u);
+  EXPECT_EQ(game.Errors()[0], "Cannot open file \"" + folder.Path() + "/sound/dragon2.mp3\". No such file or directory");
+  ASSERT_EQ(game::ObjectCount, 1);
+  EXPECT_EQ(game::LevelObjects[0].DisplayName, "Six");
+  EXPECT_EQ(game.Pixel(510, 310), fixture::kSceneColor) << "level 6's scene, without level 1's mark";
+  game.out.str("");
+  game.Do("state");
+  EXPECT_NE(game.out.str().find("\"music\":null"), std::string::npos) << game.out.str();
 }
 
 TEST(LevelLoad, TakesFoundFlagsFromASlotWhenARestoreIsPending) {

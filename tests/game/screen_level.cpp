@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "support/media_files.h"
+
 namespace screen {
 
 std::string ConfigLine(const ObjectSpec& object) {
@@ -23,7 +25,7 @@ void AddLevel(fixture::GameFolder& folder, int level, const std::vector<ObjectSp
 }
 
 void AddSoundFiles(const fixture::GameFolder& folder, const std::vector<std::string>& names) {
-  for (const std::string& name : names) folder.Dir().WriteFile("sound/" + name, std::string("RIFF....WAVE"));
+  for (const std::string& name : names) folder.Dir().WriteFile("sound/" + name, fixture::ToneWav(100, 440));
 }
 
 platform::Font ListFont(platform::TColor color) {

@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "archive/archive_writer.h"
+#include "game/game_screen.h"
 #include "platform/bmp_encoder.h"
+#include "support/media_files.h"
 
 namespace fixture {
 
@@ -81,6 +83,23 @@ GameFolder::GameFolder() {
   mask.FillRect(platform::Rect{40, 0, 538, 150}, kScrollBody);
   mask.FillRect(platform::Rect{578, 0, 40, 150}, kCloseControl);
   AddMenuEntry("svitok\\mask.bmp", Bmp(mask));
+
+  // The music of the menu and of every level, silent, 20 s each.
+  const std::vector<std::uint8_t> music = SilentMp3(kFixtureMusicFrames);
+  dir_.WriteFile("sound/MENU.mp3", music);
+  for (const char* name : game::LevelMusic) dir_.WriteFile(std::string("sound/") + name, music);
+  // The opening and the closing film: one black picture that lasts a millisecond, so that
+  // the game's clock hardly moves while they play.
+  static const std::vector<std::uint8_t> film = [] {
+    FilmSpec spec;
+    spec.width = 64;
+    spec.height = 48;
+    spec.fps = 1000;
+    spec.frames = 1;
+    return EncodeFilm(spec);
+  }();
+  dir_.WriteFile("Start_1.avi", film);
+  dir_.WriteFile("final_1.avi", film);
 }
 
 void GameFolder::AddLevel(int level, const std::string& config_text) {
@@ -101,6 +120,14 @@ void GameFolder::AddFrames(int level, int object, int w, int h, platform::TColor
     AddLevelEntry("lvl" + std::to_string(level) + "\\" + std::to_string(object) + "\\" + std::to_string(k) + ".bmp",
                   Bmp(frame));
   }
+}
+
+void GameFolder::AddFindableObjectLevel(int level, const std::string& sound_file) {
+  // A second object, never clicked, keeps the level from ending with the find.
+  AddLevel(level, "100|100|clRed|" + sound_file + "|Bell|none|\r\n300|300|clLime|none|Cup|none|\r\n");
+  PaintMaskRegion(level, 100, 100, 40, 40, 0x0000FF);
+  AddFrames(level, 0, 40, 40, platform::RGB(250, 250, 0));
+  dir_.WriteFile("sound/" + sound_file, ToneWav(200, 1000));
 }
 
 void GameFolder::WriteArchives() {

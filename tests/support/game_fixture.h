@@ -48,6 +48,10 @@ constexpr int kCloseControlX = 600;
 constexpr int kScrollBodyX = 300;
 constexpr int kScrollY = 700;
 
+// The fixture's music files: silent MP3s of 834 frames of 24 ms.
+constexpr int kFixtureMusicFrames = 834;
+constexpr int kFixtureMusicMs = kFixtureMusicFrames * 24;
+
 // The fixture's menu pictures: small squares of colours that tell them apart.
 constexpr int kMenuPictureSide = 8;
 constexpr platform::TColor FireFrameColor(int fire, int frame) {  // fire 1..4, frame 1..45
@@ -73,8 +77,9 @@ std::string ClickAt(platform::Point point);
 // The fixture's menu mask, for tests that paint regions of their own into it.
 platform::Picture MenuMaskPicture();
 
-// A game folder with a menu archive (the menu's pictures, scroll frames and mask) and a
-// level archive that tests fill entry by entry.
+// A game folder with a menu archive (the menu's pictures, scroll frames and mask), the
+// music of the menu and of every level under sound/, the two films (each a millisecond
+// long), and a level archive that tests fill entry by entry.
 class GameFolder {
  public:
   GameFolder();
@@ -94,6 +99,10 @@ class GameFolder {
   // each filled with frame_color where not keyed.
   void PaintMaskRegion(int level, int x, int y, int w, int h, platform::TColor color);
   void AddFrames(int level, int object, int w, int h, platform::TColor frame_color);
+  // A level whose one object to find is "Bell", at (100, 100), 40 x 40 in mask colour
+  // 0x0000FF with yellow frames, its sound (a short tone) written as sound/<sound_file>;
+  // a second object, not painted in the mask, keeps the level going after the find.
+  void AddFindableObjectLevel(int level, const std::string& sound_file);
   // Writes menu.dzi/.dzd and data1.dzi/.dzd.
   void WriteArchives();
 

@@ -25,10 +25,13 @@ fixture::CommandResult Replay(const std::string& game, const std::string& script
 
 TEST(Replay, AnEmptyGameFolderStartsReportsItsMissingArchivesAndPrintsState) {
   fixture::TempDir empty;
-  const auto r = Replay(empty.Path(), "state\nkey enter\nkey enter\nwait 100\nstate\n");
+  const auto r = Replay(empty.Path(), "state\nkey enter\nkey enter\nkey enter\nkey enter\nwait 100\nstate\n");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.out.find("\"t\":0,\"visible\":[\"Form2\"],\"level\":-1,\"objects\":[]"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"errors\":[\"Cannot load the menu's 231 pictures: File not found\",\"File not found\"]"),
+  // The menu's pictures, its opening film, the game screen's archive, the menu's music.
+  EXPECT_NE(r.out.find("\"errors\":[\"Cannot load the menu's 231 pictures: File not found\",\"The media file was not "
+                       "found. Check its name and its folder.\",\"File not found\",\"Cannot open file \\\"" +
+                       empty.Path() + "/sound/MENU.mp3\\\". No such file or directory\"]"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("\"t\":100,"), std::string::npos) << r.out;
@@ -44,7 +47,8 @@ TEST(Replay, PlaysALevelAndShowsWhatAPlayerSees) {
   folder.WriteArchives();
   fixture::TempDir out;
   const auto r = Replay(folder.Path(),
-                        "# a find\n\ndebug-show-game 1\nclick 110 110\nwait 1000\nstate\npixel 110 105\nshot seen.bmp\nquit\n"
+                        "# the opening film, then a find\nwait 10\n\ndebug-show-game 1\nclick 110 110\nwait 1000\nstate\n"
+                        "pixel 110 105\nshot seen.bmp\nquit\n"
                         "state\n",
                         "--screen 1280x1024 --out '" + out.Path() + "'");
   ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -79,10 +83,10 @@ std::string ClickIn(const mkdemo::Box& box, int row_offset = -1) {
   return std::to_string(box.x + box.w / 2) + " " + std::to_string(y);
 }
 
-// The real way in, on the demo content: the menu after the opening film, the load panel
-// with its list, a row selected, a new game, level 1.
+// The real way in, on the demo content: the opening film skipped with Esc, the menu, the
+// load panel with its list, a row selected, a new game, level 1.
 TEST(Replay, TheDemoContentPlaysFromTheMenuIntoLevelOne) {
-  const std::string script = "state\nwait 1000\nclick " + ClickIn(mkdemo::kLoadButton) + "\nwait 1000\nstate\n" +
+  const std::string script = "key esc\nstate\nwait 1000\nclick " + ClickIn(mkdemo::kLoadButton) + "\nwait 1000\nstate\n" +
                              "click " + ClickIn(mkdemo::kListBox, 50) + "\nkey down\nstate\nclick " +
                              ClickIn(mkdemo::kNewGameButton) + "\nstate\nwait 1000\nstate\n";
   // The demo folder may hold a developer's saves; the rows are only counted here.

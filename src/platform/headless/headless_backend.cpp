@@ -28,4 +28,10 @@ bool HeadlessBackend::WaitForWork(std::optional<std::uint64_t> deadline) {
   return true;
 }
 
+bool HeadlessBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) {
+  if (!Backend::PlayWave(wav, native_path)) return false;
+  wave_plays_.push_back({native_path, now_});
+  return true;
+}
+
 }  // namespace platform

@@ -39,6 +39,8 @@ class HeadlessBackend : public Backend {
     std::uint64_t at_ms;
   };
   const std::vector<WavePlay>& WavePlays() const { return wave_plays_; }
+  // Every command of the media-control layer, in order.
+  const std::vector<MediaCommandRecord>& MediaCommands() const { return media_commands_; }
 
   std::uint64_t NowMs() override { return now_; }
   void PollInput(std::vector<InputEvent>& out) override;
@@ -50,9 +52,9 @@ class HeadlessBackend : public Backend {
   void SetTitle(const std::string& utf8) override { title_ = utf8; }
   Size ScreenSize() override { return screen_; }
   void ChangeDisplayMode(const DisplayMode& mode) override { display_changes_.push_back(mode); }
-  void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>>, const std::string& native_path) override {
-    wave_plays_.push_back({native_path, now_});
-  }
+  // Sounds and films are measured for real and "play" for their length in virtual time.
+  bool PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
+  void NoteMediaCommand(const MediaCommandRecord& record) override { media_commands_.push_back(record); }
   void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) override { cursor_ = std::move(cursor); }
 
  private:
@@ -65,6 +67,7 @@ class HeadlessBackend : public Backend {
   std::shared_ptr<const CursorImage> cursor_;
   std::string title_;
   std::vector<WavePlay> wave_plays_;
+  std::vector<MediaCommandRecord> media_commands_;
 };
 
 }  // namespace platform

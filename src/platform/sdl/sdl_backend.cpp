@@ -8,6 +8,8 @@
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_film_stream.h"
+#include "platform/sdl/sdl_music_stream.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/text_encoding.h"
 
@@ -304,6 +306,24 @@ void SdlBackend::ShowCursorImage(std::shared_ptr<const CursorImage> cursor) {
   if (cursor_) SDL_FreeCursor(cursor_);
   cursor_ = next;
   cursor_image_ = std::move(cursor);
+}
+
+bool SdlBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) {
+  if (!wav) return false;
+  if (!audio_.Ready()) return Backend::PlayWave(wav, native_path);
+  return audio_.PlayWave(*wav);
+}
+
+MediaOpenResult SdlBackend::OpenMedia(MediaKind kind, const std::string& native_path, UiPost post) {
+  const bool sound = audio_.Ready();
+  MediaOpenResult result;
+  if (kind == MediaKind::Film)
+    result.stream = SdlFilmStream::Open(sound ? &audio_ : nullptr, native_path, std::move(post), result.error);
+  else if (sound)
+    result.stream = SdlMusicStream::Open(audio_, native_path, result.error);
+  else
+    return Backend::OpenMedia(kind, native_path, std::move(post));
+  return result;
 }
 
 std::unique_ptr<Backend> CreateSdlBackend() { return std::make_unique<SdlBackend>(); }

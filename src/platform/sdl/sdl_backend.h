@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/picture.h"
+#include "platform/sdl/sdl_audio.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -42,6 +43,8 @@ class SdlBackend : public Backend {
   Size ScreenSize() override;
   void ChangeDisplayMode(const DisplayMode& mode) override;
   void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) override;
+  bool PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
+  MediaOpenResult OpenMedia(MediaKind kind, const std::string& native_path, UiPost post) override;
 
  private:
   // Waits up to timeout_ms (negative: no limit) for an event, then takes every event
@@ -71,6 +74,8 @@ class SdlBackend : public Backend {
 
   SDL_Cursor* cursor_ = nullptr;
   std::shared_ptr<const CursorImage> cursor_image_;
+
+  SdlAudio audio_;
 };
 
 // The desktop the game runs on when it has a screen.
