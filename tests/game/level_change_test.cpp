@@ -4,7 +4,10 @@
 
 #include "game/game_screen.h"
 #include "game/screen_level.h"
+#include "platform/application.h"
 #include "platform/input.h"
+#include "platform/mci.h"
+#include "platform/media_control.h"
 #include "state/game_state.h"
 
 namespace {
@@ -71,6 +74,28 @@ std::string LastSound(Game& game) {
 
 std::string SoundPath(const GameFolder& folder, const std::string& name) { return folder.Path() + "/sound/" + name; }
 
+// The file of the music device that plays now, or "" for silence.
+std::string Music(Game& game) {
+  for (const auto* device : game.session.application.Media().Devices())
+    if (device->Kind() == platform::MediaKind::Sound && device->Playing()) return device->Path();
+  return "";
+}
+
+// How many music files have been opened so far.
+std::size_t MusicOpened(Game& game) {
+  const auto& commands = game.session.desktop.MediaCommands();
+  return std::count_if(commands.begin(), commands.end(), [](const platform::MediaCommandRecord& c) {
+    return c.command == platform::mci::MCI_OPEN && c.kind == platform::MediaKind::Sound && c.result == 0;
+  });
+}
+
+std::vector<std::string> FilmsOpened(Game& game) {
+  std::vector<std::string> films;
+  for (const auto& c : game.session.desktop.MediaCommands())
+    if (c.command == platform::mci::MCI_OPEN && c.kind == platform::MediaKind::Film) films.push_back(c.path);
+  return films;
+}
+
 bool Shows(Game& game, const char* form) {
   const platform::Form* top = game.session.application.TopForm();
   return top && top->Name() == form;
@@ -93,10 +118,14 @@ TEST(LevelChange, TheLastFindCompletesTheLevelOnceAndTheNextLevelFollowsTheFade)
   EXPECT_EQ(state::CurrentLevel, 2);
   EXPECT_TRUE(game::Form1->EndYrov.Enabled());
 
+  const std::size_t music_before = MusicOpened(game);
   game.Do("wait 1500");
   EXPECT_EQ(game::FadeStep, 30);
   EXPECT_EQ(game.Pixel(600, 400), kGrey50);
+  EXPECT_EQ(MusicOpened(game), music_before) << "level 1's music plays on through the fade";
   game.Do("wait 50");
+  EXPECT_GT(MusicOpened(game), music_before) << "the load starts level 2's music";
+  EXPECT_EQ(Music(game), folder.Path() + "/sound/Forest.mp3");
   EXPECT_EQ(game::FadeStep, 0);
   EXPECT_FALSE(game::Form1->EndYrov.Enabled());
   EXPECT_EQ(game.Pixel(600, 400), kLevel2Scene) << "level 2 on screen 1.55 s after the completion sound";
@@ -152,11 +181,13 @@ TEST(LevelChange, ClicksAreIgnoredDuringTheFadeButEscLeavesForTheMenuAndTheFadeE
   game.Do("key esc");
   EXPECT_TRUE(Shows(game, "Form2"));
   EXPECT_FALSE(game::Form1->Visible());
+  EXPECT_EQ(Music(game), folder.Path() + "/sound/MENU.mp3");
   game.Do("wait 1500");
   EXPECT_EQ(game::FadeStep, 0);
   EXPECT_EQ(state::CurrentLevel, 2);
   EXPECT_EQ(game::ObjectCount, 1) << "level 2 loaded behind the menu";
   EXPECT_TRUE(Shows(game, "Form2"));
+  EXPECT_EQ(Music(game), folder.Path() + "/sound/Forest.mp3") << "the next level's music replaces the menu's";
 }
 
 TEST(LevelChange, ANewGameDuringAHiddenFadeIsDarkenedAndThenLoadedAgain) {
@@ -188,11 +219,26 @@ TEST(LevelChange, TheFifteenthLevelEndsWithALongPauseAndTheMenu) {
   EXPECT_EQ(plays.back().path, SoundPath(folder, "d15.wav"));
   EXPECT_EQ(plays.back().at_ms, t + 2000);
   EXPECT_GE(game.session.desktop.NowMs(), t + 13000) << "the 11 s pause while the sound plays";
+  ASSERT_FALSE(FilmsOpened(game).empty());
+  EXPECT_EQ(FilmsOpened(game).back(), folder.Path() + "/final_1.avi");
   EXPECT_TRUE(Shows(game, "Form2"));
   EXPECT_EQ(state::CurrentLevel, 16);
+  EXPECT_EQ(Music(game), folder.Path() + "/sound/MENU.mp3");
   game.Do("wait 2000");
   EXPECT_EQ(state::CurrentLevel, 16) << "the hidden fade's load changes nothing";
   EXPECT_TRUE(Shows(game, "Form2"));
+}
+
+TEST(LevelChange, AClosingFilmThatCannotPlayIsReportedAndTheGameStillEnds) {
+  GameFolder folder = ThreeLevels();
+  std::remove((folder.Path() + "/final_1.avi").c_str());
+  Game game(folder);
+  game.Start();
+  game.ShowLevel(15);
+  game.Play({ClickOn(kKey), "wait 500"});
+  ASSERT_EQ(game.Errors().size(), 1u);
+  EXPECT_TRUE(Shows(game, "Form2"));
+  EXPECT_EQ(state::CurrentLevel, 16);
 }
 
 TEST(LevelChange, EscDuringTheLastAnimationHidesTheScreenAndTheLevelChangesUnseen) {
