@@ -1,7 +1,6 @@
 #include "platform/picture.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstring>
@@ -9,9 +8,8 @@
 
 #include "platform/bmp_decoder.h"
 #include "platform/errors.h"
-#include "platform/font_library.h"
 #include "platform/pixel_ops.h"
-#include "platform/text_encoding.h"
+#include "platform/rendered_text.h"
 
 namespace platform {
 namespace {
@@ -206,33 +204,19 @@ const std::uint8_t* Picture::Row(int y) const {
 
 int Picture::Pitch() const { return surface_ ? surface_->pitch : 0; }
 
-// The desktop lays text in the font's cell: the baseline at y plus the cell's ascent
-// whatever letters the text holds, and one height for every text in the font.
 void Picture::TextOut(int x, int y, std::string_view cp1251, const Font& font,
                       std::optional<TColor> background) {
   if (!surface_) return;
-  const Size extent = TextExtent(cp1251, font);
-  if (background) FillRect(Rect{x, y, extent.width, extent.height}, *background);
-  if (cp1251.empty()) return;
-  const std::string utf8 = Cp1251ToUtf8(cp1251);
-  TTF_Font* ttf = OpenFont(font);
-  SDL_Color color{RedOf(font.color), GreenOf(font.color), BlueOf(font.color), 255};
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf, utf8.c_str(), color);
-  if (!glyphs) return;
-  SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-  SDL_Rect to{x, y + FontCell(font).ascent - RenderedBaseline(ttf, utf8), glyphs->w, glyphs->h};
-  SDL_BlitSurface(glyphs, nullptr, surface_, &to);
-  SDL_FreeSurface(glyphs);
+  const RenderedText& text = RenderText(cp1251, font, true);
+  if (background) FillRect(Rect{x, y, text.width, text.height}, *background);
+  if (!text.glyphs) return;
+  SDL_Rect to{x, y + text.glyphs_top, text.glyphs->w, text.glyphs->h};
+  SDL_BlitSurface(text.glyphs, nullptr, surface_, &to);
 }
 
 Size Picture::TextExtent(std::string_view cp1251, const Font& font) {
-  Size size{0, FontCell(font).Height()};
-  if (!cp1251.empty()) {
-    const std::string utf8 = Cp1251ToUtf8(cp1251);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(OpenFont(font), utf8.c_str(), &w, &h) == 0) size.width = w;
-  }
-  return size;
+  const RenderedText& text = RenderText(cp1251, font, false);
+  return Size{text.width, text.height};
 }
 
 }  // namespace platform

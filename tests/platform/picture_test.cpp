@@ -249,4 +249,36 @@ TEST(Picture, EveryGlyphLiesInsideTheTextsCell) {
   }
 }
 
+// Lines are kept once rendered: a line drawn again, in another colour, over another
+// background, or after so many other lines that the kept ones were let go, is drawn
+// exactly as a first drawing of it would be.
+TEST(Picture, TextDrawnAgainIsDrawnAsTheFirstTime) {
+  const auto font_in = [](TColor color) { return platform::Font::CellHeight(platform::kGameDisplayFace, 15, color); };
+  const std::string text = "\xCA\xEB\xFE\xF7 \xE8 \xEB\xE0\xEC\xEF\xE0";  // Ключ и лампа
+  auto draw = [&](TColor color, TColor background) {
+    Picture p;
+    p.SetSize(Picture::TextWidth(text, font_in(color)) + 4, 20);
+    for (int y = 0; y < p.Height(); ++y)
+      for (int x = 0; x < p.Width(); ++x) p.SetPixel(x, y, (x + y) % 3 ? background : RGB(x * 2, y * 9, 77));
+    p.TextOut(2, 2, text, font_in(color));
+    std::vector<TColor> pixels;
+    for (int y = 0; y < p.Height(); ++y)
+      for (int x = 0; x < p.Width(); ++x) pixels.push_back(p.Pixel(x, y));
+    return pixels;
+  };
+  const TColor red = RGB(200, 20, 20), blue = RGB(20, 20, 200);
+  const auto first_red = draw(red, platform::kWhite);
+  const auto first_blue_on_grey = draw(blue, RGB(128, 128, 128));
+  const auto first_red_on_grey = draw(red, RGB(128, 128, 128));
+  EXPECT_NE(first_red, first_red_on_grey);
+  EXPECT_NE(first_red_on_grey, first_blue_on_grey);
+  EXPECT_EQ(draw(red, platform::kWhite), first_red);
+  EXPECT_EQ(draw(blue, RGB(128, 128, 128)), first_blue_on_grey);
+  Picture scratch;
+  scratch.SetSize(200, 20);
+  for (int i = 0; i < 5000; ++i) scratch.TextOut(0, 0, "line " + std::to_string(i), font_in(red));
+  EXPECT_EQ(draw(red, RGB(128, 128, 128)), first_red_on_grey);
+  EXPECT_EQ(Picture::TextWidth(text, font_in(red)), Picture::TextWidth(text, font_in(blue)));
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ extern "C" {
 #include "platform/mci.h"
 #include "platform/playing_time.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/yuv420_to_bgrx.h"
 
 namespace platform {
 namespace {
@@ -63,13 +64,20 @@ PictureConverter::~PictureConverter() { sws_freeContext(scaler_); }
 bool PictureConverter::Convert(const DecodedPicture& picture, Size size, Picture& out) {
   const AVFrame* frame = picture.Frame();
   if (!frame || size.width <= 0 || size.height <= 0) return false;
+  if (out.Width() != size.width || out.Height() != size.height || out.Format() != PixelFormat::Bits32)
+    out.SetSize(size.width, size.height);
+  if (frame->format == AV_PIX_FMT_YUV420P && frame->color_range != AVCOL_RANGE_JPEG && frame->width == size.width &&
+      frame->height == size.height && Yuv420ToBgrxIsFast()) {
+    const Yuv420Planes planes{frame->data[0],     frame->data[1],     frame->data[2], frame->linesize[0],
+                              frame->linesize[1], frame->linesize[2], frame->width,   frame->height};
+    Yuv420ToBgrx(planes, out.Row(0), out.Pitch());
+    return true;
+  }
   // The screen's pixels are B, G, R and an unused byte: FFmpeg's native 32-bit RGB, which
   // its fastest converters write.
   scaler_ = sws_getCachedContext(scaler_, frame->width, frame->height, AVPixelFormat(frame->format), size.width,
                                  size.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!scaler_) return false;
-  if (out.Width() != size.width || out.Height() != size.height || out.Format() != PixelFormat::Bits32)
-    out.SetSize(size.width, size.height);
   std::uint8_t* planes[4] = {out.Row(0), nullptr, nullptr, nullptr};
   int strides[4] = {out.Pitch(), 0, 0, 0};
   sws_scale(scaler_, frame->data, frame->linesize, 0, frame->height, planes, strides);
