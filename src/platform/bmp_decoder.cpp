@@ -1,5 +1,7 @@
 #include "platform/bmp_decoder.h"
 
+#include "platform/bmp_limits.h"
+
 #include <SDL.h>
 
 #include <array>
@@ -80,7 +82,8 @@ SDL_Surface* DecodeCommonBmp(const std::uint8_t* data, std::size_t size, SDL_Sur
   const std::uint32_t planes = Read16(data + 26), bits = Read16(data + 28), compression = Read32(data + 30);
   const std::uint32_t colours_used = Read32(data + 46);
   if (info_size < 40 || info_size > 1024 || planes != 1 || compression != 0 || (bits != 24 && bits != 8)) return nullptr;
-  if (width <= 0 || width > 32768 || signed_height == 0 || signed_height < -32768 || signed_height > 32768)
+  if (width <= 0 || width > kMaxPictureSide || signed_height == 0 || signed_height < -kMaxPictureSide ||
+      signed_height > kMaxPictureSide)
     return nullptr;
   const int height = signed_height < 0 ? -signed_height : signed_height;
   const bool bottom_up = signed_height > 0;

@@ -63,6 +63,7 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
       IndexRecord("garbage.bmp", garbage_at, size(garbage)),
       IndexRecord("past_end.bmp", static_cast<std::uint32_t>(data.size()) - 10, size(red)),
       IndexRecord("far.bmp", 0x80000000u, size(red)),
+      IndexRecord("claims_4GB.bmp", green_at, 0xFFFFFFFFu),
       IndexRecord("at_end.bmp", static_cast<std::uint32_t>(data.size()) - size(green), size(green)),
   });
   // The last entry ends the data file itself: a copy of green there.
@@ -72,7 +73,7 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
   archive::TDZFile archive;
   archive.Open(WriteArchive("pictures", index, with_tail));
   for (const char* name : {"LVL1\\bg.BMP", "twice.bmp", "empty.bmp", "garbage.bmp", "past_end.bmp", "far.bmp",
-                           "at_end.bmp", "missing.bmp"}) {
+                           "claims_4GB.bmp", "at_end.bmp", "missing.bmp"}) {
     SCOPED_TRACE(name);
     archive.DataFile.Seek(7);
     const Outcome extracted = Observe(archive, [&](platform::Picture& p) { p.LoadFromStream(*archive.Extract(name)); });
