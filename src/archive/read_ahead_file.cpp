@@ -1,7 +1,6 @@
 #include "archive/read_ahead_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,8 +21,8 @@ ReadAheadFile::ReadAheadFile(ReadAheadFile&& other) noexcept
       window_(std::move(other.window_)),
       window_start_(std::exchange(other.window_start_, 0)),
       window_size_(std::exchange(other.window_size_, 0)),
-      map_(std::exchange(other.map_, nullptr)),
-      map_tried_(std::exchange(other.map_tried_, false)) {}
+      kept_(std::move(other.kept_)),
+      kept_capacity_(std::exchange(other.kept_capacity_, 0)) {}
 
 ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
   if (this != &other) {
@@ -34,8 +33,8 @@ ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
     window_ = std::move(other.window_);
     window_start_ = std::exchange(other.window_start_, 0);
     window_size_ = std::exchange(other.window_size_, 0);
-    map_ = std::exchange(other.map_, nullptr);
-    map_tried_ = std::exchange(other.map_tried_, false);
+    kept_ = std::move(other.kept_);
+    kept_capacity_ = std::exchange(other.kept_capacity_, 0);
   }
   return *this;
 }
@@ -43,9 +42,6 @@ ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
 ReadAheadFile::~ReadAheadFile() { Close(); }
 
 void ReadAheadFile::Close() {
-  if (map_) ::munmap(map_, static_cast<std::size_t>(length_));
-  map_ = nullptr;
-  map_tried_ = false;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
@@ -67,20 +63,15 @@ void ReadAheadFile::Open(const std::string& native_path) {
   window_size_ = 0;
 }
 
-std::span<const std::uint8_t> ReadAheadFile::Mapped() {
-  if (!map_tried_ && fd_ >= 0 && length_ > 0 && length_ <= SIZE_MAX) {
-    map_tried_ = true;
-    void* at = ::mmap(nullptr, static_cast<std::size_t>(length_), PROT_READ, MAP_SHARED, fd_, 0);
-    if (at != MAP_FAILED) map_ = at;
+std::span<const std::uint8_t> ReadAheadFile::ReadIntoKeptBuffer(std::uint64_t offset, std::size_t count) {
+  if (count > kept_capacity_) {
+    // Not cleared: every byte handed out is read first.
+    kept_ = std::make_unique_for_overwrite<std::uint8_t[]>(count);
+    kept_capacity_ = count;
   }
-  if (!map_) return {};
-  return {static_cast<const std::uint8_t*>(map_), static_cast<std::size_t>(length_)};
-}
-
-std::uint64_t ReadAheadFile::CurrentLength() const {
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0) throw EInOutError::FromErrno(errno, path_);
-  return static_cast<std::uint64_t>(info.st_size);
+  const std::size_t n = count ? ReadAt(offset, kept_.get(), count) : 0;
+  position_ = offset + n;
+  return {kept_.get(), n};
 }
 
 std::size_t ReadAheadFile::ReadAt(std::uint64_t offset, std::uint8_t* destination,

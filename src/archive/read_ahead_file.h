@@ -36,13 +36,11 @@ class ReadAheadFile {
   // ends. Raises EInOutError when the system fails the read.
   std::size_t Read(void* destination, std::size_t count);
 
-  // The file's first Length() bytes mapped into memory, to be read in place; empty where the
-  // system cannot map the file. Mapped at the first call, kept until the file closes. A
-  // mapped byte that the file no longer holds cannot be read (the process would fault), so
-  // check CurrentLength() just before reading.
-  std::span<const std::uint8_t> Mapped();
-  // The file's length now, which differs from Length() when it changed since it was opened.
-  std::uint64_t CurrentLength() const;
+  // Reads up to count bytes from offset into a buffer the file keeps for the next such read,
+  // and moves the position past them: one system call for a whole entry, and no new memory
+  // for an entry no larger than one read before. Fewer bytes only where the file ends; they
+  // stay valid until the next call. Raises EInOutError when the system fails the read.
+  std::span<const std::uint8_t> ReadIntoKeptBuffer(std::uint64_t offset, std::size_t count);
 
  private:
   void Close();
@@ -56,8 +54,8 @@ class ReadAheadFile {
   std::unique_ptr<std::uint8_t[]> window_;
   std::uint64_t window_start_ = 0;
   std::size_t window_size_ = 0;
-  void* map_ = nullptr;
-  bool map_tried_ = false;
+  std::unique_ptr<std::uint8_t[]> kept_;
+  std::size_t kept_capacity_ = 0;
 };
 
 }  // namespace archive

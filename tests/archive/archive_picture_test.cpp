@@ -42,7 +42,7 @@ Outcome Observe(archive::TDZFile& archive, Load load) {
 
 class archive_LoadPicture : public TempDirTest {};
 
-// Loading in place must leave exactly what extracting the entry and loading from the stream
+// Loading in one read must leave exactly what extracting the entry and loading from the stream
 // leaves: the picture, the error, the data file's position.
 TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
   platform::Picture first = fixture::SolidPicture(5, 3, platform::RGB(200, 10, 10));
@@ -78,8 +78,9 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
     archive.DataFile.Seek(7);
     const Outcome extracted = Observe(archive, [&](platform::Picture& p) { p.LoadFromStream(*archive.Extract(name)); });
     archive.DataFile.Seek(7);
-    const Outcome in_place = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, name, p); });
-    EXPECT_EQ(in_place, extracted);
+    const Outcome in_one_read =
+        Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, name, p); });
+    EXPECT_EQ(in_one_read, extracted);
   }
   // And the table's outcomes are the ones the game expects.
   const Outcome bg = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, "lvl1\\bg.bmp", p); });
@@ -94,9 +95,14 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
   const Outcome missing = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, "missing.bmp", p); });
   EXPECT_EQ(missing.width, 0);
   EXPECT_FALSE(missing.error);
+  // Whether the name is there at all, which an empty entry's empty picture does not tell.
+  platform::Picture picture;
+  EXPECT_FALSE(archive::LoadPicture(archive, "missing.bmp", picture));
+  EXPECT_TRUE(archive::LoadPicture(archive, "empty.bmp", picture));
+  EXPECT_TRUE(archive::LoadPicture(archive, "twice.bmp", picture));
 }
 
-// A data file that shrank after it was opened is read as Extract reads it, never in place.
+// A data file that shrank after it was opened is reported as Extract reports it.
 TEST_F(archive_LoadPicture, ADataFileThatShrankIsReadAsExtractReadsIt) {
   const Bytes bmp = fixture::Bmp(fixture::SolidPicture(4, 4, platform::RGB(9, 9, 9)));
   archive::TDZFile archive;
