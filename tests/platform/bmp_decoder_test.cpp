@@ -102,6 +102,23 @@ TEST(BmpDecoding, EightBitPicturesTakeTheirPaletteAndAnIndexOutsideItIsNoValidBi
   }
 }
 
+TEST(BmpDecoding, EightBitPicturesOfFewAndManyColoursGiveEachPixelItsPaletteColour) {
+  std::mt19937 random(8);
+  for (int colours : {2, 16, 17, 256}) {
+    for (int width : {1, 15, 16, 37, 250}) {
+      SCOPED_TRACE(::testing::Message() << colours << " colours, " << width << " wide");
+      std::vector<TColor> palette(colours);
+      for (auto& c : palette) c = random() & 0xFFFFFF;
+      const int height = 3;
+      std::vector<std::uint32_t> indices(static_cast<std::size_t>(width) * height);
+      for (auto& i : indices) i = random() % colours;
+      const Picture picture = Load(Bitmap(width, height, 8, indices, false, palette));
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ASSERT_EQ(picture.Pixel(x, y), palette[indices[y * width + x]]) << x << "," << y;
+    }
+  }
+}
+
 TEST(BmpDecoding, AFileCutShortIsNoValidBitmap) {
   auto bytes = Bitmap(10, 10, 24, std::vector<std::uint32_t>(100, 0x123456));
   bytes.resize(bytes.size() - 7);
