@@ -22,7 +22,10 @@ ReadAheadFile::ReadAheadFile(ReadAheadFile&& other) noexcept
       window_start_(std::exchange(other.window_start_, 0)),
       window_size_(std::exchange(other.window_size_, 0)),
       kept_(std::move(other.kept_)),
-      kept_capacity_(std::exchange(other.kept_capacity_, 0)) {}
+      kept_capacity_(std::exchange(other.kept_capacity_, 0)),
+      kept_start_(std::exchange(other.kept_start_, 0)),
+      kept_size_(std::exchange(other.kept_size_, 0)),
+      kept_reached_end_(std::exchange(other.kept_reached_end_, false)) {}
 
 ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
   if (this != &other) {
@@ -35,6 +38,9 @@ ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
     window_size_ = std::exchange(other.window_size_, 0);
     kept_ = std::move(other.kept_);
     kept_capacity_ = std::exchange(other.kept_capacity_, 0);
+    kept_start_ = std::exchange(other.kept_start_, 0);
+    kept_size_ = std::exchange(other.kept_size_, 0);
+    kept_reached_end_ = std::exchange(other.kept_reached_end_, false);
   }
   return *this;
 }
@@ -44,6 +50,8 @@ ReadAheadFile::~ReadAheadFile() { Close(); }
 void ReadAheadFile::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  kept_size_ = 0;  // bytes of a closed file are never handed out
+  kept_reached_end_ = false;
 }
 
 void ReadAheadFile::Open(const std::string& native_path) {
@@ -64,14 +72,24 @@ void ReadAheadFile::Open(const std::string& native_path) {
 }
 
 std::span<const std::uint8_t> ReadAheadFile::ReadIntoKeptBuffer(std::uint64_t offset, std::size_t count) {
-  if (count > kept_capacity_) {
-    // Not cleared: every byte handed out is read first.
-    kept_ = std::make_unique_for_overwrite<std::uint8_t[]>(count);
-    kept_capacity_ = count;
+  const std::uint64_t kept_end = kept_start_ + kept_size_;
+  const bool kept = offset >= kept_start_ && (offset + count <= kept_end || (kept_reached_end_ && offset <= kept_end));
+  if (!kept) {
+    const std::size_t wanted = std::max(count, kKeptReadAhead);
+    if (wanted > kept_capacity_) {
+      // Not cleared: every byte handed out is read first.
+      kept_ = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+      kept_capacity_ = wanted;
+    }
+    kept_start_ = offset;
+    kept_size_ = 0;  // nothing valid should the read fail
+    kept_size_ = ReadAt(offset, kept_.get(), wanted);
+    kept_reached_end_ = kept_size_ < wanted;
   }
-  const std::size_t n = count ? ReadAt(offset, kept_.get(), count) : 0;
+  const std::size_t from = static_cast<std::size_t>(offset - kept_start_);
+  const std::size_t n = std::min<std::size_t>(count, kept_size_ - from);
   position_ = offset + n;
-  return {kept_.get(), n};
+  return {kept_.get() + from, n};
 }
 
 std::size_t ReadAheadFile::ReadAt(std::uint64_t offset, std::uint8_t* destination,

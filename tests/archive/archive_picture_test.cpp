@@ -102,6 +102,37 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
   EXPECT_TRUE(archive::LoadPicture(archive, "twice.bmp", picture));
 }
 
+// Entries one after the other share a read; one that reaches past what a read took, or one
+// before it, is read afresh; every outcome is still Extract's.
+TEST_F(archive_LoadPicture, EntriesThatShareAReadLeaveWhatExtractLeaves) {
+  const auto size = [](const Bytes& b) { return static_cast<std::uint32_t>(b.size()); };
+  std::vector<Bytes> pictures;
+  for (int i = 0; i < 6; ++i)
+    pictures.push_back(fixture::Bmp(fixture::SolidPicture(30 + i, 20, platform::RGB(40 * i, 7, 200 - i))));
+  // A large one whose end lies past the read that its predecessor's load takes.
+  pictures.push_back(fixture::Bmp(fixture::SolidPicture(300, 300, platform::RGB(1, 99, 5))));
+  pictures.push_back(fixture::Bmp(fixture::SolidPicture(5, 5, platform::RGB(9, 8, 7))));
+  Bytes data, index;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    names.push_back("p" + std::to_string(i) + ".bmp");
+    index = Concat({index, IndexRecord(names.back(), size(data), size(pictures[i]))});
+    data = Concat({data, pictures[i]});
+  }
+  archive::TDZFile archive;
+  archive.Open(WriteArchive("row", index, data));
+  std::vector<std::string> order = names;  // in the data's order, then backwards
+  order.insert(order.end(), names.rbegin(), names.rend());
+  for (const std::string& name : order) {
+    SCOPED_TRACE(name);
+    const Outcome in_one_read =
+        Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, name, p); });
+    const Outcome extracted = Observe(archive, [&](platform::Picture& p) { p.LoadFromStream(*archive.Extract(name)); });
+    EXPECT_EQ(in_one_read, extracted);
+    EXPECT_FALSE(in_one_read.error);
+  }
+}
+
 // A data file that shrank after it was opened is reported as Extract reports it.
 TEST_F(archive_LoadPicture, ADataFileThatShrankIsReadAsExtractReadsIt) {
   const Bytes bmp = fixture::Bmp(fixture::SolidPicture(4, 4, platform::RGB(9, 9, 9)));
