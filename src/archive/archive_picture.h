@@ -8,8 +8,9 @@ namespace archive {
 
 // Loads the named entry into picture with the outcome of picture.LoadFromStream(*archive.Extract(
 // name)): the same picture, the same errors, the data file left at the same position. The
-// picture is decoded straight from the data file as it is read, without a copy of the whole
-// entry in memory first.
-void LoadPicture(TDZFile& archive, const std::string& name, platform::Picture& picture);
+// entry comes in one read into a buffer the data file keeps between pictures, and the picture
+// is decoded from there, without a new stream for each picture.
+// Returns whether the archive holds the name at all (a missing entry loads an empty picture).
+bool LoadPicture(TDZFile& archive, const std::string& name, platform::Picture& picture);
 
 }  // namespace archive

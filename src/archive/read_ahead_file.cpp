@@ -1,7 +1,6 @@
 #include "archive/read_ahead_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,8 +21,11 @@ ReadAheadFile::ReadAheadFile(ReadAheadFile&& other) noexcept
       window_(std::move(other.window_)),
       window_start_(std::exchange(other.window_start_, 0)),
       window_size_(std::exchange(other.window_size_, 0)),
-      map_(std::exchange(other.map_, nullptr)),
-      map_tried_(std::exchange(other.map_tried_, false)) {}
+      kept_(std::move(other.kept_)),
+      kept_capacity_(std::exchange(other.kept_capacity_, 0)),
+      kept_start_(std::exchange(other.kept_start_, 0)),
+      kept_size_(std::exchange(other.kept_size_, 0)),
+      kept_reached_end_(std::exchange(other.kept_reached_end_, false)) {}
 
 ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
   if (this != &other) {
@@ -34,8 +36,11 @@ ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
     window_ = std::move(other.window_);
     window_start_ = std::exchange(other.window_start_, 0);
     window_size_ = std::exchange(other.window_size_, 0);
-    map_ = std::exchange(other.map_, nullptr);
-    map_tried_ = std::exchange(other.map_tried_, false);
+    kept_ = std::move(other.kept_);
+    kept_capacity_ = std::exchange(other.kept_capacity_, 0);
+    kept_start_ = std::exchange(other.kept_start_, 0);
+    kept_size_ = std::exchange(other.kept_size_, 0);
+    kept_reached_end_ = std::exchange(other.kept_reached_end_, false);
   }
   return *this;
 }
@@ -43,11 +48,10 @@ ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
 ReadAheadFile::~ReadAheadFile() { Close(); }
 
 void ReadAheadFile::Close() {
-  if (map_) ::munmap(map_, static_cast<std::size_t>(length_));
-  map_ = nullptr;
-  map_tried_ = false;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  kept_size_ = 0;  // bytes of a closed file are never handed out
+  kept_reached_end_ = false;
 }
 
 void ReadAheadFile::Open(const std::string& native_path) {
@@ -67,20 +71,25 @@ void ReadAheadFile::Open(const std::string& native_path) {
   window_size_ = 0;
 }
 
-std::span<const std::uint8_t> ReadAheadFile::Mapped() {
-  if (!map_tried_ && fd_ >= 0 && length_ > 0 && length_ <= SIZE_MAX) {
-    map_tried_ = true;
-    void* at = ::mmap(nullptr, static_cast<std::size_t>(length_), PROT_READ, MAP_SHARED, fd_, 0);
-    if (at != MAP_FAILED) map_ = at;
+std::span<const std::uint8_t> ReadAheadFile::ReadIntoKeptBuffer(std::uint64_t offset, std::size_t count) {
+  const std::uint64_t kept_end = kept_start_ + kept_size_;
+  const bool kept = offset >= kept_start_ && (offset + count <= kept_end || (kept_reached_end_ && offset <= kept_end));
+  if (!kept) {
+    const std::size_t wanted = std::max(count, kKeptReadAhead);
+    if (wanted > kept_capacity_) {
+      // Not cleared: every byte handed out is read first.
+      kept_ = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+      kept_capacity_ = wanted;
+    }
+    kept_start_ = offset;
+    kept_size_ = 0;  // nothing valid should the read fail
+    kept_size_ = ReadAt(offset, kept_.get(), wanted);
+    kept_reached_end_ = kept_size_ < wanted;
   }
-  if (!map_) return {};
-  return {static_cast<const std::uint8_t*>(map_), static_cast<std::size_t>(length_)};
-}
-
-std::uint64_t ReadAheadFile::CurrentLength() const {
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0) throw EInOutError::FromErrno(errno, path_);
-  return static_cast<std::uint64_t>(info.st_size);
+  const std::size_t from = static_cast<std::size_t>(offset - kept_start_);
+  const std::size_t n = std::min<std::size_t>(count, kept_size_ - from);
+  position_ = offset + n;
+  return {kept_.get() + from, n};
 }
 
 std::size_t ReadAheadFile::ReadAt(std::uint64_t offset, std::uint8_t* destination,

@@ -13,6 +13,9 @@ namespace archive {
 class ReadAheadFile {
  public:
   static constexpr std::size_t kWindowSize = 64 * 1024;
+  // A system call costs as much as copying several kilobytes; a quarter of a megabyte still
+  // stays in the processor's cache while its pictures are decoded.
+  static constexpr std::size_t kKeptReadAhead = 256 * 1024;
 
   ReadAheadFile() = default;
   ReadAheadFile(ReadAheadFile&& other) noexcept;
@@ -36,13 +39,13 @@ class ReadAheadFile {
   // ends. Raises EInOutError when the system fails the read.
   std::size_t Read(void* destination, std::size_t count);
 
-  // The file's first Length() bytes mapped into memory, to be read in place; empty where the
-  // system cannot map the file. Mapped at the first call, kept until the file closes. A
-  // mapped byte that the file no longer holds cannot be read (the process would fault), so
-  // check CurrentLength() just before reading.
-  std::span<const std::uint8_t> Mapped();
-  // The file's length now, which differs from Length() when it changed since it was opened.
-  std::uint64_t CurrentLength() const;
+  // Reads up to count bytes from offset into a buffer the file keeps for the next such read,
+  // and moves the position past them: one system call for a whole entry, and no new memory
+  // for an entry no larger than one read before. A read takes at least kKeptReadAhead bytes,
+  // so the small entries that follow it (the menu's fire frames lie one after the other) are
+  // handed out from the same read. Fewer bytes only where the file ends; they stay valid
+  // until the next call. Raises EInOutError when the system fails the read.
+  std::span<const std::uint8_t> ReadIntoKeptBuffer(std::uint64_t offset, std::size_t count);
 
  private:
   void Close();
@@ -56,8 +59,11 @@ class ReadAheadFile {
   std::unique_ptr<std::uint8_t[]> window_;
   std::uint64_t window_start_ = 0;
   std::size_t window_size_ = 0;
-  void* map_ = nullptr;
-  bool map_tried_ = false;
+  std::unique_ptr<std::uint8_t[]> kept_;
+  std::size_t kept_capacity_ = 0;
+  std::uint64_t kept_start_ = 0;  // the kept bytes' place in the file
+  std::size_t kept_size_ = 0;
+  bool kept_reached_end_ = false;  // the read that filled them stopped at the file's end
 };
 
 }  // namespace archive

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "archive/archive_picture.h"
 #include "archive/archive_reader.h"
 #include "menu/menu_screen.h"
 #include "platform/application.h"
@@ -65,9 +66,7 @@ std::string FileOf(const std::exception& e) {
 void LoadPicture(platform::Picture& picture, const std::string& entry, PictureFailures& failures) {
   const std::string name = platform::Cp1251ToUtf8(entry);
   try {
-    auto stream = state::MenuArchive->Extract(entry);
-    const bool missing = stream->Position() == stream->Size() && stream->Size() != 0;
-    picture.LoadFromStream(*stream);
+    const bool missing = !archive::LoadPicture(*state::MenuArchive, entry, picture);
     if (missing)
       failures.Add(name + " is not in the archive", ArchiveFile());
     else if (picture.Empty())

@@ -1,7 +1,10 @@
 #include "platform/bmp_decoder.h"
 
+#include "platform/bmp_limits.h"
+
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -53,6 +56,56 @@ void WidenRow24(std::uint32_t* out, const std::uint8_t* in, int count) {
   WidenRow24Plain(out, in, count);
 }
 
+void LookUpRowPlain(std::uint32_t* __restrict out, const std::uint8_t* __restrict in, int count,
+                    const std::array<std::uint32_t, 256>& palette) {
+  for (int i = 0; i < count; ++i) out[i] = palette[in[i]];
+}
+
+#if defined(__x86_64__)
+// Sixteen pixels a step for a palette of sixteen colours or fewer, as masks have: each of
+// the blue, green and red bytes is one byte shuffle of the indices, and two rounds of
+// unpacking put the bytes together, where a table lookup takes one pixel a step.
+__attribute__((target("ssse3"))) void LookUpRowSmallPalette(std::uint32_t* __restrict out,
+                                                           const std::uint8_t* __restrict in, int count,
+                                                           const std::array<std::uint32_t, 256>& palette) {
+  alignas(16) std::uint8_t blue[16] = {}, green[16] = {}, red[16] = {};
+  for (int i = 0; i < 16; ++i) {
+    blue[i] = static_cast<std::uint8_t>(palette[i]);
+    green[i] = static_cast<std::uint8_t>(palette[i] >> 8);
+    red[i] = static_cast<std::uint8_t>(palette[i] >> 16);
+  }
+  const __m128i blues = _mm_load_si128(reinterpret_cast<const __m128i*>(blue));
+  const __m128i greens = _mm_load_si128(reinterpret_cast<const __m128i*>(green));
+  const __m128i reds = _mm_load_si128(reinterpret_cast<const __m128i*>(red));
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m128i indices = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i b = _mm_shuffle_epi8(blues, indices);
+    const __m128i g = _mm_shuffle_epi8(greens, indices);
+    const __m128i r = _mm_shuffle_epi8(reds, indices);
+    const __m128i bg_low = _mm_unpacklo_epi8(b, g), bg_high = _mm_unpackhi_epi8(b, g);
+    const __m128i r0_low = _mm_unpacklo_epi8(r, zero), r0_high = _mm_unpackhi_epi8(r, zero);
+    auto* to = reinterpret_cast<__m128i*>(out + i);
+    _mm_storeu_si128(to, _mm_unpacklo_epi16(bg_low, r0_low));
+    _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(bg_low, r0_low));
+    _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(bg_high, r0_high));
+    _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(bg_high, r0_high));
+  }
+  LookUpRowPlain(out + i, in + i, count - i, palette);
+}
+#endif
+
+// Rows of palette indices, all checked to lie inside the palette, to B, G, R, 0 pixels.
+void LookUpRow(std::uint32_t* out, const std::uint8_t* in, int count, const std::array<std::uint32_t, 256>& palette,
+               std::uint32_t colours) {
+#if defined(__x86_64__)
+  static const bool shuffles = __builtin_cpu_supports("ssse3");
+  if (shuffles && colours <= 16) return LookUpRowSmallPalette(out, in, count, palette);
+#endif
+  LookUpRowPlain(out, in, count, palette);
+}
+
 // A 32-bit picture whose pixels the caller fills; unlike SDL's own, not cleared first.
 SDL_Surface* NewUnclearedSurface(int width, int height) {
   const int pitch = width * 4;
@@ -80,7 +133,8 @@ SDL_Surface* DecodeCommonBmp(const std::uint8_t* data, std::size_t size, SDL_Sur
   const std::uint32_t planes = Read16(data + 26), bits = Read16(data + 28), compression = Read32(data + 30);
   const std::uint32_t colours_used = Read32(data + 46);
   if (info_size < 40 || info_size > 1024 || planes != 1 || compression != 0 || (bits != 24 && bits != 8)) return nullptr;
-  if (width <= 0 || width > 32768 || signed_height == 0 || signed_height < -32768 || signed_height > 32768)
+  if (width <= 0 || width > kMaxPictureSide || signed_height == 0 || signed_height < -kMaxPictureSide ||
+      signed_height > kMaxPictureSide)
     return nullptr;
   const int height = signed_height < 0 ? -signed_height : signed_height;
   const bool bottom_up = signed_height > 0;
@@ -100,11 +154,13 @@ SDL_Surface* DecodeCommonBmp(const std::uint8_t* data, std::size_t size, SDL_Sur
 
   // The indices of an 8-bit picture are checked before anything is written, so a file that
   // goes to SDL leaves a reused picture as it was.
-  if (bits == 8) {
+  if (bits == 8 && colours < 256) {
     for (int y = 0; y < height; ++y) {
       const std::uint8_t* in = data + pixels_at + stride * static_cast<std::size_t>(y);
-      for (int x = 0; x < width; ++x)
-        if (in[x] >= colours) return nullptr;
+      // The highest index of the row, without a branch per pixel, so the loop vectorises.
+      std::uint8_t highest = 0;
+      for (int x = 0; x < width; ++x) highest = std::max(highest, in[x]);
+      if (highest >= colours) return nullptr;
     }
   }
   const bool reusable = reuse && reuse->w == width && reuse->h == height &&
@@ -119,7 +175,7 @@ SDL_Surface* DecodeCommonBmp(const std::uint8_t* data, std::size_t size, SDL_Sur
       WidenRow24(out, in, width);
       continue;
     }
-    for (int x = 0; x < width; ++x) out[x] = palette[in[x]];
+    LookUpRow(out, in, width, palette, colours);
   }
   return surface;
 }

@@ -17,6 +17,7 @@ extern "C" {
 #include "platform/mci.h"
 #include "platform/playing_time.h"
 #include "platform/sound_headers.h"
+#include "platform/stream_info.h"
 
 namespace platform {
 namespace {
@@ -38,16 +39,19 @@ MediaMeasure MeasureWithFfmpeg(MediaKind kind, const std::string& native_path) {
   AVFormatContext* format = nullptr;
   if (avformat_open_input(&format, native_path.c_str(), nullptr, nullptr) < 0) return Failure(mci::MCIERR_INVALID_FILE);
   MediaMeasure measure = Failure(mci::MCIERR_INVALID_FILE);
-  if (avformat_find_stream_info(format, nullptr) >= 0) {
-    bool playable = false;
+  if (FindStreamInfoWithinLimits(format)) {
+    bool playable = false, unsized_picture = false;
     for (unsigned i = 0; i < format->nb_streams; ++i) {
       const AVCodecParameters* codec = format->streams[i]->codecpar;
-      const bool picture = codec->codec_type == AVMEDIA_TYPE_VIDEO && codec->width > 0 && codec->height > 0 &&
-                           !(format->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC);
+      const bool video = codec->codec_type == AVMEDIA_TYPE_VIDEO &&
+                         !(format->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC);
+      const bool picture = video && PictureSizeWithinLimits(codec->width, codec->height);
       const bool sound = codec->codec_type == AVMEDIA_TYPE_AUDIO;
       if ((sound || (picture && kind == MediaKind::Film)) && avcodec_find_decoder(codec->codec_id)) playable = true;
+      // A film's device refuses a picture of no size, as the film decoder does.
+      if (video && !picture && kind == MediaKind::Film) unsized_picture = true;
     }
-    if (playable) measure = MediaMeasure{0, PlayingTimeMs(format)};
+    if (playable && !unsized_picture) measure = MediaMeasure{0, PlayingTimeMs(format)};
   }
   avformat_close_input(&format);
   return measure;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/bmp_decoder.h"
+#include "platform/bmp_limits.h"
 #include "platform/errors.h"
 #include "platform/pixel_ops.h"
 #include "platform/rendered_text.h"
@@ -67,12 +69,17 @@ void Picture::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
     format_ = PixelFormat::Bits32;
     return;
   }
+  // A header that claims more than the game decodes is refused before any memory is
+  // taken for its pixels.
+  if (!BmpHeaderWithinLimits(data, size)) throw EInvalidGraphic("Bitmap image is not valid");
   if (SDL_Surface* decoded = DecodeCommonBmp(data, size, surface_)) {
     if (decoded != surface_) Adopt(decoded);
     format_ = PixelFormat::Bits32;
     return;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  // The bytes past the largest picture's pixels are never read.
+  const int readable = static_cast<int>(std::min<std::size_t>(size, std::numeric_limits<int>::max()));
+  SDL_RWops* rw = SDL_RWFromConstMem(data, readable);
   SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
   if (!loaded) throw EInvalidGraphic("Bitmap image is not valid");
   // Palette pictures are widened before anything keys on their colours, so a key

@@ -42,7 +42,7 @@ Outcome Observe(archive::TDZFile& archive, Load load) {
 
 class archive_LoadPicture : public TempDirTest {};
 
-// Loading in place must leave exactly what extracting the entry and loading from the stream
+// Loading in one read must leave exactly what extracting the entry and loading from the stream
 // leaves: the picture, the error, the data file's position.
 TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
   platform::Picture first = fixture::SolidPicture(5, 3, platform::RGB(200, 10, 10));
@@ -63,6 +63,7 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
       IndexRecord("garbage.bmp", garbage_at, size(garbage)),
       IndexRecord("past_end.bmp", static_cast<std::uint32_t>(data.size()) - 10, size(red)),
       IndexRecord("far.bmp", 0x80000000u, size(red)),
+      IndexRecord("claims_4GB.bmp", green_at, 0xFFFFFFFFu),
       IndexRecord("at_end.bmp", static_cast<std::uint32_t>(data.size()) - size(green), size(green)),
   });
   // The last entry ends the data file itself: a copy of green there.
@@ -72,13 +73,14 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
   archive::TDZFile archive;
   archive.Open(WriteArchive("pictures", index, with_tail));
   for (const char* name : {"LVL1\\bg.BMP", "twice.bmp", "empty.bmp", "garbage.bmp", "past_end.bmp", "far.bmp",
-                           "at_end.bmp", "missing.bmp"}) {
+                           "claims_4GB.bmp", "at_end.bmp", "missing.bmp"}) {
     SCOPED_TRACE(name);
     archive.DataFile.Seek(7);
     const Outcome extracted = Observe(archive, [&](platform::Picture& p) { p.LoadFromStream(*archive.Extract(name)); });
     archive.DataFile.Seek(7);
-    const Outcome in_place = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, name, p); });
-    EXPECT_EQ(in_place, extracted);
+    const Outcome in_one_read =
+        Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, name, p); });
+    EXPECT_EQ(in_one_read, extracted);
   }
   // And the table's outcomes are the ones the game expects.
   const Outcome bg = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, "lvl1\\bg.bmp", p); });
@@ -93,9 +95,45 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
   const Outcome missing = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, "missing.bmp", p); });
   EXPECT_EQ(missing.width, 0);
   EXPECT_FALSE(missing.error);
+  // Whether the name is there at all, which an empty entry's empty picture does not tell.
+  platform::Picture picture;
+  EXPECT_FALSE(archive::LoadPicture(archive, "missing.bmp", picture));
+  EXPECT_TRUE(archive::LoadPicture(archive, "empty.bmp", picture));
+  EXPECT_TRUE(archive::LoadPicture(archive, "twice.bmp", picture));
 }
 
-// A data file that shrank after it was opened is read as Extract reads it, never in place.
+// Entries one after the other share a read; one that reaches past what a read took, or one
+// before it, is read afresh; every outcome is still Extract's.
+TEST_F(archive_LoadPicture, EntriesThatShareAReadLeaveWhatExtractLeaves) {
+  const auto size = [](const Bytes& b) { return static_cast<std::uint32_t>(b.size()); };
+  std::vector<Bytes> pictures;
+  for (int i = 0; i < 6; ++i)
+    pictures.push_back(fixture::Bmp(fixture::SolidPicture(30 + i, 20, platform::RGB(40 * i, 7, 200 - i))));
+  // A large one whose end lies past the read that its predecessor's load takes.
+  pictures.push_back(fixture::Bmp(fixture::SolidPicture(300, 300, platform::RGB(1, 99, 5))));
+  pictures.push_back(fixture::Bmp(fixture::SolidPicture(5, 5, platform::RGB(9, 8, 7))));
+  Bytes data, index;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    names.push_back("p" + std::to_string(i) + ".bmp");
+    index = Concat({index, IndexRecord(names.back(), size(data), size(pictures[i]))});
+    data = Concat({data, pictures[i]});
+  }
+  archive::TDZFile archive;
+  archive.Open(WriteArchive("row", index, data));
+  std::vector<std::string> order = names;  // in the data's order, then backwards
+  order.insert(order.end(), names.rbegin(), names.rend());
+  for (const std::string& name : order) {
+    SCOPED_TRACE(name);
+    const Outcome in_one_read =
+        Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, name, p); });
+    const Outcome extracted = Observe(archive, [&](platform::Picture& p) { p.LoadFromStream(*archive.Extract(name)); });
+    EXPECT_EQ(in_one_read, extracted);
+    EXPECT_FALSE(in_one_read.error);
+  }
+}
+
+// A data file that shrank after it was opened is reported as Extract reports it.
 TEST_F(archive_LoadPicture, ADataFileThatShrankIsReadAsExtractReadsIt) {
   const Bytes bmp = fixture::Bmp(fixture::SolidPicture(4, 4, platform::RGB(9, 9, 9)));
   archive::TDZFile archive;

@@ -184,6 +184,7 @@ TEST_F(archive_DZFile, EntriesTheDataFileCannotSupplyRaise) {
       {"largest offset", 0xFFFFFFFFu, 0, 131, "I/O error 131"},
       {"ends past the data", 2000, 501, 100, "Read beyond end of file"},
       {"longer than the data", 0, 3000, 100, "Read beyond end of file"},
+      {"a size of 4 GB over 2500 bytes", 0, 0xFFFFFFFFu, 100, "Read beyond end of file"},
       {"starts past the data", 2600, 1, 100, "Read beyond end of file"},
   };
   for (const auto& c : cases) {

@@ -133,15 +133,24 @@ TEST_F(FilmTest, ArrowsAndFunctionKeysDoNotStopTheFilm) {
 
 TEST_F(FilmTest, AFilmThatCannotBeOpenedIsReportedAndPlayFilmReturns) {
   dir.WriteFile("broken.avi", std::vector<std::uint8_t>(5000, 'x'));
+  // A container claiming a picture larger than the game decodes, over frames of 64 x 48.
+  fixture::FilmSpec small;
+  small.width = 64;
+  small.height = 48;
+  small.frames = 2;
+  dir.WriteFile("huge.avi", fixture::WithClaimedPictureSize(fixture::EncodeFilm(small), 60000, 60000));
+  dir.WriteFile("wide.avi", fixture::WithClaimedPictureSize(fixture::EncodeFilm(small), 16385, 48));
+  const std::string unplayable =
+      "The media file cannot be played: it is damaged, or its format or compression is not one this device plays.";
   struct Case {
     std::string path;
     std::string message;
   };
   const Case cases[] = {
       {dir.Path() + "/gone.avi", "The media file was not found. Check its name and its folder."},
-      {dir.Path() + "/broken.avi",
-       "The media file cannot be played: it is damaged, or its format or compression is not one this device "
-       "plays."},
+      {dir.Path() + "/broken.avi", unplayable},
+      {dir.Path() + "/huge.avi", unplayable},
+      {dir.Path() + "/wide.avi", unplayable},
   };
   for (const Case& c : cases) {
     FilmStage stage(c.path, {"note"});

@@ -85,4 +85,46 @@ TEST_F(CursorFile, AnythingButACursorGivesNothing) {
   EXPECT_EQ(platform::LoadCursorFromFile(dir_.string() + "\\data"), nullptr) << "a folder";
 }
 
+// Every size, offset and count of a cursor file is checked against the bytes it holds before
+// its image gets any memory; the cursor the game ships still loads.
+TEST_F(CursorFile, FieldsThatClaimMoreThanTheFileHoldsGiveNothing) {
+  // The directory entry starts at 6, the image's bitmap header at 22 (the fixture's layout).
+  auto with = [](std::size_t at, std::uint32_t value, int bytes) {
+    Bytes file = MonochromeCursorFile(1, 1);
+    for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    return file;
+  };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"1000 images in the directory", with(4, 1000, 2)},
+      {"the image past the file's end", with(18, 1000000, 4)},
+      {"the image's size past the file's end", with(14, 0x7FFFFFFF, 4)},
+      {"60000 pixels wide", with(26, 60000, 4)},
+      {"60000 pixels high (colour and mask)", with(30, 120000, 4)},
+      {"16384 x 16384 over a few hundred bytes", [&] {
+         Bytes file = with(26, 16384, 4);
+         for (int i = 0; i < 4; ++i) file[30 + i] = static_cast<std::uint8_t>((2 * 16384) >> (8 * i));
+         return file;
+       }()},
+      {"no width", with(26, 0, 4)},
+      {"a negative height", with(30, 0xFFFFFFC0u, 4)},
+      {"a bitmap header of 12 bytes", with(22, 12, 4)},
+      {"a palette of 1000 colours", with(54, 1000, 4)},
+      {"24 bits a pixel over one-bit rows", with(36, 24, 2)},
+      {"the mask's last row missing", [] {
+         Bytes file = MonochromeCursorFile(1, 1);
+         file.resize(file.size() - 1);
+         return file;
+       }()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::LoadCursorFromFile(Write("x.cur", c.bytes)), nullptr) << c.what;
+  }
+  EXPECT_NE(platform::LoadCursorFromFile(Write("x.cur", MonochromeCursorFile(1, 1))), nullptr);
+}
+
 }  // namespace
+

@@ -282,4 +282,24 @@ double ToneStrength(const std::vector<std::uint8_t>& pcm, std::size_t first_fram
   return std::sqrt(std::max(0.0, power)) / double(n);
 }
 
+std::vector<std::uint8_t> WithClaimedPictureSize(std::vector<std::uint8_t> avi, int width, int height) {
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) avi.at(at + i) = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  auto find = [&](const char* tag, std::size_t from) {
+    for (std::size_t i = from; i + 4 <= avi.size(); ++i)
+      if (std::memcmp(avi.data() + i, tag, 4) == 0) return i;
+    throw std::runtime_error(std::string("no ") + tag + " chunk in the film");
+  };
+  // The main header: dwWidth and dwHeight, after eight other fields.
+  const std::size_t main_header = find("avih", 0) + 8;
+  put32(main_header + 32, static_cast<std::uint32_t>(width));
+  put32(main_header + 36, static_cast<std::uint32_t>(height));
+  // The first stream is the video: its format is a bitmap header, biWidth and biHeight.
+  const std::size_t format = find("strf", find("vids", 0)) + 8;
+  put32(format + 4, static_cast<std::uint32_t>(width));
+  put32(format + 8, static_cast<std::uint32_t>(height));
+  return avi;
+}
+
 }  // namespace fixture

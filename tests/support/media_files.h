@@ -34,6 +34,10 @@ struct FilmSpec {
 };
 std::vector<std::uint8_t> EncodeFilm(const FilmSpec& spec);
 
+// An AVI film from EncodeFilm whose headers (the main header and the video stream's format)
+// claim another picture size than its frames hold.
+std::vector<std::uint8_t> WithClaimedPictureSize(std::vector<std::uint8_t> avi, int width, int height);
+
 // Decodes a 16-bit signed little-endian stereo stream (as SDL's disk audio driver writes
 // it at the mixer's format) into peak levels per window of `window_frames` sample frames.
 std::vector<int> PeakLevels(const std::vector<std::uint8_t>& pcm, int window_frames);

@@ -14,10 +14,12 @@ extern "C" {
 #include <algorithm>
 #include <utility>
 
+#include "platform/bmp_limits.h"
 #include "platform/mci.h"
 #include "platform/playing_time.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/yuv420_to_bgrx.h"
+#include "platform/stream_info.h"
 
 namespace platform {
 namespace {
@@ -34,6 +36,8 @@ AVCodecContext* OpenDecoder(AVFormatContext* format, AVMediaType type, int& stre
   // One thread a decoder: films are small for today's processors, and the game's other
   // work needs the rest.
   context->thread_count = 1;
+  // Nor does a picture larger than the game decodes get memory from the decoder.
+  context->max_pixels = std::int64_t{kMaxPictureSide} * kMaxPictureSide;
   if (avcodec_parameters_to_context(context, format->streams[index]->codecpar) < 0 ||
       avcodec_open2(context, codec, nullptr) < 0) {
     avcodec_free_context(&context);
@@ -103,10 +107,12 @@ std::unique_ptr<FilmDecoder> FilmDecoder::Open(const std::string& native_path, s
   std::unique_ptr<FilmDecoder> d(new FilmDecoder());
   error = mci::MCIERR_INVALID_FILE;
   if (avformat_open_input(&d->format_, native_path.c_str(), nullptr, nullptr) < 0) return nullptr;
-  if (avformat_find_stream_info(d->format_, nullptr) < 0) return nullptr;
+  // A picture of no size or beyond the largest the game decodes makes the file unplayable,
+  // refused before any picture's memory is taken.
+  if (!FindStreamInfoWithinLimits(d->format_)) return nullptr;
   d->video_ = OpenDecoder(d->format_, AVMEDIA_TYPE_VIDEO, d->video_stream_);
+  if (d->video_ && !PictureSizeWithinLimits(d->video_->width, d->video_->height)) return nullptr;
   d->audio_ = OpenDecoder(d->format_, AVMEDIA_TYPE_AUDIO, d->audio_stream_);
-  if (d->video_ && (d->video_->width <= 0 || d->video_->height <= 0)) avcodec_free_context(&d->video_);
   if (!d->video_ && !d->audio_) return nullptr;
   d->frame_ = av_frame_alloc();
   d->packet_ = av_packet_alloc();
