@@ -34,7 +34,11 @@ baseline_kb=$("$probe")
 (cd "$game_dir" && exec ./korvelna) &
 game=$!
 timeout 30 xdotool search --sync --onlyvisible --pid "$game" >/dev/null
-sleep 2  # the menu has shown and its fires have run for a while
+# The window first shows the opening film; a click skips it, so that what is measured is the
+# menu and not a film's decoder and sound beside it.
+sleep 1
+xdotool mousemove 512 384 click 1
+sleep 3  # the menu has shown and its fires have run for a while
 game_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$game/status")
 kill -TERM "$game"
 wait "$game" 2>/dev/null || true
