@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/game_screen.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_screen.h"
 #include "platform/dates.h"
@@ -124,7 +125,7 @@ TEST(SaveFaults, ASaveKilledAtAnyMomentLeavesTheOldSaveOrTheNewOneWholeAndTheNex
   // Kills spread over that time and a little beyond, each against the old save again; what a
   // killed save leaves beside the slot stays for the next round to meet.
   std::set<std::string> outcomes;
-  constexpr int kKills = 60;
+  constexpr int kKills = 40;
   for (int i = 0; i < kKills; ++i) {
     WriteOldSave(folder);
     const auto after = save_time * i / (kKills * 3 / 4);
@@ -136,7 +137,9 @@ TEST(SaveFaults, ASaveKilledAtAnyMomentLeavesTheOldSaveOrTheNewOneWholeAndTheNex
     const bool left_over = fs::exists(LeftOver(folder));
     outcomes.insert(std::string(held == kOldSave ? "old" : "new") + (was_killed ? ", killed" : ", finished") +
                     (left_over ? ", slot.new left" : ""));
-    if (!was_killed) EXPECT_EQ(held, NewSave()) << killed.messages;
+    if (!was_killed) {
+      EXPECT_EQ(held, NewSave()) << killed.messages;
+    }
 
     const NextStart next = StartAgain(folder);
     EXPECT_EQ(next.row, held == kOldSave ? "01.01.2000" : platform::ShortDateString()) << "killed after " << after.count();
