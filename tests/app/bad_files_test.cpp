@@ -65,6 +65,8 @@ Damage EntryTruncated(std::string archive, std::string entry, long keep) {
 Damage EntryPatched(std::string archive, std::string entry, std::size_t at, std::string with) {
   return [=](const DemoFolder& f) { f.ReplaceEntry(archive, entry, Patch(f.Entry(archive, entry), at, with)); };
 }
+// The width and height fields of a BMP's header, saying 60000 x 60000 pixels.
+std::string GiantHeader() { return std::string("\x60\xEA\x00\x00\x60\xEA\x00\x00", 8); }
 
 // The sound of the first object of level 1, as its description names it.
 std::string FirstSoundOfLevelOne(const DemoFolder& f) {
