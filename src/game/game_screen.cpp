@@ -45,6 +45,7 @@ void ResetGameScreenState() {
   GameMouseX = GameMouseY = 0;
   AnimObject = AnimFrame = AnimDir = CaptionStep = FadeStep = 0;
   FrameFailureReported = false;
+  ForgetReportedArchiveFaults();
   Form1 = nullptr;
 }
 

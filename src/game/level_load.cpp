@@ -27,19 +27,18 @@ void TForm1::LoadLocac() {
   // Whatever part of the level cannot be had is reported and the load goes on without it: a
   // load that stopped half-way would leave the previous level's objects in play under this
   // level's number.
+  EntryPictures scene(*state::LevelArchive, "data1.dbi");
   std::vector<std::string> lines;
-  const std::string shown = platform::Cp1251ToUtf8(description);
   if (!HasEntry(*state::LevelArchive, description)) {
     // An archive that did not open, or holds nothing, was reported then.
-    if (ArchiveHoldsEntries(*state::LevelArchive))
-      App().ShowError(shown + " is not in the archive: the level has no objects", ArchiveDataFile("data1.dbi"));
+    if (ArchiveHoldsEntries(*state::LevelArchive)) scene.Fail(description, " is not in the archive: the level has no objects");
   } else {
     try {
       auto stream = state::LevelArchive->Extract(description);
       lines = platform::LoadLines(*stream);
-      if (lines.empty()) App().ShowError(shown + " is empty: the level has no objects", ArchiveDataFile("data1.dbi"));
+      if (lines.empty()) scene.Fail(description, " is empty: the level has no objects");
     } catch (const std::exception& e) {
-      App().ShowError(shown + ": " + e.what(), ArchiveDataFile("data1.dbi"));
+      scene.FailReading(description, e);
     }
   }
   try {
@@ -49,7 +48,6 @@ void TForm1::LoadLocac() {
   }
   // The table holds 36 objects; further lines are not objects.
   ObjectCount = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), state::kMaxObjects));
-  EntryPictures scene(*state::LevelArchive, "data1.dbi");
   scene.Load(level + "\\BG.bmp", SceneBackground);
   scene.Load(level + "\\mask.bmp", SceneMask);
   scene.Report(App());
