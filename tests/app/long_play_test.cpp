@@ -27,6 +27,13 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps freed memory aside for a while: resident memory says nothing there.
+constexpr bool kResidentMemoryMeans = false;
+#else
+constexpr bool kResidentMemoryMeans = true;
+#endif
+
 struct Resources {
   long rss_kb = 0;
   int fds = 0;
@@ -145,7 +152,7 @@ TEST(LongPlay, GamesOneAfterTheOtherKeepMemoryFilesAndThreadsLevel) {
   std::cout << figures.str() << "\n";
   RecordProperty("figures", figures.str());
 
-  EXPECT_LT(std::abs(last.rss_kb - first.rss_kb), first.rss_kb / 20) << figures.str();
+  if (kResidentMemoryMeans) EXPECT_LT(std::abs(last.rss_kb - first.rss_kb), first.rss_kb / 20) << figures.str();
   EXPECT_EQ(last.fds, first.fds) << figures.str();
   EXPECT_EQ(last.threads, first.threads) << figures.str();
   // The archives stay open until the next start or the process's end, and the font library
