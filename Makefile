@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # hot path and its reference meet the same load on a shared machine.
 BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true
 
-.PHONY: all build deps run test bench sanitize clean
+.PHONY: all build deps run test soak bench sanitize clean
 
 all: build
 
@@ -31,6 +31,13 @@ run: deps
 test: deps
 	$(MAKE) build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Long play: twenty whole games in one process, with the memory, file descriptors and
+# threads measured after each (make test plays two).
+SOAK_GAMES ?= 20
+soak: deps
+	$(MAKE) build
+	KORVELNA_SOAK_GAMES=$(SOAK_GAMES) $(BUILD_DIR)/tests/tests_app --gtest_filter='LongPlay.*'
 
 # The test suite again under the sanitizers, in a build folder of its own. A real window
 # is drawn by SDL's software renderer there, with no GL driver loaded: the driver keeps

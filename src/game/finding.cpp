@@ -1,5 +1,6 @@
 #include "state/game_state.h"
 #include "archive/archive_reader.h"
+#include "game/entry_pictures.h"
 #include "game/game_screen.h"
 #include "platform/application.h"
 
@@ -53,9 +54,15 @@ void TForm1::Anima(std::int32_t index) {
   DrawSvitok(true);
   const std::string prefix =
       "lvl" + std::to_string(state::CurrentLevel) + "\\" + std::to_string(index) + "\\";
-  for (int k = 0; k < 6; ++k) {
-    auto stream = state::LevelArchive->Extract(prefix + std::to_string(k) + ".bmp");
-    AnimFrames[k].LoadFromStream(*stream);
+  // A missing frame is a find without that picture, as content may leave an object
+  // unanimated. A frame that is there but broken is reported, once a level: a damaged archive
+  // would otherwise speak up at every find. Either way the animation runs, since its last tick
+  // is what completes the level.
+  EntryPictures frames(*state::LevelArchive, "data1.dbi", EntryPictures::Missing::IsAllowed);
+  for (int k = 0; k < 6; ++k) frames.Load(prefix + std::to_string(k) + ".bmp", AnimFrames[k]);
+  if (frames.Failed() && !FrameFailureReported) {
+    FrameFailureReported = true;
+    frames.Report(App());
   }
   AnimaTimer.SetEnabled(true);
 }

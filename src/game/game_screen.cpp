@@ -3,7 +3,9 @@
 #include "state/screen_transitions.h"
 #include "state/shell_steps.h"
 #include "archive/archive_reader.h"
+#include "game/entry_pictures.h"
 #include "platform/application.h"
+#include "platform/files.h"
 
 namespace game {
 
@@ -26,6 +28,7 @@ std::int32_t AnimFrame = 0;
 std::int32_t AnimDir = 0;
 std::int32_t CaptionStep = 0;
 std::int32_t FadeStep = 0;
+bool FrameFailureReported = false;
 
 TForm1* Form1 = nullptr;
 
@@ -41,6 +44,8 @@ void ResetGameScreenState() {
   ScrollFrame = ScrollDir = 0;
   GameMouseX = GameMouseY = 0;
   AnimObject = AnimFrame = AnimDir = CaptionStep = FadeStep = 0;
+  FrameFailureReported = false;
+  ForgetReportedArchiveFaults();
   Form1 = nullptr;
 }
 
@@ -59,17 +64,23 @@ TForm1::TForm1(platform::Application& application)
 }
 
 void TForm1::FormCreate() {
-  state::GameCreationSteps(App());
+  // The form is made whole whatever fails on the way, and the failures are reported after:
+  // a game screen cut short of its BackBuffer could not even fade, while the levels that
+  // can be read still play.
+  const std::exception_ptr archive_error = state::GameCreationSteps(App());
   SceneBackground = platform::Picture();
   SceneMask = platform::Picture();
   ScrollMask = platform::Picture();
-  for (int n = 0; n < 16; ++n) {
-    auto stream = state::MenuArchive->Extract("svitok\\" + std::to_string(n) + ".bmp");
-    ScrollFrames[n].LoadFromStream(*stream);
-  }
+  EntryPictures scroll(*state::MenuArchive, "menu.dbi");
+  for (int n = 0; n < 16; ++n) scroll.Load("svitok\\" + std::to_string(n) + ".bmp", ScrollFrames[n]);
   for (auto& frame : AnimFrames) frame = platform::Picture();
   BackBuffer = platform::Picture();
   BackBuffer.SetSize(1024, 769);
+  scroll.Report(App());
+  if (archive_error) std::rethrow_exception(archive_error);
+  if (!ArchiveHoldsEntries(*state::LevelArchive))
+    App().ShowError("The level archive holds no entries: no level can be played",
+                    platform::ResolvePath(archive::ArchiveFileName(state::ContentRoot + "data1.dbi", ".dzi")));
 }
 
 void TForm1::FormShow() {

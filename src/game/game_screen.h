@@ -51,6 +51,8 @@ extern std::int32_t AnimDir;
 extern std::int32_t CaptionStep;
 // Non-zero while the level-end fade runs.
 extern std::int32_t FadeStep;
+// A find of this level has reported broken frames already.
+extern bool FrameFailureReported;
 
 // One line of a level description as an object, not yet found. Raises EConvertError
 // when X, Y or the colour is not a number (or, for the colour, a colour name).

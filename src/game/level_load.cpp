@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "state/game_state.h"
-#include "archive/archive_picture.h"
 #include "archive/archive_reader.h"
+#include "game/entry_pictures.h"
 #include "game/game_screen.h"
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -23,25 +23,40 @@ void TForm1::LoadLocac() {
   ScrollDir = 1;
 
   const std::string level = "lvl" + std::to_string(state::CurrentLevel);
+  const std::string description = level + "\\config.txt";
+  // Whatever part of the level cannot be had is reported and the load goes on without it: a
+  // load that stopped half-way would leave the previous level's objects in play under this
+  // level's number.
+  EntryPictures scene(*state::LevelArchive, "data1.dbi");
   std::vector<std::string> lines;
-  {
-    auto stream = state::LevelArchive->Extract(level + "\\config.txt");
-    lines = platform::LoadLines(*stream);
+  if (!HasEntry(*state::LevelArchive, description)) {
+    // An archive that did not open, or holds nothing, was reported then.
+    if (ArchiveHoldsEntries(*state::LevelArchive)) scene.Fail(description, " is not in the archive: the level has no objects");
+  } else {
+    try {
+      auto stream = state::LevelArchive->Extract(description);
+      lines = platform::LoadLines(*stream);
+      if (lines.empty()) scene.Fail(description, " is empty: the level has no objects");
+    } catch (const std::exception& e) {
+      scene.FailReading(description, e);
+    }
   }
   try {
     sound::PlayMusic(state::ProgramDir + "\\sound\\" + LevelMusic[state::CurrentLevel - 1]);
   } catch (const std::exception& e) {
-    // Without its music the level still plays; stopping here would leave the previous
-    // level's objects in play under this level's number.
     App().ReportException(e);
   }
   // The table holds 36 objects; further lines are not objects.
   ObjectCount = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), state::kMaxObjects));
-  // Each as it would load from its extracted entry, decoded straight from the archive.
-  archive::LoadPicture(*state::LevelArchive, level + "\\BG.bmp", SceneBackground);
-  archive::LoadPicture(*state::LevelArchive, level + "\\mask.bmp", SceneMask);
-  archive::LoadPicture(*state::MenuArchive, "svitok\\mask.bmp", ScrollMask);
+  scene.Load(level + "\\BG.bmp", SceneBackground);
+  scene.Load(level + "\\mask.bmp", SceneMask);
+  scene.Report(App());
+  EntryPictures scroll(*state::MenuArchive, "menu.dbi");
+  scroll.Load("svitok\\mask.bmp", ScrollMask);
+  scroll.Report(App());
   SceneBackground.Draw(BackBuffer, 0, 0);
+  // Finds may speak up again about their frames.
+  FrameFailureReported = false;
 
   for (std::int32_t i = 0; i < ObjectCount; ++i) {
     try {

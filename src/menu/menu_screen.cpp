@@ -97,7 +97,13 @@ void TForm2::FormCreate() {
 void TForm2::FormShow() {
   MenuFrame = 0;
   ShowTransitionIndex = state::PickShowTransition(*this, TransitionList1);
-  sound::PlayMusic(MenuMusicPath());
+  // Reported here: the menu is shown from inside other handlers (the end of the last level
+  // among them), which must not be cut short by the menu's music.
+  try {
+    sound::PlayMusic(MenuMusicPath());
+  } catch (const std::exception& e) {
+    App().ReportException(e);
+  }
 }
 
 void TForm2::FormPaint() { MenuBackground.Draw(Canvas(), 0, 0); }

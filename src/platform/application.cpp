@@ -452,11 +452,15 @@ void Application::ReportException(const std::exception& e) {
 }
 
 void Application::ShowError(const std::string& utf8_message, const std::string& file) {
-  error_log_.push_back(utf8_message);
   if (file.empty())
     std::fprintf(stderr, "korvelna: %s\n", utf8_message.c_str());
   else
     std::fprintf(stderr, "korvelna: %s: %s\n", file.c_str(), utf8_message.c_str());
+  // A broken file met again and again (a sound at every find, the music at every showing of
+  // the menu) is shown once, not in a box at every meeting.
+  if (!shown_errors_.insert(utf8_message + '\n' + file).second) return;
+  error_log_.push_back(utf8_message);
+  error_files_.push_back(file);
   error_box_->Push(utf8_message, file);
   MarkFrameChanged();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,13 +106,16 @@ class Application {
   void InstallCursor(CursorId id, std::shared_ptr<const CursorImage> cursor);
   std::shared_ptr<const CursorImage> InstalledCursor(CursorId id) const;
 
-  // The error report: a modal box over the picture, also written to standard error.
+  // The error report: a modal box over the picture, also written to standard error. A report
+  // the same as one shown before (message and file) goes to standard error only.
   void ReportException(const std::exception& e);
   // `file` (optional) names the file the message is about, shown beneath it.
   void ShowError(const std::string& utf8_message, const std::string& file = "");
   bool ErrorShowing() const;
-  // Every message reported since the start, oldest first.
+  // Every message shown since the start, oldest first.
   const std::vector<std::string>& ErrorLog() const { return error_log_; }
+  // The file each report of ErrorLog named beneath its message; empty where it named none.
+  const std::vector<std::string>& ErrorFiles() const { return error_files_; }
 
   static constexpr std::uint32_t kTransitionMs = 1000;
 
@@ -163,6 +167,8 @@ class Application {
 
   std::unique_ptr<ErrorBox> error_box_;
   std::vector<std::string> error_log_;
+  std::vector<std::string> error_files_;
+  std::set<std::string> shown_errors_;  // message and file of every report shown
   std::unique_ptr<MediaControl> media_;
 
   struct Transition {

@@ -1,5 +1,6 @@
 #include "sound/music.h"
 
+#include "platform/files.h"
 #include "sound/music_player.h"
 
 namespace sound {
@@ -11,8 +12,14 @@ void PlayMusic(const std::string& cp1251_path) {
     MusicPlayer->StopAndClose();
     MusicPlayer.reset();
   }
-  MusicPlayer = std::make_unique<TcmxMP3>(cp1251_path);
-  MusicPlayer->Play();
+  try {
+    MusicPlayer = std::make_unique<TcmxMP3>(cp1251_path);
+    MusicPlayer->Play();
+  } catch (eMciDeviceError& e) {
+    // A media error says what went wrong, not with which file.
+    e.SetFileName(platform::ResolvePath(cp1251_path));
+    throw;
+  }
 }
 
 void ResetMusicPlayer() { MusicPlayer.reset(); }

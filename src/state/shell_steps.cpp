@@ -44,11 +44,16 @@ std::exception_ptr MenuCreationSteps(platform::Application& application) {
   return archive_error;
 }
 
-void GameCreationSteps(platform::Application& application) {
+std::exception_ptr GameCreationSteps(platform::Application& application) {
   // By the bare name, so from the process's current directory.
   InstallHandCursor(application, "han.cur");
   LevelArchive = std::make_unique<archive::TDZFile>();
-  LevelArchive->Open(ContentRoot + "data1.dbi");
+  try {
+    LevelArchive->Open(ContentRoot + "data1.dbi");
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
 }
 
 void MenuCloseSteps(platform::Application& application) {

@@ -22,8 +22,10 @@ std::string GameFolder();
 // cannot be opened ends none of them: its error is handed back for the menu to report
 // with its pictures (none when it opened).
 std::exception_ptr MenuCreationSteps(platform::Application& application);
-// The shell's steps at the start of the game screen's creation handler.
-void GameCreationSteps(platform::Application& application);
+// The shell's steps at the start of the game screen's creation handler. A level archive
+// that cannot be opened is handed back likewise, for the game screen to report once it is
+// made whole.
+std::exception_ptr GameCreationSteps(platform::Application& application);
 // The menu's close handler: the display goes back to the size it had at start.
 void MenuCloseSteps(platform::Application& application);
 

@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Startup, CreatesTheMenuFirstAsTheMainFormWithNoGameYet) {
   fixture::GameFolder folder;
+  folder.AddLevel(1, "");
   folder.WriteArchives();
   fixture::Game game(folder);
   game.Start();

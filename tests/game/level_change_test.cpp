@@ -289,6 +289,10 @@ TEST(LevelChange, ALevelWithoutObjectsCannotBeCompletedButEscStillLeaves) {
   Game game(folder);
   game.Start();
   game.ShowLevel(3);  // no description in the archive
+  ASSERT_EQ(game.Errors().size(), 1u);
+  EXPECT_EQ(game.Errors()[0].rfind("Cannot load 3 of 3 entries; the first: lvl3\\config.txt is not in the archive: the "
+                                   "level has no objects", 0), 0u) << game.Errors()[0];
+  game.Do("key enter");  // the report's box closes
   game.Do("click 600 400");
   game.Do("wait 5000");
   EXPECT_EQ(state::CurrentLevel, 3);

@@ -98,8 +98,11 @@ TEST(LevelLoad, AMissingDescriptionGivesALevelWithoutObjects) {
   game.Start();
   game.ShowLevel(2);
   EXPECT_EQ(game::ObjectCount, 0);
+  // The level is reported, as it can never be completed; its background still shows.
+  EXPECT_EQ(game.Errors(), (std::vector<std::string>{"Cannot load 2 of 3 entries; the first: lvl2\\config.txt is not in "
+                                                     "the archive: the level has no objects"}));
+  game.Do("key enter");
   EXPECT_EQ(game.Pixel(600, 100), kBoxColor);
-  EXPECT_TRUE(game.Errors().empty());
 }
 
 TEST(LevelLoad, ABrokenLineKeepsTheObjectsBeforeItAndTheLoadGoesOn) {

@@ -147,6 +147,9 @@ void OpenScrollOnAnEmptyLevel(GameFolder& folder, Game& game) {
   folder.WriteArchives();
   game.Start();
   game.ShowLevel(1);
+  // A level without objects is reported; its box closes before the scroll is played with.
+  ASSERT_EQ(game.Errors().size(), 1u);
+  game.Do("key enter");
   game.Play({kOpenScroll, "wait 750"});
   ASSERT_EQ(game::ScrollFrame, 15);
 }

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace archive {
+class TDZFile;
+}
+namespace platform {
+class Application;
+}
+
+namespace game {
+
+// What the game screen takes from one archive in one go (a level load, a find, the form's
+// creation). A picture that cannot be had is left empty and the rest still load, so that the
+// screen plays with whatever the content holds; the failures of the go are then reported
+// together, once, naming the first entry that failed and the archive. Missing entries of an
+// archive that is not open or holds nothing are not reported: that was, when it opened. A data
+// file that cannot be read is one fault, whichever entries meet it: it is reported once a run.
+class EntryPictures {
+ public:
+  // archive_name: as the game opens it ("menu.dbi", "data1.dbi"). Where missing entries are
+  // allowed, a missing entry is an empty picture and no failure.
+  enum class Missing { IsAFailure, IsAllowed };
+  EntryPictures(archive::TDZFile& archive, std::string archive_name, Missing missing = Missing::IsAFailure);
+  void Load(const std::string& entry, platform::Picture& picture);
+  // Something else of the go failed (a level's description); why follows the entry's name.
+  void Fail(const std::string& entry, const std::string& why);
+  // Something else of the go could not be read from the archive.
+  void FailReading(const std::string& entry, const std::exception& e);
+  // Reports the failures not reported before, if any; then none are left to report.
+  void Report(platform::Application& application);
+  bool Failed() const { return !failures_.empty(); }
+
+ private:
+  void AddFailure(const std::string& entry, const std::string& why, bool data_file_unreadable);
+  void AddFailure(const std::string& entry, const std::exception& e);
+
+  archive::TDZFile& archive_;
+  std::string archive_name_;
+  Missing missing_;
+  int asked_ = 0;
+  struct Failure {
+    std::string what;  // the entry's name and why, UTF-8
+    std::string cause;  // set where the data file could not be read: the reason
+  };
+  std::vector<Failure> failures_;
+};
+
+// Forgets the unreadable data files reported (a new start in the same process).
+void ForgetReportedArchiveFaults();
+
+// Whether the archive opened and holds any entry at all.
+bool ArchiveHoldsEntries(const archive::TDZFile& archive);
+// Whether the archive holds an entry of that name (letter case aside).
+bool HasEntry(const archive::TDZFile& archive, const std::string& entry);
+
+// The archive's data file as a player finds it on the disk, for messages.
+std::string ArchiveDataFile(const std::string& archive_name);
+
+}  // namespace game

@@ -1,0 +1,478 @@
+// A catalogue of damaged game folders made from the demo content. Each row damages one file,
+// starts the real game on the headless desktop and plays a short way: the menu, a new game,
+// every find of level 1, the change to level 2 and a find there, back to the menu, a load from
+// a slot, and the last level's end with its closing film. The row says what the player is told
+// (every error box, in order, each once) and how far the game gets; no row may crash, hang or
+// change a save slot.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "../../tools/mkdemo/menu_layout.h"
+#include "game/game_screen.h"
+#include "menu/menu_screen.h"
+#include "platform/memory_stream.h"
+#include "platform/string_list.h"
+#include "state/game_state.h"
+#include "support/demo_folder.h"
+
+namespace {
+
+using fixture::DemoFolder;
+using Bytes = std::vector<std::uint8_t>;
+using Damage = std::function<void(const DemoFolder&)>;
+
+// ---- damage, one file at a time ----
+
+Damage Missing(std::string file) {
+  return [file](const DemoFolder& f) { f.Remove(file); };
+}
+Damage Empty(std::string file) {
+  return [file](const DemoFolder& f) { f.Replace(file, {}); };
+}
+// The first `keep` bytes, or with a negative count all but the last -keep.
+Bytes Cut(Bytes bytes, long keep) {
+  bytes.resize(keep >= 0 ? std::size_t(keep) : bytes.size() - std::size_t(-keep));
+  return bytes;
+}
+Damage Truncated(std::string file, long keep) {
+  return [file, keep](const DemoFolder& f) { f.Replace(file, Cut(fixture::ReadBytes(f.PathOf(file)), keep)); };
+}
+// `with` written over the file's bytes from `at` on.
+Bytes Patch(Bytes bytes, std::size_t at, const std::string& with) {
+  std::copy(with.begin(), with.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  return bytes;
+}
+Damage Patched(std::string file, std::size_t at, std::string with) {
+  return [=](const DemoFolder& f) { f.Replace(file, Patch(fixture::ReadBytes(f.PathOf(file)), at, with)); };
+}
+Damage Text(std::string file, std::string text) {
+  return [=](const DemoFolder& f) { f.Replace(file, Bytes(text.begin(), text.end())); };
+}
+
+Damage EntryMissing(std::string archive, std::string entry) {
+  return [=](const DemoFolder& f) { f.RemoveEntry(archive, entry); };
+}
+Damage EntryPastTheData(std::string archive, std::string entry) {
+  return [=](const DemoFolder& f) { f.PointPastTheData(archive, entry); };
+}
+Damage EntryEmpty(std::string archive, std::string entry) {
+  return [=](const DemoFolder& f) { f.ReplaceEntry(archive, entry, {}); };
+}
+Damage EntryTruncated(std::string archive, std::string entry, long keep) {
+  return [=](const DemoFolder& f) { f.ReplaceEntry(archive, entry, Cut(f.Entry(archive, entry), keep)); };
+}
+Damage EntryPatched(std::string archive, std::string entry, std::size_t at, std::string with) {
+  return [=](const DemoFolder& f) { f.ReplaceEntry(archive, entry, Patch(f.Entry(archive, entry), at, with)); };
+}
+// The width and height fields of a BMP's header, saying 60000 x 60000 pixels.
+std::string GiantHeader() { return std::string("\x60\xEA\x00\x00\x60\xEA\x00\x00", 8); }
+
+// The sound of the first object of level 1, as its description names it.
+std::string FirstSoundOfLevelOne(const DemoFolder& f) {
+  const Bytes config = f.Entry("data1", "lvl1\\config.txt");
+  platform::MemoryStream stream;
+  stream.Write(config.data(), config.size());
+  stream.Seek(0);
+  return "sound/" + game::ParseObjectLine(platform::LoadLines(stream).at(0)).SoundFile;
+}
+Damage FirstSound(std::function<Damage(std::string)> damage) {
+  return [damage](const DemoFolder& f) { damage(FirstSoundOfLevelOne(f))(f); };
+}
+
+// ---- the short play ----
+
+// A point inside the region of a colour in a mask, if it has one.
+std::optional<platform::Point> PointOf(const platform::Picture& mask, platform::TColor color) {
+  for (int y = 0; y < mask.Height(); ++y)
+    for (int x = 0; x < mask.Width(); ++x)
+      if (mask.Pixel(x, y) == color) return platform::Point{x, y};
+  return std::nullopt;
+}
+
+std::string ClickIn(const mkdemo::Box& box, int dy = -1) {
+  return "click " + std::to_string(box.x + box.w / 2) + " " + std::to_string(dy < 0 ? box.y + box.h / 2 : box.y + dy);
+}
+
+// The longest the short play may take in virtual time: a hang shows as a play that ends by
+// this bound instead of by its own steps.
+constexpr std::uint64_t kVirtualTimeBound = 10 * 60 * 1000;
+
+class ShortPlay {
+ public:
+  explicit ShortPlay(fixture::Game& game) : game_(game) {}
+
+  // Runs the play; returns the steps it got through, " > " between them.
+  std::string Run() {
+    game_.Start();
+    Settle();
+    if (!Showing("Form2")) return Steps();
+    Step("menu");
+    Do("wait 1200");
+    Do(ClickIn(mkdemo::kNewGameButton));
+    Do("wait 1100");
+    if (Showing("Form1") && state::CurrentLevel == 1) {
+      Step("level 1");
+      if (FindAll(1)) Step("level 2");
+      if (state::CurrentLevel == 2 && FindOne()) Step("a find on level 2");
+      Do("key esc");
+      Do("wait 1100");
+    }
+    if (!Showing("Form2")) return Steps();
+    // Slot 3 holds a game at level 2.
+    Do(ClickIn(mkdemo::kLoadButton));
+    Do("wait 1000");
+    Do(ClickIn(mkdemo::kListBox, 3 * menu::kListRowHeight + 10));
+    Do(ClickIn(mkdemo::kConfirmButton));
+    Do("wait 1100");
+    if (Showing("Form1") && state::CurrentLevel == 2) {
+      Step("slot 3 loaded");
+      Do("key esc");
+      Do("wait 1100");
+    }
+    // The last level, to its closing film and back to the menu.
+    Do("debug-show-game 15");
+    if (Showing("Form1") && state::CurrentLevel == 15) {
+      Step("level 15");
+      if (FindAll(15) && Showing("Form2")) Step("ending");
+    }
+    return Steps();
+  }
+
+  // Every error box the player saw, in order: the message, and the file it names beneath it.
+  std::vector<std::string> Reports() const {
+    std::vector<std::string> reports;
+    const auto& messages = game_.session.application.ErrorLog();
+    const auto& files = game_.session.application.ErrorFiles();
+    for (std::size_t i = 0; i < messages.size(); ++i)
+      reports.push_back(files[i].empty() ? messages[i] : messages[i] + " [" + files[i] + "]");
+    return reports;
+  }
+
+  bool TimedOut() const { return timed_out_; }
+
+ private:
+  void Do(const std::string& line) {
+    if (game_.session.application.Terminated()) return;
+    if (game_.session.desktop.NowMs() > kVirtualTimeBound) {
+      timed_out_ = true;
+      return;
+    }
+    game_.Do(line);
+    Settle();
+  }
+  // Closes every error box, as a player presses Enter on each.
+  void Settle() {
+    for (int i = 0; i < 50 && game_.session.application.ErrorShowing(); ++i) game_.Do("key enter");
+  }
+  bool Showing(const char* form) const {
+    const platform::Form* top = game_.session.application.TopForm();
+    return top && top->Name() == form && !game_.session.application.Terminated();
+  }
+  // Clicks every object of the level shown; true once the next level has come (or the game
+  // has ended, after the last).
+  bool FindAll(int level) {
+    for (int i = 0; i < game::ObjectCount && state::CurrentLevel == level; ++i) {
+      if (game::LevelObjects[i].Found) continue;
+      const auto point = PointOf(game::SceneMask, game::LevelObjects[i].MaskColor);
+      if (!point) continue;
+      Do("click " + std::to_string(point->x) + " " + std::to_string(point->y));
+      Do("wait 600");
+    }
+    for (int waited = 0; state::CurrentLevel == level && waited < 20 && !timed_out_; ++waited) Do("wait 1000");
+    if (state::CurrentLevel != level + 1) return false;
+    Do("wait 1600");
+    return level == 15 || (Showing("Form1") && game::FadeStep == 0);
+  }
+  bool FindOne() {
+    for (int i = 0; i < game::ObjectCount; ++i) {
+      const auto point = PointOf(game::SceneMask, game::LevelObjects[i].MaskColor);
+      if (!point) continue;
+      Do("click " + std::to_string(point->x) + " " + std::to_string(point->y));
+      Do("wait 600");
+      return game::LevelObjects[i].Found;
+    }
+    return false;
+  }
+  void Step(const std::string& step) { steps_.push_back(step); }
+  std::string Steps() const {
+    std::string text;
+    for (const std::string& step : steps_) text += (text.empty() ? "" : " > ") + step;
+    return text;
+  }
+
+  fixture::Game& game_;
+  std::vector<std::string> steps_;
+  bool timed_out_ = false;
+};
+
+// ---- the catalogue ----
+
+struct BadFile {
+  std::string name;
+  Damage damage;
+  // Every report, in order; "{game}" stands for the game folder.
+  std::vector<std::string> reports;
+  std::string reached;
+};
+
+std::ostream& operator<<(std::ostream& out, const BadFile& row) { return out << row.name; }
+
+// Every step of the short play.
+const std::string kAll = "menu > level 1 > level 2 > a find on level 2 > slot 3 loaded > level 15 > ending";
+
+std::vector<BadFile> Catalogue() {
+  const std::string kBM = "XX";  // where a picture's "BM" should be
+  return {
+      // Without the menu's pictures its mask has no regions: only the game's own ways in
+      // (here the last level shown at once) lead past the menu.
+      {"menu index missing", Missing("menu.dzi"),
+       { "Cannot load the menu's 231 pictures: File not found [{game}/menu.dzi]" },
+       "menu > level 15 > ending"},
+      {"menu index empty", Empty("menu.dzi"),
+       { "Cannot load 231 of the menu's 231 pictures; the first: fire1\\1.bmp is not in the archive [{game}/menu.dzd]" },
+       "menu > level 15 > ending"},
+      {"menu index truncated", Truncated("menu.dzi", 92 * 100 + 40),
+       { "Cannot load the menu's 231 pictures: Read beyond end of file [{game}/menu.dzi]", "Cannot load 16 of 16 entries; the first: svitok\\0.bmp is not in the archive [{game}/menu.dzd]", "svitok\\mask.bmp is not in the archive [{game}/menu.dzd]" },
+       "menu > level 15 > ending"},
+      {"menu index corrupt", EntryPastTheData("menu", "men\\menMask.bmp"),
+       { "Cannot load 1 of the menu's 231 pictures; the first: men\\menMask.bmp: Read beyond end of file [{game}/menu.dzd]" },
+       "menu > level 15 > ending"},
+      {"menu data missing", Missing("menu.dzd"),
+       { "Cannot load the menu's 231 pictures: File not found [{game}/menu.dzd]" },
+       "menu > level 15 > ending"},
+      {"menu data empty", Empty("menu.dzd"),
+       { "Cannot load 231 of the menu's 231 pictures; the first: fire1\\1.bmp: Read beyond end of file [{game}/menu.dzd]", "Cannot load 16 of 16 entries; the first: svitok\\0.bmp: Read beyond end of file [{game}/menu.dzd]" },
+       "menu > level 15 > ending"},
+      {"menu data truncated", Truncated("menu.dzd", 5000000),
+       { "Cannot load 90 of the menu's 231 pictures; the first: fire4\\7.bmp: Read beyond end of file [{game}/menu.dzd]", "Cannot load 16 of 16 entries; the first: svitok\\0.bmp: Read beyond end of file [{game}/menu.dzd]" },
+       "menu > level 15 > ending"},
+      {"menu data corrupt", Patched("menu.dzd", 0, kBM),
+       { "Cannot load 1 of the menu's 231 pictures; the first: fire1\\1.bmp: Bitmap image is not valid [{game}/menu.dzd]" },
+       kAll},
+      // Without the level archive the game screen shows, with nothing to find; Esc leads back.
+      {"level index missing", Missing("data1.dzi"),
+       { "File not found [{game}/data1.dzi]" },
+       "menu > level 1 > slot 3 loaded > level 15"},
+      {"level index empty", Empty("data1.dzi"),
+       { "The level archive holds no entries: no level can be played [{game}/data1.dzi]" },
+       "menu > level 1 > slot 3 loaded > level 15"},
+      {"level index truncated", Truncated("data1.dzi", 92 * 40 + 10),
+       { "Read beyond end of file [{game}/data1.dzi]", "Cannot load 3 of 3 entries; the first: lvl2\\config.txt is not in the archive: the level has no objects [{game}/data1.dzd]", "Cannot load 3 of 3 entries; the first: lvl15\\config.txt is not in the archive: the level has no objects [{game}/data1.dzd]" },
+       "menu > level 1 > level 2 > slot 3 loaded > level 15"},
+      {"level index corrupt", EntryPastTheData("data1", "lvl2\\BG.bmp"),
+       { "lvl2\\BG.bmp: Read beyond end of file [{game}/data1.dzd]" },
+       kAll},
+      {"level data missing", Missing("data1.dzd"),
+       { "File not found [{game}/data1.dzd]" },
+       "menu > level 1 > slot 3 loaded > level 15"},
+      {"level data empty", Empty("data1.dzd"),
+       { "Cannot load 3 of 3 entries; the first: lvl1\\config.txt: Read beyond end of file [{game}/data1.dzd]" },
+       "menu > level 1 > slot 3 loaded > level 15"},
+      {"level data truncated", Truncated("data1.dzd", 9000000),
+       { "Cannot load 3 of 3 entries; the first: lvl15\\config.txt: Read beyond end of file [{game}/data1.dzd]" },
+       "menu > level 1 > level 2 > a find on level 2 > slot 3 loaded > level 15"},
+      {"level data corrupt", Patched("data1.dzd", 0, kBM),
+       { "'XX6' is not a valid integer value [lvl1\\config.txt, line 1 ({game}/data1.dbi)]" },
+       "menu > level 1 > slot 3 loaded > level 15 > ending"},
+      {"level description missing", EntryMissing("data1", "lvl2\\config.txt"),
+       { "lvl2\\config.txt is not in the archive: the level has no objects [{game}/data1.dzd]" },
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+      {"level description empty", EntryEmpty("data1", "lvl2\\config.txt"),
+       { "lvl2\\config.txt is empty: the level has no objects [{game}/data1.dzd]" },
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+      // A description cut short is a level with fewer objects: nothing tells it from a whole one.
+      {"level description truncated", EntryTruncated("data1", "lvl2\\config.txt", 30),
+       {},
+       kAll},
+      {"level description corrupt", EntryPatched("data1", "lvl2\\config.txt", 0, "?"),
+       { "'?97' is not a valid integer value [lvl2\\config.txt, line 1 ({game}/data1.dbi)]" },
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+      {"background missing", EntryMissing("data1", "lvl2\\BG.bmp"),
+       { "lvl2\\BG.bmp is not in the archive [{game}/data1.dzd]" },
+       kAll},
+      {"background empty", EntryEmpty("data1", "lvl2\\BG.bmp"),
+       { "lvl2\\BG.bmp is empty [{game}/data1.dzd]" },
+       kAll},
+      {"background truncated", EntryTruncated("data1", "lvl2\\BG.bmp", 100000),
+       { "lvl2\\BG.bmp: Bitmap image is not valid [{game}/data1.dzd]" },
+       kAll},
+      {"background corrupt", EntryPatched("data1", "lvl2\\BG.bmp", 0, kBM),
+       { "lvl2\\BG.bmp: Bitmap image is not valid [{game}/data1.dzd]" },
+       kAll},
+      // Refused by the picture decoder's header limits before anything is allocated.
+      {"background with a giant header", EntryPatched("data1", "lvl2\\BG.bmp", 18, GiantHeader()),
+       { "lvl2\\BG.bmp: Bitmap image is not valid [{game}/data1.dzd]" },
+       kAll},
+      // Without its mask a level shows but no click finds anything.
+      {"mask missing", EntryMissing("data1", "lvl2\\mask.bmp"),
+       { "lvl2\\mask.bmp is not in the archive [{game}/data1.dzd]" },
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+      {"mask truncated", EntryTruncated("data1", "lvl2\\mask.bmp", 100000),
+       { "lvl2\\mask.bmp: Bitmap image is not valid [{game}/data1.dzd]" },
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+      {"mask corrupt", EntryPatched("data1", "lvl2\\mask.bmp", 0, kBM),
+       { "lvl2\\mask.bmp: Bitmap image is not valid [{game}/data1.dzd]" },
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+      // A missing frame is a find without that picture, as content may leave an object
+      // unanimated; a broken one is reported once a level.
+      {"frame missing", EntryMissing("data1", "lvl1\\0\\3.bmp"),
+       {},
+       kAll},
+      {"frame empty", EntryEmpty("data1", "lvl1\\0\\3.bmp"),
+       { "lvl1\\0\\3.bmp is empty [{game}/data1.dzd]" },
+       kAll},
+      {"frame truncated", EntryTruncated("data1", "lvl1\\0\\3.bmp", 100),
+       { "lvl1\\0\\3.bmp: Bitmap image is not valid [{game}/data1.dzd]" },
+       kAll},
+      {"frame corrupt", EntryPatched("data1", "lvl1\\0\\3.bmp", 0, kBM),
+       { "lvl1\\0\\3.bmp: Bitmap image is not valid [{game}/data1.dzd]" },
+       kAll},
+      {"scroll picture missing", EntryMissing("menu", "svitok\\5.bmp"),
+       { "svitok\\5.bmp is not in the archive [{game}/menu.dzd]" },
+       kAll},
+      {"scroll picture truncated", EntryTruncated("menu", "svitok\\5.bmp", 1000),
+       { "svitok\\5.bmp: Bitmap image is not valid [{game}/menu.dzd]" },
+       kAll},
+      {"scroll picture corrupt", EntryPatched("menu", "svitok\\5.bmp", 0, kBM),
+       { "svitok\\5.bmp: Bitmap image is not valid [{game}/menu.dzd]" },
+       kAll},
+      {"scroll mask corrupt", EntryPatched("menu", "svitok\\mask.bmp", 0, kBM),
+       { "svitok\\mask.bmp: Bitmap image is not valid [{game}/menu.dzd]" },
+       kAll},
+      {"menu mask missing", EntryMissing("menu", "men\\menMask.bmp"),
+       { "Cannot load 1 of the menu's 231 pictures; the first: men\\menMask.bmp is not in the archive [{game}/menu.dzd]" },
+       "menu > level 15 > ending"},
+      {"menu mask truncated", EntryTruncated("menu", "men\\menMask.bmp", 1000),
+       { "Cannot load 1 of the menu's 231 pictures; the first: men\\menMask.bmp: Bitmap image is not valid [{game}/menu.dzd]" },
+       "menu > level 15 > ending"},
+      {"menu background corrupt", EntryPatched("menu", "menuBack.bmp", 0, kBM),
+       { "Cannot load 1 of the menu's 231 pictures; the first: menuBack.bmp: Bitmap image is not valid [{game}/menu.dzd]" },
+       kAll},
+      {"menu fire frame empty", EntryEmpty("menu", "fire2\\7.bmp"),
+       { "Cannot load 1 of the menu's 231 pictures; the first: fire2\\7.bmp is empty [{game}/menu.dzd]" },
+       kAll},
+      // A cursor that cannot be loaded is not reported: the default arrow shows.
+      {"cursor missing", Missing("han.cur"),
+       {},
+       kAll},
+      {"cursor empty", Empty("han.cur"),
+       {},
+       kAll},
+      {"cursor truncated", Truncated("han.cur", 30),
+       {},
+       kAll},
+      {"cursor corrupt", Patched("han.cur", 0, "\xFF\xFF\xFF\xFF"),
+       {},
+       kAll},
+      {"menu music missing", Missing("sound/MENU.mp3"),
+       { "Cannot open file \"{game}/sound/MENU.mp3\". No such file or directory" },
+       kAll},
+      {"level music empty", Empty("sound/Forest.mp3"),
+       { "296 - The media file cannot be played: it is damaged, or its format or compression is not one this device plays. [{game}/sound/Forest.mp3]" },
+       kAll},
+      // Music, sounds and films cut short play what they hold.
+      {"level music truncated", Truncated("sound/Forest.mp3", 300),
+       {},
+       kAll},
+      {"level music corrupt", Text("sound/Forest.mp3", std::string(5000, 'x')),
+       { "296 - The media file cannot be played: it is damaged, or its format or compression is not one this device plays. [{game}/sound/Forest.mp3]" },
+       kAll},
+      {"object sound missing", FirstSound(Missing),
+       { "Cannot open file \"{game}/sound/derevo.wav\". No such file or directory" },
+       kAll},
+      {"object sound empty", FirstSound(Empty),
+       { "The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/derevo.wav]" },
+       kAll},
+      {"object sound truncated", FirstSound([](std::string f) { return Truncated(f, 30); }),
+       { "The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/derevo.wav]" },
+       kAll},
+      {"object sound corrupt", FirstSound([](std::string f) { return Patched(f, 0, "JUNK"); }),
+       { "The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/derevo.wav]" },
+       kAll},
+      {"level-complete sound missing", Missing("sound/d1.wav"),
+       { "Cannot open file \"{game}/sound/d1.wav\". No such file or directory" },
+       kAll},
+      {"level-complete sound corrupt", Patched("sound/d1.wav", 8, "JUNK"),
+       { "The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/d1.wav]" },
+       kAll},
+      {"opening film missing", Missing("Start_1.avi"),
+       { "The media file was not found. Check its name and its folder. [{game}/Start_1.avi]" },
+       kAll},
+      {"opening film empty", Empty("Start_1.avi"),
+       { "The media file cannot be played: it is damaged, or its format or compression is not one this device plays. [{game}/Start_1.avi]" },
+       kAll},
+      {"opening film truncated", Truncated("Start_1.avi", 20000),
+       {},
+       kAll},
+      {"opening film corrupt", Patched("Start_1.avi", 0, "JUNK"),
+       {},
+       kAll},
+      {"closing film missing", Missing("final_1.avi"),
+       { "The media file was not found. Check its name and its folder. [{game}/final_1.avi]" },
+       kAll},
+      {"closing film truncated", Truncated("final_1.avi", 20000),
+       {},
+       kAll},
+      // Slot 3 holds the save the play loads; a slot without a file is an empty row.
+      {"slot missing", Missing("slot3"),
+       {},
+       "menu > level 1 > level 2 > a find on level 2 > level 15 > ending"},
+      {"slot empty", Empty("slot3"),
+       { "List index out of bounds (0) [{game}/slot3]", "List index out of bounds (1) [{game}/slot3]" },
+       "menu > level 1 > level 2 > a find on level 2 > level 15 > ending"},
+      {"slot truncated", Text("slot3", "16.12.20"),
+       { "List index out of bounds (1) [{game}/slot3]" },
+       "menu > level 1 > level 2 > a find on level 2 > level 15 > ending"},
+      {"slot corrupt", Text("slot3", "16.12.2026\r\n\x01\xFEx\r\n1\r\n"),
+       { "'\x01\xD1\x8E" "x' is not a valid integer value [{game}/slot3]" },
+       "menu > level 1 > level 2 > a find on level 2 > level 15 > ending"},
+  };
+}
+
+class BadFiles : public testing::TestWithParam<BadFile> {};
+
+std::string Expanded(std::string text, const std::string& game) {
+  for (std::size_t at; (at = text.find("{game}")) != std::string::npos;) text.replace(at, 6, game);
+  return text;
+}
+
+TEST_P(BadFiles, AreReportedOnceNamingTheFileAndTheGameGoesOnWhereItCan) {
+  const BadFile& row = GetParam();
+  DemoFolder folder;
+  // A save at level 2 with nothing found, and one at level 1 that no step touches.
+  folder.Replace("slot3", fixture::Bytes("16.12.2026\r\n2\r\n"));
+  folder.Replace("slot0", fixture::Bytes("15.12.2026\r\n1\r\n1\r\n2\r\n"));
+  row.damage(folder);
+  fixture::Game game(folder.Path());
+  const std::string user_data = std::getenv("XDG_DATA_HOME");
+  const auto slots_before = fixture::SlotFiles(folder.Path(), user_data);
+
+  ShortPlay play(game);
+  const std::string reached = play.Run();
+
+  EXPECT_FALSE(play.TimedOut()) << "the play ran past " << kVirtualTimeBound << " ms of virtual time";
+  std::vector<std::string> expected;
+  for (const std::string& report : row.reports) expected.push_back(Expanded(report, folder.Path()));
+  EXPECT_EQ(play.Reports(), expected);
+  EXPECT_EQ(reached, row.reached);
+  EXPECT_EQ(fixture::SlotFiles(folder.Path(), user_data), slots_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BadFiles, testing::ValuesIn(Catalogue()),
+                         [](const testing::TestParamInfo<BadFile>& info) {
+                           std::string name;
+                           for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+TEST(BadFiles, TheUndamagedDemoFolderPlaysTheWholeShortWayWithoutAReport) {
+  DemoFolder folder;
+  folder.Replace("slot3", fixture::Bytes("16.12.2026\r\n2\r\n"));
+  fixture::Game game(folder.Path());
+  ShortPlay play(game);
+  EXPECT_EQ(play.Run(), kAll);
+  EXPECT_EQ(play.Reports(), std::vector<std::string>{});
+}
+
+}  // namespace
