@@ -68,7 +68,7 @@ void EntryPictures::Report(platform::Application& application) {
                                                  : "Cannot load " + std::to_string(fresh.size()) + " of " +
                                                        std::to_string(asked_) +
                                                        " entries; the first: " + fresh[0]->what;
-  application.ShowError(message, ArchiveDataFile(archive_name_));
+  application.ShowErrorOnce(message, ArchiveDataFile(archive_name_));
 }
 
 void ForgetReportedArchiveFaults() { reported_archive_faults.clear(); }

@@ -48,7 +48,7 @@ void TForm1::Anima(std::int32_t index) {
       LMDWaveComp1.LoadFromFile(state::ProgramDir + "\\sound\\" + object.SoundFile);
       LMDWaveComp1.Play();
     } catch (const std::exception& e) {
-      App().ReportException(e);
+      App().ReportExceptionOnce(e);
     }
   }
   DrawSvitok(true);

@@ -36,7 +36,7 @@ void TForm1::LevelCompleteCheck() {
     LMDWaveComp2.LoadFromFile(state::ProgramDir + "\\sound\\d" + std::to_string(state::CurrentLevel) + ".wav");
     LMDWaveComp2.Play();
   } catch (const std::exception& e) {
-    App().ReportException(e);
+    App().ReportExceptionOnce(e);
   }
   if (state::CurrentLevel == kLastLevel) {
     App().Pause(kPauseAfterLastLevel);

@@ -44,7 +44,7 @@ void TForm1::LoadLocac() {
   try {
     sound::PlayMusic(state::ProgramDir + "\\sound\\" + LevelMusic[state::CurrentLevel - 1]);
   } catch (const std::exception& e) {
-    App().ReportException(e);
+    App().ReportExceptionOnce(e);
   }
   // The table holds 36 objects; further lines are not objects.
   ObjectCount = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), state::kMaxObjects));
@@ -66,7 +66,7 @@ void TForm1::LoadLocac() {
       ObjectCount = i;
       e.SetFileName(platform::Cp1251ToUtf8(level + "\\config.txt, line " + std::to_string(i + 1) + " (" +
                                            state::ContentRoot + "data1.dbi)"));
-      App().ReportException(e);
+      App().ReportExceptionOnce(e);
       break;
     }
     if (state::RestorePending) LevelObjects[i].Found = state::RestoredFound[i];

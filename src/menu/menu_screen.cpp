@@ -102,7 +102,7 @@ void TForm2::FormShow() {
   try {
     sound::PlayMusic(MenuMusicPath());
   } catch (const std::exception& e) {
-    App().ReportException(e);
+    App().ReportExceptionOnce(e);
   }
 }
 

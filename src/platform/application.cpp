@@ -451,14 +451,29 @@ void Application::ReportException(const std::exception& e) {
   ShowError(e.what(), about_file ? about_file->FileName() : std::string());
 }
 
-void Application::ShowError(const std::string& utf8_message, const std::string& file) {
+void Application::ReportExceptionOnce(const std::exception& e) {
+  const auto* about_file = dynamic_cast<const Exception*>(&e);
+  ShowErrorOnce(e.what(), about_file ? about_file->FileName() : std::string());
+}
+
+void Application::ShowErrorOnce(const std::string& utf8_message, const std::string& file) {
+  if (shown_errors_.count(utf8_message + '\n' + file)) {
+    WriteErrorLine(utf8_message, file);
+    return;
+  }
+  ShowError(utf8_message, file);
+}
+
+void Application::WriteErrorLine(const std::string& utf8_message, const std::string& file) {
   if (file.empty())
     std::fprintf(stderr, "korvelna: %s\n", utf8_message.c_str());
   else
     std::fprintf(stderr, "korvelna: %s: %s\n", file.c_str(), utf8_message.c_str());
-  // A broken file met again and again (a sound at every find, the music at every showing of
-  // the menu) is shown once, not in a box at every meeting.
-  if (!shown_errors_.insert(utf8_message + '\n' + file).second) return;
+}
+
+void Application::ShowError(const std::string& utf8_message, const std::string& file) {
+  WriteErrorLine(utf8_message, file);
+  shown_errors_.insert(utf8_message + '\n' + file);
   error_log_.push_back(utf8_message);
   error_files_.push_back(file);
   error_box_->Push(utf8_message, file);

@@ -106,11 +106,16 @@ class Application {
   void InstallCursor(CursorId id, std::shared_ptr<const CursorImage> cursor);
   std::shared_ptr<const CursorImage> InstalledCursor(CursorId id) const;
 
-  // The error report: a modal box over the picture, also written to standard error. A report
-  // the same as one shown before (message and file) goes to standard error only.
+  // The error report: a modal box over the picture, also written to standard error.
   void ReportException(const std::exception& e);
   // `file` (optional) names the file the message is about, shown beneath it.
   void ShowError(const std::string& utf8_message, const std::string& file = "");
+  // The same for a broken file the game meets again and again by itself (a sound at every
+  // find, the music at every showing of the menu): a report the same as one shown before
+  // (message and file) goes to standard error only, so it is shown once and not in a box at
+  // every meeting. What the player asked for (a save, a load) is always reported in full.
+  void ReportExceptionOnce(const std::exception& e);
+  void ShowErrorOnce(const std::string& utf8_message, const std::string& file = "");
   bool ErrorShowing() const;
   // Every message shown since the start, oldest first.
   const std::vector<std::string>& ErrorLog() const { return error_log_; }
@@ -120,6 +125,8 @@ class Application {
   static constexpr std::uint32_t kTransitionMs = 1000;
 
  private:
+  // One line on standard error for every report, shown in a box or not.
+  static void WriteErrorLine(const std::string& utf8_message, const std::string& file);
   friend class Form;
   friend class Timer;
 

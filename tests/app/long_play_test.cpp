@@ -152,7 +152,9 @@ TEST(LongPlay, GamesOneAfterTheOtherKeepMemoryFilesAndThreadsLevel) {
   std::cout << figures.str() << "\n";
   RecordProperty("figures", figures.str());
 
-  if (kResidentMemoryMeans) EXPECT_LT(std::abs(last.rss_kb - first.rss_kb), first.rss_kb / 20) << figures.str();
+  if (kResidentMemoryMeans) {
+    EXPECT_LT(std::abs(last.rss_kb - first.rss_kb), first.rss_kb / 20) << figures.str();
+  }
   EXPECT_EQ(last.fds, first.fds) << figures.str();
   EXPECT_EQ(last.threads, first.threads) << figures.str();
   // The archives stay open until the next start or the process's end, and the font library

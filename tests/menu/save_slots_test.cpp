@@ -278,10 +278,16 @@ TEST(SaveSlots, ASaveIntoAReadOnlySlotFileIsReportedAndLeavesTheOldFileAndItsRow
   SlotGame s(folder);
   s.PlayLevel(1);
   s.SaveInto(5);
-  EXPECT_EQ(s.game.Errors(), (std::vector<std::string>{"Cannot create file \"" + SlotPath(folder, 5).string() +
-                                                       "\". Permission denied"}));
+  const std::string refused = "Cannot create file \"" + SlotPath(folder, 5).string() + "\". Permission denied";
+  EXPECT_EQ(s.game.Errors(), (std::vector<std::string>{refused}));
   EXPECT_EQ(ReadFile(SlotPath(folder, 5)), "old\r\n2\r\n");
   EXPECT_EQ(Row(5), "old");
+
+  // The player tries again: the save fails again, and says so again.
+  s.game.Do("key enter");
+  menu_fixture::Click(s.game, fixture::kMenuConfirm);
+  EXPECT_EQ(s.game.Errors(), (std::vector<std::string>{refused, refused}));
+  EXPECT_EQ(ReadFile(SlotPath(folder, 5)), "old\r\n2\r\n");
 }
 
 TEST(SaveSlots, AReadOnlyGameFolderSendsSavesToTheUsersDataFolderWhereTheyAreReadFirst) {
