@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <istream>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -84,6 +85,15 @@ const char* ReplayDriver::Usage() {
          "  pixel X Y        print 'pixel X Y RRGGBB' of the picture a player sees\n"
          "  state            print the game's state as one JSON object\n"
          "  quit             end the run\n";
+}
+
+void ReplayDriver::SetScript(std::istream& script) {
+  SetSource([&script]() -> std::optional<std::string> {
+    std::string line;
+    if (!std::getline(script, line)) return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  });
 }
 
 void ReplayDriver::Do(const std::string& line) {

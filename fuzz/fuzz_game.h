@@ -1,0 +1,48 @@
+// The real game on the headless desktop over a small game folder, started once and reused
+// input after input: starting a game takes far longer than loading a level or a slot, which
+// is what the targets exercise.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/application.h"
+#include "support/game_fixture.h"
+
+namespace fuzz {
+
+class FuzzGame {
+ public:
+  // Every level 1 to 15 has a background, a mask with a few objects' regions, their frames and
+  // a description of three objects; the pictures are small, so that a level loads quickly.
+  FuzzGame();
+
+  // Rewrites the level archive with level 1's description replaced by these bytes and opens it
+  // anew, as the game form's creation does.
+  void ReplaceLevelDescription(std::span<const std::uint8_t> config);
+
+  // To be called before each input: after every kInputsPerGame inputs the game starts anew,
+  // so that what the headless desktop records of each one (its media commands, the error
+  // log) cannot pile up over a campaign of millions.
+  void NextInput();
+  static constexpr int kInputsPerGame = 5000;
+
+  platform::Application& App() { return game_->session.application; }
+  const fixture::GameFolder& Folder() const { return folder_; }
+  // The replay runner's state report.
+  std::string Describe() { return game_->session.report.Describe(); }
+  // Closes every error report that shows, as a player would with Enter, so that none waits
+  // in front of the next input's.
+  void DismissErrors();
+
+ private:
+  void WriteLevelArchive(std::span<const std::uint8_t> level1_config);
+
+  fixture::GameFolder folder_;
+  std::optional<fixture::Game> game_;
+  int inputs_ = 0;
+};
+
+}  // namespace fuzz

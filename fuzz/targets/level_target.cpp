@@ -1,0 +1,25 @@
+// A level description read as the game reads one: the level archive's "lvl1\config.txt" is the
+// input, and TForm1::LoadLocac loads level 1 from it; then the scroll's list shows the objects'
+// names and the replay runner's state report describes them.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_game.h"
+#include "game/game_screen.h"
+#include "state/game_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static fuzz::FuzzGame game;
+  game.NextInput();
+  game.ReplaceLevelDescription(std::span(data, size));
+  platform::Application& application = game.App();
+  state::CurrentLevel = 1;
+  application.Guarded([] { game::Form1->LoadLocac(); });
+  application.Guarded([] {
+    game::ScrollFrame = 15;
+    game::Form1->DrawSvitok(true);
+  });
+  (void)game.Describe();
+  game.DismissErrors();
+  return 0;
+}
