@@ -1,5 +1,6 @@
 #include "fuzz_game.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kLevels = 15;
 // Three objects, as the demo describes them: a colour name, a number, a shared list entry.
+// They are never found here, so they have no frames.
 constexpr const char* kDescription =
     "10|10|clRed|none|Bell|none|\r\n"
     "40|10|$00FF00|none|Cup|Cups|\r\n"
@@ -37,6 +39,9 @@ fixture::GameFolder SmallGameFolder() {
   return folder;
 }
 
+// The game that ends when the process does.
+FuzzGame* game_to_end = nullptr;
+
 }  // namespace
 
 FuzzGame::FuzzGame() : folder_(SmallGameFolder()) {}
@@ -45,35 +50,42 @@ void FuzzGame::NextInput() {
   if (game_ && inputs_++ < kInputsPerGame) return;
   inputs_ = 0;
   game_.reset();
-  WriteLevelArchive(std::span(reinterpret_cast<const std::uint8_t*>(kDescription), std::strlen(kDescription)));
+  WriteLevelArchive(kLevels, std::span(reinterpret_cast<const std::uint8_t*>(kDescription), std::strlen(kDescription)));
   game_.emplace(folder_);
   game_->Start();
+  // The game must end before the platform's own statics, which its start created and its end
+  // still uses; a handler registered after them runs before they go.
+  if (!game_to_end) {
+    game_to_end = this;
+    std::atexit([] { game_to_end->game_.reset(); });
+  }
 }
 
-void FuzzGame::WriteLevelArchive(std::span<const std::uint8_t> level1_config) {
-  archive::ArchiveWriter writer(folder_.Path() + "/data1.dbi");
-  platform::Picture mask = Solid(64, 48, platform::kWhite);
-  mask.FillRect(platform::Rect{10, 10, 20, 20}, 0x0000FF);
-  mask.FillRect(platform::Rect{40, 10, 20, 20}, 0x00FF00);
-  mask.FillRect(platform::Rect{40, 30, 20, 10}, 0xFF0000);
-  const auto mask_bmp = Bmp(mask);
-  const auto background = Bmp(Solid(64, 48, fixture::kSceneColor));
-  const auto frame = Bmp(Solid(20, 20, platform::kSpriteKeyColor));
+void FuzzGame::WriteLevelArchive(int levels, std::span<const std::uint8_t> level1_config) {
+  // The pictures every level shares, encoded once.
+  static const auto background = Bmp(Solid(16, 12, fixture::kSceneColor));
+  static const auto mask = [] {
+    platform::Picture picture = Solid(16, 12, platform::kWhite);
+    picture.FillRect(platform::Rect{2, 2, 4, 4}, 0x0000FF);
+    picture.FillRect(platform::Rect{8, 2, 4, 4}, 0x00FF00);
+    picture.FillRect(platform::Rect{8, 8, 4, 2}, 0xFF0000);
+    return Bmp(picture);
+  }();
   const std::span<const std::uint8_t> description(reinterpret_cast<const std::uint8_t*>(kDescription),
                                                   std::strlen(kDescription));
-  for (int level = 1; level <= kLevels; ++level) {
+  archive::ArchiveWriter writer(folder_.Path() + "/data1.dbi");
+  for (int level = 1; level <= levels; ++level) {
     const std::string prefix = "lvl" + std::to_string(level) + "\\";
     writer.Add(prefix + "config.txt", level == 1 ? level1_config : description);
     writer.Add(prefix + "BG.bmp", background);
-    writer.Add(prefix + "mask.bmp", mask_bmp);
-    for (int object = 0; object < 3; ++object)
-      for (int k = 0; k < 6; ++k) writer.Add(prefix + std::to_string(object) + "\\" + std::to_string(k) + ".bmp", frame);
+    writer.Add(prefix + "mask.bmp", mask);
   }
   writer.Finish();
 }
 
 void FuzzGame::ReplaceLevelDescription(std::span<const std::uint8_t> config) {
-  WriteLevelArchive(config);
+  // Level 1 alone: the others are not loaded here, and every byte written costs time.
+  WriteLevelArchive(1, config);
   state::LevelArchive = std::make_unique<archive::TDZFile>();
   state::LevelArchive->Open(state::ContentRoot + "data1.dbi");
 }

@@ -15,8 +15,8 @@ namespace fuzz {
 
 class FuzzGame {
  public:
-  // Every level 1 to 15 has a background, a mask with a few objects' regions, their frames and
-  // a description of three objects; the pictures are small, so that a level loads quickly.
+  // Every level 1 to 15 has a background, a mask with a few objects' regions and a description
+  // of three objects; the pictures are small, so that a level loads quickly.
   FuzzGame();
 
   // Rewrites the level archive with level 1's description replaced by these bytes and opens it
@@ -38,7 +38,8 @@ class FuzzGame {
   void DismissErrors();
 
  private:
-  void WriteLevelArchive(std::span<const std::uint8_t> level1_config);
+  // The level archive with levels 1 to `levels`.
+  void WriteLevelArchive(int levels, std::span<const std::uint8_t> level1_config);
 
   fixture::GameFolder folder_;
   std::optional<fixture::Game> game_;

@@ -27,4 +27,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=suppressions=$here/../scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The files each input is written to, in memory where the system offers it.
+[[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
 exec "$build/fuzz/fuzz_$target" "${options[@]}" "$@" "${inputs[@]}"

@@ -1,6 +1,6 @@
 // A level description read as the game reads one: the level archive's "lvl1\config.txt" is the
-// input, and TForm1::LoadLocac loads level 1 from it; then the scroll's list shows the objects'
-// names and the replay runner's state report describes them.
+// input, and TForm1::LoadLocac loads level 1 from it; then the open scroll's list is drawn with
+// the objects' names and the replay runner's state report describes them.
 #include <cstddef>
 #include <cstdint>
 
@@ -15,10 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::Application& application = game.App();
   state::CurrentLevel = 1;
   application.Guarded([] { game::Form1->LoadLocac(); });
-  application.Guarded([] {
-    game::ScrollFrame = 15;
-    game::Form1->DrawSvitok(true);
-  });
+  // The list of names as the open scroll shows it.
+  application.Guarded([] { game::Form1->shovText(); });
   (void)game.Describe();
   game.DismissErrors();
   return 0;

@@ -215,12 +215,15 @@ bool ReplayDriver::Key(const std::string& name) {
 }
 
 void ReplayDriver::Shot(const std::string& file) {
-  Picture frame;
-  app_.ComposeFrame(frame);
-  const auto bytes = EncodeBmp24(frame);
   const std::string path = output_dir_ + "/" + file;
   std::ofstream outfile(path, std::ios::binary);
-  outfile.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  // A picture that cannot be written is not worth composing and encoding.
+  if (outfile) {
+    Picture frame;
+    app_.ComposeFrame(frame);
+    const auto bytes = EncodeBmp24(frame);
+    outfile.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
   if (!outfile) std::fprintf(stderr, "korvelna-replay: cannot write %s\n", path.c_str());
 }
 
