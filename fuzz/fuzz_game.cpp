@@ -39,26 +39,24 @@ fixture::GameFolder SmallGameFolder() {
   return folder;
 }
 
-// The game that ends when the process does.
-FuzzGame* game_to_end = nullptr;
-
 }  // namespace
 
-FuzzGame::FuzzGame() : folder_(SmallGameFolder()) {}
-
-void FuzzGame::NextInput() {
-  if (game_ && inputs_++ < kInputsPerGame) return;
-  inputs_ = 0;
-  game_.reset();
+FuzzGame::FuzzGame() : folder_(SmallGameFolder()) {
   WriteLevelArchive(kLevels, std::span(reinterpret_cast<const std::uint8_t*>(kDescription), std::strlen(kDescription)));
   game_.emplace(folder_);
   game_->Start();
-  // The game must end before the platform's own statics, which its start created and its end
-  // still uses; a handler registered after them runs before they go.
-  if (!game_to_end) {
-    game_to_end = this;
-    std::atexit([] { game_to_end->game_.reset(); });
-  }
+}
+
+FuzzGame& TheFuzzGame() {
+  static FuzzGame game;
+  // The game must end before the platform's own statics, which it creates as it plays and
+  // its end still uses; a handler registered after them runs before they go.
+  static const bool ends_first = [] {
+    std::atexit([] { game.End(); });
+    return true;
+  }();
+  (void)ends_first;
+  return game;
 }
 
 void FuzzGame::WriteLevelArchive(int levels, std::span<const std::uint8_t> level1_config) {

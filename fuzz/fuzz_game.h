@@ -1,6 +1,8 @@
 // The real game on the headless desktop over a small game folder, started once and reused
 // input after input: starting a game takes far longer than loading a level or a slot, which
-// is what the targets exercise.
+// is what the targets exercise. What the headless desktop records of each input (its media
+// commands, the error log) stays with the game: a few hundred bytes an input, well inside
+// libFuzzer's memory limit over a campaign of a million.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -23,16 +25,12 @@ class FuzzGame {
   // anew, as the game form's creation does.
   void ReplaceLevelDescription(std::span<const std::uint8_t> config);
 
-  // To be called before each input: after every kInputsPerGame inputs the game starts anew,
-  // so that what the headless desktop records of each one (its media commands, the error
-  // log) cannot pile up over a campaign of millions.
-  void NextInput();
-  static constexpr int kInputsPerGame = 5000;
-
   platform::Application& App() { return game_->session.application; }
   const fixture::GameFolder& Folder() const { return folder_; }
   // The replay runner's state report.
   std::string Describe() { return game_->session.report.Describe(); }
+  // Ends the game; nothing else may be called afterwards.
+  void End() { game_.reset(); }
   // Closes every error report that shows, as a player would with Enter, so that none waits
   // in front of the next input's.
   void DismissErrors();
@@ -43,7 +41,10 @@ class FuzzGame {
 
   fixture::GameFolder folder_;
   std::optional<fixture::Game> game_;
-  int inputs_ = 0;
 };
+
+// The one game of the process, started at the first call: from LLVMFuzzerInitialize, so that
+// the start is not counted against the first input's time.
+FuzzGame& TheFuzzGame();
 
 }  // namespace fuzz

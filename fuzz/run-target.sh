@@ -17,7 +17,11 @@ options=(-runs="$runs" -timeout=2 -rss_limit_mb=2048 -malloc_limit_mb=2048 -prin
 case $target in
   # The game writes every error it reports to standard error, thousands a second here;
   # libFuzzer's own output and the sanitizers' reports still show.
-  level | slot | replay) options+=(-close_fd_mask=2) ;;
+  replay) options+=(-close_fd_mask=2) ;;
+  # These keep one game across inputs, and every input adds to what it records (its error
+  # log, its media commands), so libFuzzer would take each for a leak and scan the whole heap
+  # after it. LeakSanitizer checks the whole campaign at its end instead.
+  level | slot) options+=(-close_fd_mask=2 -detect_leaks=0) ;;
 esac
 
 inputs=("$corpus" "$here/seeds/$target")

@@ -8,9 +8,13 @@
 #include "game/game_screen.h"
 #include "state/game_state.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::TheFuzzGame();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static fuzz::FuzzGame game;
-  game.NextInput();
+  fuzz::FuzzGame& game = fuzz::TheFuzzGame();
   game.ReplaceLevelDescription(std::span(data, size));
   platform::Application& application = game.App();
   state::CurrentLevel = 1;

@@ -10,9 +10,13 @@
 #include "menu/menu_screen.h"
 #include "state/game_state.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::TheFuzzGame();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static fuzz::FuzzGame game;
-  game.NextInput();
+  fuzz::FuzzGame& game = fuzz::TheFuzzGame();
   game.Folder().Dir().WriteFile("slot0", std::vector<std::uint8_t>(data, data + size));
   platform::Application& application = game.App();
   // Each input starts from the menu, so that a load shows the game screen anew.
