@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # hot path and its reference meet the same load on a shared machine.
 BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true
 
-.PHONY: all build deps run test soak bench sanitize clean
+.PHONY: all build deps run test soak bench sanitize fuzz clean
 
 all: build
 
@@ -53,9 +53,24 @@ sanitize: deps
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
+# The fuzz targets (fuzz/README.md) built with clang and libFuzzer in a build folder of their
+# own, then each run for FUZZ_RUNS inputs over its corpus, seeds and regression inputs.
+FUZZ_DIR ?= build-fuzz
+FUZZ_RUNS ?= 100000
+FUZZ_TARGETS ?= archive level slot replay bmp cursor
+
+fuzz:
+	bash scripts/install-deps.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELNA_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	for target in $(FUZZ_TARGETS); do \
+	  bash fuzz/run-target.sh $(FUZZ_DIR) $$target $(FUZZ_RUNS) || exit 1; \
+	done
+
 bench: deps
 	$(MAKE) build
 	$(BUILD_DIR)/bin/korvelna_bench $(BENCH_FLAGS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

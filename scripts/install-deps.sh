@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Korvelna needs.
 # Does nothing when all of them are present. Without root it prints the command to run.
+# `install-deps.sh fuzz` adds what `make fuzz` needs besides: clang with libFuzzer and the
+# symbolizer for its reports. The game and its tests never need them.
 set -euo pipefail
 
 PACKAGES=(
@@ -18,6 +20,12 @@ PACKAGES=(
   # end-to-end tests under a virtual display
   xvfb xauth xdotool imagemagick
 )
+
+case "${1:-}" in
+  "") ;;
+  fuzz) PACKAGES+=(clang-14 libclang-rt-14-dev llvm-14) ;;
+  *) echo "usage: $0 [fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -58,4 +58,23 @@ TEST(ReplayDriver, LinesAreTakenInsideANestedLoopAndTimeRunsThere) {
   EXPECT_FALSE(driver.Malformed());
 }
 
+// A script as korvelna-replay reads it: CR LF line ends, and a shot that cannot be written
+// is reported without ending the run.
+TEST(ReplayDriver, ScriptLinesLoseTheirCarriageReturnAndAnUnwritableShotIsSkipped) {
+  platform::HeadlessBackend desktop;
+  Application app(desktop);
+  std::ostringstream out;
+  platform::ReplayDriver driver(app, desktop, out);
+  std::istringstream script("wait 200\r\nshot frame.bmp\r\npixel 0 0\r\nwait 50\r\n");
+  driver.SetScript(script);
+  driver.SetOutputDirectory("/nonexistent-korvelna-shots");
+  auto& form = app.CreateForm<WaitingForm>();
+  form.SetClientColor(platform::RGB(4, 5, 6));
+  app.Run();
+
+  EXPECT_FALSE(driver.Malformed()) << driver.MalformedMessage();
+  EXPECT_EQ(out.str(), "pixel 0 0 040506\n");
+  EXPECT_EQ(desktop.NowMs(), 250u);
+}
+
 }  // namespace

@@ -95,12 +95,7 @@ int main(int argc, char** argv) {
 
   app::ReplaySession session(*game_cp1251, screen, std::cout);
   session.driver.SetOutputDirectory(out);
-  session.driver.SetSource([in]() -> std::optional<std::string> {
-    std::string line;
-    if (!std::getline(*in, line)) return std::nullopt;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-  });
+  session.driver.SetScript(*in);
   session.Run();
   if (session.driver.Malformed()) {
     std::fprintf(stderr, "korvelna-replay: %s\n", session.driver.MalformedMessage().c_str());

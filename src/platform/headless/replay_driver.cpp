@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <istream>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -84,6 +85,15 @@ const char* ReplayDriver::Usage() {
          "  pixel X Y        print 'pixel X Y RRGGBB' of the picture a player sees\n"
          "  state            print the game's state as one JSON object\n"
          "  quit             end the run\n";
+}
+
+void ReplayDriver::SetScript(std::istream& script) {
+  SetSource([&script]() -> std::optional<std::string> {
+    std::string line;
+    if (!std::getline(script, line)) return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  });
 }
 
 void ReplayDriver::Do(const std::string& line) {
@@ -205,12 +215,15 @@ bool ReplayDriver::Key(const std::string& name) {
 }
 
 void ReplayDriver::Shot(const std::string& file) {
-  Picture frame;
-  app_.ComposeFrame(frame);
-  const auto bytes = EncodeBmp24(frame);
   const std::string path = output_dir_ + "/" + file;
   std::ofstream outfile(path, std::ios::binary);
-  outfile.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  // A picture that cannot be written is not worth composing and encoding.
+  if (outfile) {
+    Picture frame;
+    app_.ComposeFrame(frame);
+    const auto bytes = EncodeBmp24(frame);
+    outfile.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
   if (!outfile) std::fprintf(stderr, "korvelna-replay: cannot write %s\n", path.c_str());
 }
 

@@ -26,6 +26,9 @@ class ReplayDriver {
   // Where lines come from once the queue is empty; its end ends the run. Without a
   // source (tests), an empty queue lets time pass to the next timer tick.
   void SetSource(std::function<std::optional<std::string>()> next_line) { source_ = std::move(next_line); }
+  // The lines of a script file as the source, a CR before each line's end dropped. The stream
+  // must outlive the run.
+  void SetScript(std::istream& script);
   // The JSON object that `state` prints.
   void SetStateProvider(std::function<std::string()> state_json) { state_json_ = std::move(state_json); }
   void SetOutputDirectory(std::string dir) { output_dir_ = std::move(dir); }
