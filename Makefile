@@ -63,7 +63,7 @@ fuzz:
 	bash scripts/install-deps.sh fuzz
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELNA_FUZZ=ON \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	$(SANITIZER_ENV) cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	for target in $(FUZZ_TARGETS); do \
 	  bash fuzz/run-target.sh $(FUZZ_DIR) $$target $(FUZZ_RUNS) || exit 1; \
 	done
