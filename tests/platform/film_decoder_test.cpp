@@ -14,11 +14,11 @@ namespace {
 
 TEST(FilmDecoderLimits, APictureSizeBeyondTheLargestSideIsRefusedAndTheRealOneOpens) {
   fixture::TempDir dir;
-  fixture::FilmSpec spec;
-  spec.width = 64;
-  spec.height = 48;
-  spec.frames = 2;
-  const auto film = fixture::EncodeFilm(spec);
+  fixture::FilmSpec shape;
+  shape.width = 64;
+  shape.height = 48;
+  shape.frames = 2;
+  const auto film = fixture::EncodeFilm(shape);
   dir.WriteFile("real.avi", film);
   dir.WriteFile("huge.avi", fixture::WithClaimedPictureSize(film, 60000, 60000));
   dir.WriteFile("wide.avi", fixture::WithClaimedPictureSize(film, 16385, 48));
