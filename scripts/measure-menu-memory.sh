@@ -2,7 +2,10 @@
 # The game's resident memory once the menu shows, on the demo content, against what it
 # cannot do without: the bytes of the decoded pictures it holds (the menu's 231 and the
 # game screen's 16 scroll frames, 4 bytes a pixel) plus the resident size of an empty SDL
-# program with the same libraries and a window. Goal: at most 1.25 times.
+# program with the same libraries and a window that shows its frames as the game does,
+# through a texture. Goal: at most 1.25 times. Without a GPU, drawing a texture costs
+# that program some 16 MB of the software rasteriser's memory more than clearing its window
+# does; the ratio against the cleared window is printed beside it.
 #
 #   scripts/measure-menu-memory.sh [BUILD_DIR]     (default: build; needs Xvfb and xdotool)
 set -euo pipefail
@@ -30,6 +33,7 @@ export DISPLAY="$display" SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
 
 baseline_kb=$("$probe")
+cleared_kb=$("$probe" --clear-only)
 
 (cd "$game_dir" && exec ./korvelna) &
 game=$!
@@ -66,10 +70,12 @@ print(total)
 PY
 )
 
-awk -v game="$game_kb" -v base="$baseline_kb" -v pics="$pictures_bytes" 'BEGIN {
+awk -v game="$game_kb" -v base="$baseline_kb" -v cleared="$cleared_kb" -v pics="$pictures_bytes" 'BEGIN {
   pics_kb = pics / 1024
   printf "game, menu showing:            %8.1f MB resident\n", game / 1024
   printf "decoded pictures it holds:     %8.1f MB (247 pictures)\n", pics_kb / 1024
-  printf "empty SDL program, one window: %8.1f MB resident\n", base / 1024
-  printf "ratio: %.2fx (goal 1.25x)\n", game / (pics_kb + base)
+  printf "empty SDL program, one window: %8.1f MB resident (%.1f MB with the window only cleared)\n",
+         base / 1024, cleared / 1024
+  printf "ratio: %.2fx (goal 1.25x; %.2fx against the cleared window)\n", game / (pics_kb + base),
+         game / (pics_kb + cleared)
 }'

@@ -76,7 +76,10 @@ std::span<const std::uint8_t> ReadAheadFile::ReadIntoKeptBuffer(std::uint64_t of
   const bool kept = offset >= kept_start_ && (offset + count <= kept_end || (kept_reached_end_ && offset <= kept_end));
   if (!kept) {
     const std::size_t wanted = std::max(count, kKeptReadAhead);
-    if (wanted > kept_capacity_) {
+    // A buffer grown for one large entry goes back to the read-ahead size at the next
+    // small read: a data file that once served a screen-sized picture does not hold that
+    // much memory for the rest of the game.
+    if (wanted > kept_capacity_ || (wanted == kKeptReadAhead && kept_capacity_ > kKeptReadAhead)) {
       // Not cleared: every byte handed out is read first.
       kept_ = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
       kept_capacity_ = wanted;

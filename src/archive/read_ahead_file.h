@@ -41,7 +41,8 @@ class ReadAheadFile {
 
   // Reads up to count bytes from offset into a buffer the file keeps for the next such read,
   // and moves the position past them: one system call for a whole entry, and no new memory
-  // for an entry no larger than one read before. A read takes at least kKeptReadAhead bytes,
+  // for an entry no larger than one read before, until a small read gives a buffer grown for
+  // a large entry back. A read takes at least kKeptReadAhead bytes,
   // so the small entries that follow it (the menu's fire frames lie one after the other) are
   // handed out from the same read. Fewer bytes only where the file ends; they stay valid
   // until the next call. Raises EInOutError when the system fails the read.

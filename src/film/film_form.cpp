@@ -1,6 +1,7 @@
 #include "film/film_form.h"
 
 #include "platform/application.h"
+#include "platform/freed_memory.h"
 
 namespace film {
 
@@ -55,6 +56,8 @@ void PlayFilm(platform::Form& owner, const std::string& cp1251_path) {
   form->MediaPlayer1->Play();
   TVidForm* shown = form.get();
   app.RunUntil([shown] { return !shown->Visible(); });
+  form.reset();
+  platform::ReturnFreedMemoryToSystem();
 }
 
 }  // namespace film

@@ -62,7 +62,7 @@ void Application::PlaceOnTop(Form& form) {
 }
 
 void Application::ForgetForm(Form& form) {
-  if (transition_ && transition_->form == &form) transition_.reset();
+  if (transition_ && transition_->form == &form) EndTransition();
   if (main_form_ == &form) main_form_ = nullptr;
   const auto shown = std::find(z_order_.begin(), z_order_.end(), &form);
   if (shown == z_order_.end()) return;
@@ -89,10 +89,13 @@ void Application::ShowForm(Form& form) {
   MarkFrameChanged();
   UpdateCursor();
   auto start_transition = [&] {
-    if (!seen_before || !form.show_transition_ || !form.visible_) return;
-    std::swap(transition_from_, snapshot_);
-    transition_ = Transition{&form, form.show_transition_, Now()};
-    started_transitions_.push_back(form.show_transition_->Name());
+    if (seen_before && form.show_transition_ && form.visible_) {
+      std::swap(transition_from_, snapshot_);
+      transition_ = Transition{&form, form.show_transition_, Now()};
+      started_transitions_.push_back(form.show_transition_->Name());
+    }
+    // The picture before the showing is kept only while a transition draws from it.
+    snapshot_ = Picture();
   };
   // An exception in the show handler travels on to whoever showed the form; the form is
   // showing all the same, with its transition.
@@ -112,7 +115,7 @@ void Application::HideForm(Form& form) {
   form.pressed_ = false;
   form.captured_ = nullptr;
   z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), &form), z_order_.end());
-  if (transition_ && transition_->form == &form) transition_.reset();
+  if (transition_ && transition_->form == &form) EndTransition();
   MarkFrameChanged();
   UpdateCursor();
   form.FormHide();
@@ -400,9 +403,16 @@ void Application::ComposeScreen(Picture& out) {
     }
     transition_->effect->Draw(transition_from_, *to, progress, out);
   } else {
-    transition_.reset();
+    if (transition_) EndTransition();
     top->DrawWindow(out);
   }
+}
+
+void Application::EndTransition() {
+  transition_.reset();
+  // Two screens' worth of pixels that the next transition takes afresh.
+  transition_from_ = Picture();
+  transition_to_ = Picture();
 }
 
 void Application::PresentIfChanged() {

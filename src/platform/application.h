@@ -183,6 +183,7 @@ class Application {
     std::shared_ptr<const TransitionEffect> effect;
     std::uint64_t start_ms = 0;
   };
+  void EndTransition();
   std::optional<Transition> transition_;
   Picture transition_from_;  // the picture the running transition starts from
   Picture snapshot_;         // the picture before a showing, which may become the above

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,12 +21,48 @@ Uint32 SdlFormatOf(PixelFormat format) {
   return format == PixelFormat::Bits32 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGR24;
 }
 
-SDL_Surface* NewSurface(int width, int height, PixelFormat format) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SdlFormatOf(format));
-  if (!s) throw Exception(std::string("Out of memory for a picture: ") + SDL_GetError());
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-  SDL_FillRect(s, nullptr, 0);
+// A blank picture of a screen's size takes its pixels straight from the system as zero
+// pages, which cost no memory until something is drawn on them: a form that has not shown
+// yet, or the game's back buffer while the menu shows, holds nothing.
+constexpr std::size_t kMappedPixelsFrom = std::size_t{1} << 20;
+// Marks (in SDL's user data) a surface whose pixels are such a mapping, for FreeSurface.
+const char kMappedPixels = 0;
+
+SDL_Surface* NewMappedSurface(int width, int height, PixelFormat format) {
+  const int bytes_per_pixel = format == PixelFormat::Bits32 ? 4 : 3;
+  const int pitch = (width * bytes_per_pixel + 3) & ~3;
+  const std::size_t size = static_cast<std::size_t>(pitch) * height;
+  if (size < kMappedPixelsFrom) return nullptr;
+  void* pixels = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) return nullptr;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, bytes_per_pixel * 8, pitch, SdlFormatOf(format));
+  if (!s) {
+    munmap(pixels, size);
+    return nullptr;
+  }
+  s->userdata = const_cast<char*>(&kMappedPixels);
   return s;
+}
+
+SDL_Surface* NewSurface(int width, int height, PixelFormat format) {
+  SDL_Surface* s = NewMappedSurface(width, height, format);
+  if (!s) {
+    s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SdlFormatOf(format));
+    if (!s) throw Exception(std::string("Out of memory for a picture: ") + SDL_GetError());
+    SDL_FillRect(s, nullptr, 0);
+  }
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  return s;
+}
+
+void FreeSurface(SDL_Surface* s) {
+  if (!s) return;
+  if (s->userdata != &kMappedPixels) return SDL_FreeSurface(s);
+  void* pixels = s->pixels;
+  const std::size_t size = static_cast<std::size_t>(s->pitch) * s->h;
+  SDL_FreeSurface(s);  // made from our pixels, so it leaves them
+  munmap(pixels, size);
 }
 
 SDL_Rect ToSdl(const Rect& r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
@@ -34,9 +71,7 @@ SDL_Rect ToSdl(const Rect& r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
 
 Picture::Picture() = default;
 
-Picture::~Picture() {
-  if (surface_) SDL_FreeSurface(surface_);
-}
+Picture::~Picture() { FreeSurface(surface_); }
 
 Picture::Picture(Picture&& other) noexcept : surface_(other.surface_), format_(other.format_) {
   other.surface_ = nullptr;
@@ -52,7 +87,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
 }
 
 void Picture::Adopt(SDL_Surface* surface) {
-  if (surface_) SDL_FreeSurface(surface_);
+  FreeSurface(surface_);
   surface_ = surface;
   if (surface_) SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
 }
