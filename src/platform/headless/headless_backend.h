@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,7 +41,7 @@ class HeadlessBackend : public Backend {
   };
   const std::vector<WavePlay>& WavePlays() const { return wave_plays_; }
   // Every command of the media-control layer, in order.
-  const std::vector<MediaCommandRecord>& MediaCommands() const { return media_commands_; }
+  const std::deque<MediaCommandRecord>& MediaCommands() const { return media_commands_; }
 
   std::uint64_t NowMs() override { return now_; }
   void PollInput(std::vector<InputEvent>& out) override;
@@ -67,7 +68,9 @@ class HeadlessBackend : public Backend {
   std::shared_ptr<const CursorImage> cursor_;
   std::string title_;
   std::vector<WavePlay> wave_plays_;
-  std::vector<MediaCommandRecord> media_commands_;
+  // Every command since the start, read by position; a deque, so that a long session (a
+  // fuzz campaign makes millions) never copies the whole record to grow it.
+  std::deque<MediaCommandRecord> media_commands_;
 };
 
 }  // namespace platform
