@@ -7,7 +7,6 @@
 
 #include "archive/archive_reader.h"
 #include "archive/archive_writer.h"
-#include "platform/bmp_encoder.h"
 #include "state/game_state.h"
 
 namespace fuzz {
@@ -21,20 +20,15 @@ constexpr const char* kDescription =
     "40|10|$00FF00|none|Cup|Cups|\r\n"
     "40|30|clBlue|none|Cup|Cups|\r\n";
 
-std::vector<std::uint8_t> Bmp(const platform::Picture& picture) { return platform::EncodeBmp24(picture); }
-
-platform::Picture Solid(int width, int height, platform::TColor color) {
-  return fixture::SolidPicture(width, height, color);
-}
-
 fixture::GameFolder SmallGameFolder() {
   fixture::GameFolder folder;
   // The fixture's scroll is full size; small frames keep every list drawing quick.
-  for (int n = 0; n < 16; ++n) folder.AddMenuEntry("svitok\\" + std::to_string(n) + ".bmp", Bmp(Solid(64, 32, fixture::kParchment)));
-  platform::Picture mask = Solid(64, 32, fixture::kScrollBody);
+  for (int n = 0; n < 16; ++n)
+    folder.AddMenuEntry("svitok\\" + std::to_string(n) + ".bmp", fixture::Bmp(fixture::SolidPicture(64, 32, fixture::kParchment)));
+  platform::Picture mask = fixture::SolidPicture(64, 32, fixture::kScrollBody);
   mask.FillRect(platform::Rect{0, 0, 8, 32}, fixture::kOpenControl);
   mask.FillRect(platform::Rect{56, 0, 8, 32}, fixture::kCloseControl);
-  folder.AddMenuEntry("svitok\\mask.bmp", Bmp(mask));
+  folder.AddMenuEntry("svitok\\mask.bmp", fixture::Bmp(mask));
   folder.WriteArchives();
   return folder;
 }
@@ -61,13 +55,13 @@ FuzzGame& TheFuzzGame() {
 
 void FuzzGame::WriteLevelArchive(int levels, std::span<const std::uint8_t> level1_config) {
   // The pictures every level shares, encoded once.
-  static const auto background = Bmp(Solid(16, 12, fixture::kSceneColor));
+  static const auto background = fixture::Bmp(fixture::SolidPicture(16, 12, fixture::kSceneColor));
   static const auto mask = [] {
-    platform::Picture picture = Solid(16, 12, platform::kWhite);
+    platform::Picture picture = fixture::SolidPicture(16, 12, platform::kWhite);
     picture.FillRect(platform::Rect{2, 2, 4, 4}, 0x0000FF);
     picture.FillRect(platform::Rect{8, 2, 4, 4}, 0x00FF00);
     picture.FillRect(platform::Rect{8, 8, 4, 2}, 0xFF0000);
-    return Bmp(picture);
+    return fixture::Bmp(picture);
   }();
   const std::span<const std::uint8_t> description(reinterpret_cast<const std::uint8_t*>(kDescription),
                                                   std::strlen(kDescription));

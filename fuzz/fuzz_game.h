@@ -1,8 +1,8 @@
 // The real game on the headless desktop over a small game folder, started once and reused
 // input after input: starting a game takes far longer than loading a level or a slot, which
 // is what the targets exercise. What the headless desktop records of each input (its media
-// commands, the error log) stays with the game: a few hundred bytes an input, well inside
-// libFuzzer's memory limit over a campaign of a million.
+// commands, the error log) stays with the game: about a kilobyte an input, 1.4 GB after a
+// million level inputs, inside run-target.sh's 2 GB limit; a longer campaign needs it raised.
 #pragma once
 #include <cstddef>
 #include <cstdint>
