@@ -20,10 +20,10 @@ extern "C" {
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/mci.h"
-#include "platform/media_player.h"
-#include "platform/panel.h"
+#include "platform/loop/application.h"
+#include "platform/media/mci_commands.h"
+#include "platform/media/media_player.h"
+#include "platform/forms/panel.h"
 #include "platform/sdl/film_decoder.h"
 #include "platform/sdl/sdl_backend.h"
 #include "support/game_fixture.h"

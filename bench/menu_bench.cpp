@@ -15,7 +15,7 @@
 #include "app/replay_session.h"
 #include "archive/archive_reader.h"
 #include "menu/menu_screen.h"
-#include "platform/transitions.h"
+#include "platform/transitions/transitions.h"
 #include "state/game_state.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/loop/application.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/wave_sound.h"
+#include "platform/media/wave_sound.h"
 #include "sound/music_player.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"

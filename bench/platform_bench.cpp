@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/picture.h"
-#include "platform/pixel_ops.h"
+#include "platform/graphics/picture.h"
+#include "platform/graphics/pixel_ops.h"
 
 namespace {
 

@@ -5,7 +5,7 @@ function(korvelna_tool name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE korvelna_game)
+  target_link_libraries(${name} PRIVATE korvelna_app)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVELNA_BIN_DIR})
 endfunction()
 

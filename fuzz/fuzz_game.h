@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "platform/application.h"
+#include "platform/loop/application.h"
 #include "support/game_fixture.h"
 
 namespace fuzz {

@@ -9,7 +9,7 @@
 
 #include "archive/archive_picture.h"
 #include "archive/archive_reader.h"
-#include "platform/errors.h"
+#include "platform/system/errors.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/cursor.h"
+#include "platform/forms/cursor.h"
 #include "support/game_fixture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,8 +2,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "app/replay_state.h"
-#include "platform/application.h"
+#include "app/replay_report.h"
+#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay_driver.h"
 
@@ -25,7 +25,7 @@ class ReplaySession {
   platform::HeadlessBackend desktop;
   platform::Application application;
   platform::ReplayDriver driver;
-  ReplayState report;
+  ReplayReport report;
 
  private:
   std::string game_folder_;

@@ -2,9 +2,9 @@
 
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
-#include "platform/application.h"
+#include "platform/loop/application.h"
 #include "state/game_state.h"
-#include "state/shell_steps.h"
+#include "shell/shell_steps.h"
 
 namespace app {
 namespace {
@@ -19,9 +19,9 @@ std::string WithSeparator(const std::string& dir) {
 }  // namespace
 
 void StartKorvelna(platform::Application& application, const StartOptions& options) {
-  state::SetGameFolderOverride(options.game_folder);
+  shell::SetGameFolderOverride(options.game_folder);
   application.SetTitle("\xCA\xEE\xF0\xE2\xE5\xEB\xFC\xED\xE0");  // "Корвельна"
-  state::ContentRoot = WithSeparator(state::GameFolder());
+  state::ContentRoot = WithSeparator(shell::GameFolder());
   menu::Form2 = &application.CreateForm<menu::TForm2>();
   state::MenuScreen = menu::Form2;
   game::Form1 = &application.CreateForm<game::TForm1>();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace archive {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "archive/archive_reader.h"
-#include "platform/picture.h"
+#include "platform/graphics/picture.h"
 
 namespace archive {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
-#include "platform/text_encoding.h"
+#include "platform/system/files.h"
+#include "platform/system/text_encoding.h"
 
 namespace archive {
 

@@ -9,7 +9,7 @@
 
 #include "archive/in_out_error.h"
 #include "archive/read_ahead_file.h"
-#include "platform/memory_stream.h"
+#include "platform/system/memory_stream.h"
 
 namespace archive {
 

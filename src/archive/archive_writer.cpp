@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "archive/archive_reader.h"
-#include "platform/errors.h"
-#include "platform/text_encoding.h"
+#include "platform/system/errors.h"
+#include "platform/system/text_encoding.h"
 
 namespace archive {
 namespace {

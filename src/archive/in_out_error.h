@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/errors.h"
+#include "platform/system/errors.h"
 
 namespace archive {
 

@@ -1,7 +1,7 @@
 #include "film/film_form.h"
 
-#include "platform/application.h"
-#include "platform/freed_memory.h"
+#include "platform/loop/application.h"
+#include "platform/system/freed_memory.h"
 
 namespace film {
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/form.h"
-#include "platform/media_player.h"
-#include "platform/panel.h"
+#include "platform/forms/form.h"
+#include "platform/media/media_player.h"
+#include "platform/forms/panel.h"
 
 // The film form: a black borderless form of the screen's size on which one film plays.
 namespace film {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/graphics/picture.h"
 
 namespace archive {
 class TDZFile;

@@ -2,7 +2,7 @@
 #include "archive/archive_reader.h"
 #include "game/entry_pictures.h"
 #include "game/game_screen.h"
-#include "platform/application.h"
+#include "platform/loop/application.h"
 
 namespace game {
 namespace {

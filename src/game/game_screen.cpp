@@ -1,11 +1,11 @@
 #include "game/game_screen.h"
 
 #include "state/screen_transitions.h"
-#include "state/shell_steps.h"
+#include "shell/shell_steps.h"
 #include "archive/archive_reader.h"
 #include "game/entry_pictures.h"
-#include "platform/application.h"
-#include "platform/files.h"
+#include "platform/loop/application.h"
+#include "platform/system/files.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ void TForm1::FormCreate() {
   // The form is made whole whatever fails on the way, and the failures are reported after:
   // a game screen cut short of its BackBuffer could not even fade, while the levels that
   // can be read still play.
-  const std::exception_ptr archive_error = state::GameCreationSteps(App());
+  const std::exception_ptr archive_error = shell::GameCreationSteps(App());
   SceneBackground = platform::Picture();
   SceneMask = platform::Picture();
   ScrollMask = platform::Picture();

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "state/game_state.h"
-#include "platform/colors.h"
-#include "platform/form.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
-#include "platform/transitions.h"
-#include "platform/wave_sound.h"
+#include "platform/graphics/colors.h"
+#include "platform/forms/form.h"
+#include "platform/graphics/picture.h"
+#include "platform/loop/timer.h"
+#include "platform/transitions/transitions.h"
+#include "platform/media/wave_sound.h"
 
 // The game screen: level loading, finding objects, the scroll with its list.
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "film/film_form.h"
 #include "game/game_screen.h"
-#include "platform/application.h"
-#include "platform/input.h"
-#include "platform/pixel_ops.h"
+#include "platform/loop/application.h"
+#include "platform/loop/input.h"
+#include "platform/graphics/pixel_ops.h"
 #include "state/game_state.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #include "game/game_screen.h"
-#include "platform/conversions.h"
+#include "platform/system/str_to_int_and_color.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include "archive/archive_reader.h"
 #include "game/entry_pictures.h"
 #include "game/game_screen.h"
-#include "platform/application.h"
-#include "platform/errors.h"
-#include "platform/string_list.h"
-#include "platform/text_encoding.h"
+#include "platform/loop/application.h"
+#include "platform/system/errors.h"
+#include "platform/system/string_list.h"
+#include "platform/system/text_encoding.h"
 #include "sound/music.h"
 
 namespace game {

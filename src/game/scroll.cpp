@@ -1,5 +1,5 @@
 #include "game/game_screen.h"
-#include "platform/application.h"
+#include "platform/loop/application.h"
 
 namespace game {
 namespace {

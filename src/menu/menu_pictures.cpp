@@ -6,10 +6,10 @@
 #include "archive/archive_picture.h"
 #include "archive/archive_reader.h"
 #include "menu/menu_screen.h"
-#include "platform/application.h"
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/text_encoding.h"
+#include "platform/loop/application.h"
+#include "platform/system/errors.h"
+#include "platform/system/files.h"
+#include "platform/system/text_encoding.h"
 #include "state/game_state.h"
 
 namespace menu {

@@ -2,13 +2,13 @@
 
 #include "film/film_form.h"
 #include "menu/save_slots.h"
-#include "platform/application.h"
-#include "platform/cursor.h"
-#include "platform/input.h"
+#include "platform/loop/application.h"
+#include "platform/forms/cursor.h"
+#include "platform/loop/input.h"
 #include "sound/music.h"
 #include "state/game_state.h"
 #include "state/screen_transitions.h"
-#include "state/shell_steps.h"
+#include "shell/shell_steps.h"
 
 namespace menu {
 
@@ -83,7 +83,7 @@ TForm2::TForm2(platform::Application& application)
 void TForm2::FormCreate() {
   // The shell's steps; the form takes the keys whenever the list does not have the focus,
   // which is what making it a tab stop is for.
-  const std::exception_ptr archive_error = state::MenuCreationSteps(App());
+  const std::exception_ptr archive_error = shell::MenuCreationSteps(App());
   PanelState = 0;
   FireCounters[1] = 18;
   FireCounters[2] = 34;
@@ -108,7 +108,7 @@ void TForm2::FormShow() {
 
 void TForm2::FormPaint() { MenuBackground.Draw(Canvas(), 0, 0); }
 
-void TForm2::FormClose() { state::MenuCloseSteps(App()); }
+void TForm2::FormClose() { shell::MenuCloseSteps(App()); }
 
 void TForm2::FormMouseMove(int x, int y) {
   MenuMouseX = x;

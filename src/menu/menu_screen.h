@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/form.h"
-#include "platform/geometry.h"
-#include "platform/list_box.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
-#include "platform/transitions.h"
+#include "platform/forms/form.h"
+#include "platform/graphics/geometry.h"
+#include "platform/forms/list_box.h"
+#include "platform/graphics/picture.h"
+#include "platform/loop/timer.h"
+#include "platform/transitions/transitions.h"
 
 // The menu screen: fires, the title, the load and save panels with the slot list, and the
 // click regions that start, resume, load, save and end the game.

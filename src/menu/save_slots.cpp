@@ -2,10 +2,10 @@
 
 #include "menu/menu_screen.h"
 #include "menu/slot_files.h"
-#include "platform/application.h"
-#include "platform/conversions.h"
-#include "platform/dates.h"
-#include "platform/errors.h"
+#include "platform/loop/application.h"
+#include "platform/system/str_to_int_and_color.h"
+#include "platform/system/dates.h"
+#include "platform/system/errors.h"
 #include "state/game_state.h"
 
 namespace menu {

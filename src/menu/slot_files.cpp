@@ -1,8 +1,8 @@
 #include "menu/slot_files.h"
 
-#include "platform/files.h"
-#include "platform/memory_stream.h"
-#include "platform/string_list.h"
+#include "platform/system/files.h"
+#include "platform/system/memory_stream.h"
+#include "platform/system/string_list.h"
 #include "state/game_state.h"
 
 namespace menu {

@@ -1,7 +1,7 @@
 #include "platform/backend.h"
 
-#include "platform/media_files.h"
-#include "platform/sound_headers.h"
+#include "platform/media/media_files.h"
+#include "platform/media/sound_headers.h"
 
 namespace platform {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/cursor.h"
-#include "platform/display.h"
-#include "platform/geometry.h"
-#include "platform/input.h"
+#include "platform/forms/cursor.h"
+#include "platform/forms/display_mode_record.h"
+#include "platform/graphics/geometry.h"
+#include "platform/loop/input.h"
 #include "platform/media_stream.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "sound/music.h"
 
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "sound/music_player.h"
 
 namespace sound {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/application.h"
-#include "platform/files.h"
+#include "platform/loop/application.h"
+#include "platform/system/files.h"
 
 namespace sound {
 

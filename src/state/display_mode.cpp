@@ -1,7 +1,7 @@
 #include "state/display_mode.h"
 
-#include "platform/application.h"
-#include "platform/display.h"
+#include "platform/loop/application.h"
+#include "platform/forms/display_mode_record.h"
 
 namespace state {
 

@@ -1,7 +1,7 @@
 #include "state/screen_transitions.h"
 
-#include "platform/form.h"
-#include "platform/random.h"
+#include "platform/forms/form.h"
+#include "platform/system/random.h"
 
 namespace state {
 

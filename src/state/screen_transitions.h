@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/transitions.h"
+#include "platform/transitions/transitions.h"
 
 namespace platform {
 class Form;

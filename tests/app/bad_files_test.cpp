@@ -11,8 +11,8 @@
 #include "../../tools/mkdemo/menu_layout.h"
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
-#include "platform/memory_stream.h"
-#include "platform/string_list.h"
+#include "platform/system/memory_stream.h"
+#include "platform/system/string_list.h"
 #include "state/game_state.h"
 #include "support/demo_folder.h"
 

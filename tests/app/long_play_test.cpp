@@ -21,7 +21,7 @@
 #include "archive/archive_picture.h"
 #include "archive/archive_reader.h"
 #include "game/game_screen.h"
-#include "platform/string_list.h"
+#include "platform/system/string_list.h"
 #include "state/game_state.h"
 #include "support/demo_folder.h"
 

@@ -7,7 +7,7 @@
 
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
-#include "platform/geometry.h"
+#include "platform/graphics/geometry.h"
 #include "state/game_state.h"
 #include "support/game_fixture.h"
 

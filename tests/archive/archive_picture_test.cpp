@@ -6,7 +6,7 @@
 #include <string>
 
 #include "archive_fixture.h"
-#include "platform/errors.h"
+#include "platform/system/errors.h"
 #include "support/game_fixture.h"
 
 namespace archive_test {

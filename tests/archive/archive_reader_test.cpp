@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "archive_fixture.h"
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace archive_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "archive/archive_reader.h"
 #include "archive_fixture.h"
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace archive_test {
 namespace {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "film/film_form.h"
-#include "platform/application.h"
+#include "platform/loop/application.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/timer.h"
+#include "platform/loop/timer.h"
 #include "sound/music.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"

@@ -1,7 +1,7 @@
 // The film the end-to-end film test plays: two seconds, four coloured quadrants that turn
 // by one place after the first second, and a 660 Hz tone.
 #pragma once
-#include "platform/colors.h"
+#include "platform/graphics/colors.h"
 
 namespace film_presenter {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "film/film_form.h"
-#include "platform/application.h"
-#include "platform/mci.h"
+#include "platform/loop/application.h"
+#include "platform/media/mci_commands.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/timer.h"
+#include "platform/loop/timer.h"
 
 namespace {
 

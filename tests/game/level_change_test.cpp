@@ -4,10 +4,10 @@
 
 #include "game/game_screen.h"
 #include "game/screen_level.h"
-#include "platform/application.h"
-#include "platform/input.h"
-#include "platform/mci.h"
-#include "platform/media_control.h"
+#include "platform/loop/application.h"
+#include "platform/loop/input.h"
+#include "platform/media/mci_commands.h"
+#include "platform/media/media_control.h"
 #include "state/game_state.h"
 
 namespace {

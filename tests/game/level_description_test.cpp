@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/game_screen.h"
-#include "platform/conversions.h"
-#include "platform/errors.h"
-#include "platform/string_list.h"
+#include "platform/system/str_to_int_and_color.h"
+#include "platform/system/errors.h"
+#include "platform/system/string_list.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/files.h"
+#include "platform/loop/application.h"
+#include "platform/system/files.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/mci.h"
-#include "platform/media_control.h"
+#include "platform/media/mci_commands.h"
+#include "platform/media/media_control.h"
 #include "sound/music.h"
 #include "sound/music_player.h"
 #include "support/game_fixture.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/geometry.h"
-#include "platform/picture.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/picture.h"
 #include "support/game_fixture.h"
 
 namespace screen {

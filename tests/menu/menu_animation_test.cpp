@@ -4,7 +4,7 @@
 
 #include "menu/menu_fixture.h"
 #include "menu/menu_screen.h"
-#include "platform/colors.h"
+#include "platform/graphics/colors.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "menu/menu_screen.h"
-#include "platform/colors.h"
+#include "platform/graphics/colors.h"
 #include "support/game_fixture.h"
 
 namespace menu_fixture {

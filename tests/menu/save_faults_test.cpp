@@ -17,7 +17,7 @@
 #include "game/game_screen.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_screen.h"
-#include "platform/dates.h"
+#include "platform/system/dates.h"
 #include "state/game_state.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "menu/menu_fixture.h"
 #include "menu/menu_screen.h"
 #include "menu/save_slots.h"
-#include "platform/dates.h"
+#include "platform/system/dates.h"
 #include "state/game_state.h"
 
 namespace {

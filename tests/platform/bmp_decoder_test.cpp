@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/picture.h"
+#include "platform/system/errors.h"
+#include "platform/graphics/picture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/cursor.h"
+#include "platform/forms/cursor.h"
 
 #include "support/cursor_file.h"
 

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "platform/dates.h"
+#include "platform/system/dates.h"
 
 TEST(Dates, TodayInTheShortDateFormatCarriesTheDayOfTheMonth) {
   const std::string today = platform::ShortDateString();

@@ -11,8 +11,8 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/errors.h"
-#include "platform/files.h"
+#include "platform/system/errors.h"
+#include "platform/system/files.h"
 #include "support/game_fixture.h"
 
 namespace {

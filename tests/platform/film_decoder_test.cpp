@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/mci.h"
+#include "platform/media/mci_commands.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"
 

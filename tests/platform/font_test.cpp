@@ -1,4 +1,4 @@
-#include "platform/font_library.h"
+#include "platform/graphics/font_library.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/errors.h"
-#include "platform/font.h"
+#include "platform/system/errors.h"
+#include "platform/graphics/font.h"
 
 namespace {
 

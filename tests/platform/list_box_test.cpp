@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/input.h"
-#include "platform/list_box.h"
+#include "platform/loop/input.h"
+#include "platform/forms/list_box.h"
 
 namespace {
 

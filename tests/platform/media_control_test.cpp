@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/mci.h"
-#include "platform/media_control.h"
-#include "platform/media_files.h"
-#include "platform/sound_headers.h"
-#include "platform/wave_sound.h"
+#include "platform/media/mci_commands.h"
+#include "platform/media/media_control.h"
+#include "platform/media/media_files.h"
+#include "platform/media/sound_headers.h"
+#include "platform/media/wave_sound.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"
 

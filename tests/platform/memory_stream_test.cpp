@@ -1,4 +1,4 @@
-#include "platform/memory_stream.h"
+#include "platform/system/memory_stream.h"
 
 #include <gtest/gtest.h>
 

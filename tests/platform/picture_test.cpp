@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp_encoder.h"
-#include "platform/errors.h"
-#include "platform/font_library.h"
-#include "platform/picture.h"
-#include "platform/text_encoding.h"
+#include "platform/graphics/bmp_encoder.h"
+#include "platform/system/errors.h"
+#include "platform/graphics/font_library.h"
+#include "platform/graphics/picture.h"
+#include "platform/system/text_encoding.h"
 
 namespace {
 

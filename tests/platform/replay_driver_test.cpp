@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay_driver.h"
-#include "platform/timer.h"
+#include "platform/loop/timer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/graphics/picture.h"
 #include "platform/sdl/letterbox.h"
 
 namespace {

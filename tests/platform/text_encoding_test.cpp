@@ -1,4 +1,4 @@
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

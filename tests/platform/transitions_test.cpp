@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/transitions.h"
+#include "platform/transitions/transitions.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "archive/archive_reader.h"
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace fixture {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "archive/archive_writer.h"
 #include "game/game_screen.h"
-#include "platform/bmp_encoder.h"
+#include "platform/graphics/bmp_encoder.h"
 #include "support/media_files.h"
 
 namespace fixture {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/replay_session.h"
-#include "platform/colors.h"
-#include "platform/geometry.h"
-#include "platform/picture.h"
+#include "platform/graphics/colors.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/picture.h"
 
 namespace fixture {
 

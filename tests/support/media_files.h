@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/graphics/picture.h"
 
 namespace fixture {
 

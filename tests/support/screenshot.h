@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/colors.h"
+#include "platform/graphics/colors.h"
 
 namespace fixture {
 

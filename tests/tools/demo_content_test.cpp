@@ -25,9 +25,9 @@ extern "C" {
 #include "../../tools/mkdemo/menu_layout.h"
 #include "archive/archive_reader.h"
 #include "game/game_screen.h"
-#include "platform/cursor.h"
-#include "platform/picture.h"
-#include "platform/text_encoding.h"
+#include "platform/forms/cursor.h"
+#include "platform/graphics/picture.h"
+#include "platform/system/text_encoding.h"
 
 namespace {
 

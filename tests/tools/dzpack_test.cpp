@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "archive/archive_writer.h"
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "../../tools/mkdemo/menu_layout.h"
 
-#include "platform/picture.h"
+#include "platform/graphics/picture.h"
 #include "support/game_fixture.h"
 #include "support/run_command.h"
 

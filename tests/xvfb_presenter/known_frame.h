@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/colors.h"
+#include "platform/graphics/colors.h"
 
 namespace xvfb_presenter {
 

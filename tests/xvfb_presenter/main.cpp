@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/graphics/picture.h"
 #include "platform/sdl/sdl_backend.h"
 #include "xvfb_presenter/known_frame.h"
 

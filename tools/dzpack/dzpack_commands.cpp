@@ -13,7 +13,7 @@
 #include "archive/archive_reader.h"
 #include "archive/archive_writer.h"
 #include "entry_paths.h"
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace dzpack {
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "archive/archive_reader.h"
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace dzpack {
 namespace {

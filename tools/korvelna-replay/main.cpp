@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/replay_session.h"
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bmp_writer.h"
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 #include "scene.h"
 
 namespace mkdemo {

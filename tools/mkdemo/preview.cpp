@@ -8,7 +8,7 @@
 #include "canvas.h"
 #include "contact_sheet.h"
 #include "menu_layout.h"
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace mkdemo {
 

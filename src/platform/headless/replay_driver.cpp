@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/bmp_encoder.h"
-#include "platform/input.h"
+#include "platform/graphics/bmp_encoder.h"
+#include "platform/loop/input.h"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/application.h"
+#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
 
 namespace platform {

@@ -14,12 +14,11 @@ extern "C" {
 #include <algorithm>
 #include <utility>
 
-#include "platform/bmp_limits.h"
-#include "platform/mci.h"
-#include "platform/playing_time.h"
+#include "platform/graphics/bmp_limits.h"
+#include "platform/media/mci_commands.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/yuv420_to_bgrx.h"
-#include "platform/stream_info.h"
+#include "platform/media/ffmpeg_probe.h"
 
 namespace platform {
 namespace {

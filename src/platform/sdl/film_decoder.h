@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/geometry.h"
-#include "platform/picture.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/picture.h"
 
 struct AVFormatContext;
 struct AVCodecContext;

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/geometry.h"
+#include "platform/graphics/geometry.h"
 
 namespace platform {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/errors.h"
-#include "platform/form.h"
+#include "platform/system/errors.h"
+#include "platform/forms/form.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_film_stream.h"
 #include "platform/sdl/sdl_music_stream.h"
 #include "platform/sdl/sdl_keys.h"
-#include "platform/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace platform {
 namespace {

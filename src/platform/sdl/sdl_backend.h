@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/picture.h"
+#include "platform/graphics/picture.h"
 #include "platform/sdl/sdl_audio.h"
 
 struct SDL_Window;

@@ -10,7 +10,7 @@
 #include "platform/sdl/film_decoder.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sound_queue.h"
-#include "platform/video_display.h"
+#include "platform/media/video_display.h"
 
 namespace platform {
 

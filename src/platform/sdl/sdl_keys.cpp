@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_keys.h"
 
-#include "platform/input.h"
+#include "platform/loop/input.h"
 
 namespace platform {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/mci.h"
-#include "platform/media_files.h"
+#include "platform/media/mci_commands.h"
+#include "platform/media/media_files.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace platform {

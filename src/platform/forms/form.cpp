@@ -1,0 +1,51 @@
+#include "platform/forms/form.h"
+
+#include "platform/loop/application.h"
+#include "platform/forms/control.h"
+
+namespace platform {
+
+Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {
+  canvas_.SetSize(kWidth, kHeight);
+}
+
+Form::~Form() { app_.ForgetForm(*this); }
+
+void Form::Show() { app_.ShowForm(*this); }
+void Form::Hide() { app_.HideForm(*this); }
+void Form::Close() { app_.CloseForm(*this); }
+
+void Form::Invalidate() {
+  if (visible_) paint_pending_ = true;
+}
+
+Picture& Form::Canvas() {
+  if (visible_) app_.MarkFrameChanged();
+  return canvas_;
+}
+
+Control* Form::ControlAt(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+    if ((*it)->Visible() && (*it)->Bounds().Contains(x, y)) return *it;
+  return nullptr;
+}
+
+bool Form::HasVisibleControls() const {
+  for (const Control* control : controls_)
+    if (control->Visible()) return true;
+  return false;
+}
+
+void Form::DrawWindow(Picture& out) const {
+  canvas_.Draw(out, 0, 0);
+  for (const Control* control : controls_)
+    if (control->Visible()) control->Surface().Draw(out, control->Bounds().x, control->Bounds().y);
+}
+
+void Form::ControlChanged() {
+  if (!visible_) return;
+  app_.MarkFrameChanged();
+  app_.UpdateCursor();
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "shell/shell_steps.h"
+
+#include <memory>
+
+#include "archive/archive_reader.h"
+#include "platform/loop/application.h"
+#include "platform/forms/cursor.h"
+#include "platform/system/files.h"
+#include "state/display_mode.h"
+#include "state/game_state.h"
+
+namespace shell {
+using namespace state;
+namespace {
+
+std::optional<std::string> game_folder_override;
+
+void InstallHandCursor(platform::Application& application, const std::string& cp1251_path) {
+  application.InstallCursor(platform::CursorId::HandPoint, platform::LoadCursorFromFile(cp1251_path));
+}
+
+}  // namespace
+
+void SetGameFolderOverride(std::optional<std::string> folder) { game_folder_override = std::move(folder); }
+
+std::string GameFolder() {
+  return game_folder_override ? *game_folder_override : platform::ExecutableDirectory();
+}
+
+std::exception_ptr MenuCreationSteps(platform::Application& application) {
+  ProgramDir = GameFolder();
+  MenuArchive = std::make_unique<archive::TDZFile>();
+  std::exception_ptr archive_error;
+  try {
+    MenuArchive->Open(ContentRoot + "menu.dbi");
+  } catch (...) {
+    archive_error = std::current_exception();
+  }
+  const platform::Size screen = application.ScreenSize();
+  SavedScreenHeight = screen.height;
+  SavedScreenWidth = screen.width;
+  if (!(screen.width == 1024 && screen.height == 768)) SetDisplayMode(application, 1024, 768, 32, 72);
+  CurrentLevel = -1;
+  InstallHandCursor(application, ProgramDir + "\\han.cur");
+  return archive_error;
+}
+
+std::exception_ptr GameCreationSteps(platform::Application& application) {
+  // By the bare name, so from the process's current directory.
+  InstallHandCursor(application, "han.cur");
+  LevelArchive = std::make_unique<archive::TDZFile>();
+  try {
+    LevelArchive->Open(ContentRoot + "data1.dbi");
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+void MenuCloseSteps(platform::Application& application) {
+  SetDisplayMode(application, SavedScreenWidth, SavedScreenHeight, 32, 72);
+}
+
+}  // namespace shell
