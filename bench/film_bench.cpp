@@ -20,10 +20,10 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "platform/forms/panel.h"
 #include "platform/loop/application.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/media_player.h"
-#include "platform/forms/panel.h"
 #include "platform/sdl/film_decoder.h"
 #include "platform/sdl/sdl_backend.h"
 #include "support/game_fixture.h"
@@ -192,7 +192,8 @@ class TimedPanel : public platform::Panel {
 double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 void BM_FilmRealTimePlayback1024(benchmark::State& state) {

@@ -14,26 +14,26 @@ namespace {
 constexpr int kSpriteSize = 200;
 
 const char* const kNames[20] = {
-    "\xCA\xEB\xFE\xF7",                                  // Ключ
-    "\xD1\xE2\xE5\xF7\xE0",                              // Свеча
+    "\xCA\xEB\xFE\xF7",                                      // Ключ
+    "\xD1\xE2\xE5\xF7\xE0",                                  // Свеча
     "\xCF\xE5\xF1\xEE\xF7\xED\xFB\xE5\x20\xF7\xE0\xF1\xFB",  // Песочные часы
-    "\xCF\xEE\xE4\xEA\xEE\xE2\xE0",                      // Подкова
-    "\xCF\xE5\xF0\xEE",                                  // Перо
-    "\xCA\xEE\xEB\xEE\xEA\xEE\xEB\xFC\xF7\xE8\xEA",      // Колокольчик
-    "\xD7\xE5\xF0\xED\xE8\xEB\xFC\xED\xE8\xF6\xE0",      // Чернильница
-    "\xCC\xE5\xF7",                                      // Меч
-    "\xCA\xEE\xF0\xEE\xED\xE0",                          // Корона
-    "\xD4\xEE\xED\xE0\xF0\xFC",                          // Фонарь
-    "\xC7\xE5\xF0\xEA\xE0\xEB\xEE",                      // Зеркало
-    "\xCA\xF3\xE1\xEE\xEA",                              // Кубок
-    "\xD1\xE2\xE8\xF2\xEE\xEA",                          // Свиток
-    "\xD8\xEB\xE5\xEC",                                  // Шлем
-    "\xCA\xEE\xEC\xEF\xE0\xF1",                          // Компас
-    "\xDF\xE1\xEB\xEE\xEA\xEE",                          // Яблоко
-    "\xD9\xE8\xF2",                                      // Щит
-    "\xCB\xFE\xF2\xED\xFF",                              // Лютня
-    "\xCA\xEE\xEB\xFC\xF6\xEE",                          // Кольцо
-    "\xC0\xF0\xF4\xE0",                                  // Арфа
+    "\xCF\xEE\xE4\xEA\xEE\xE2\xE0",                          // Подкова
+    "\xCF\xE5\xF0\xEE",                                      // Перо
+    "\xCA\xEE\xEB\xEE\xEA\xEE\xEB\xFC\xF7\xE8\xEA",          // Колокольчик
+    "\xD7\xE5\xF0\xED\xE8\xEB\xFC\xED\xE8\xF6\xE0",          // Чернильница
+    "\xCC\xE5\xF7",                                          // Меч
+    "\xCA\xEE\xF0\xEE\xED\xE0",                              // Корона
+    "\xD4\xEE\xED\xE0\xF0\xFC",                              // Фонарь
+    "\xC7\xE5\xF0\xEA\xE0\xEB\xEE",                          // Зеркало
+    "\xCA\xF3\xE1\xEE\xEA",                                  // Кубок
+    "\xD1\xE2\xE8\xF2\xEE\xEA",                              // Свиток
+    "\xD8\xEB\xE5\xEC",                                      // Шлем
+    "\xCA\xEE\xEC\xEF\xE0\xF1",                              // Компас
+    "\xDF\xE1\xEB\xEE\xEA\xEE",                              // Яблоко
+    "\xD9\xE8\xF2",                                          // Щит
+    "\xCB\xFE\xF2\xED\xFF",                                  // Лютня
+    "\xCA\xEE\xEB\xFC\xF6\xEE",                              // Кольцо
+    "\xC0\xF0\xF4\xE0",                                      // Арфа
 };
 
 // A frame as object art comes: a disc on the key colour, so about a fifth of the
@@ -55,8 +55,8 @@ class BenchGame {
   BenchGame() {
     std::string config;
     for (int i = 0; i < 20; ++i)
-      config += std::to_string(100 + 40 * i) + "|100|" + std::to_string(0x000010 + i) + "|none|" + kNames[i] +
-                "|none|\r\n";
+      config +=
+          std::to_string(100 + 40 * i) + "|100|" + std::to_string(0x000010 + i) + "|none|" + kNames[i] + "|none|\r\n";
     folder_.AddLevel(1, config);
     folder_.PaintMaskRegion(1, 100, 100, 30, 30, 0x000010);
     for (int k = 0; k < 6; ++k)

@@ -1,8 +1,8 @@
 // A level load beside decoding its three pictures alone, the floor a load cannot go under.
 #include <benchmark/benchmark.h>
 
-#include "state/game_state.h"
 #include "game/game_screen.h"
+#include "state/game_state.h"
 #include "support/game_fixture.h"
 
 namespace {

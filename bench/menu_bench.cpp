@@ -54,8 +54,7 @@ void BM_MenuPicturesDecodedBySdl(benchmark::State& state) {
   std::vector<SDL_Surface*> decoded(files.size(), nullptr);
   for (auto _ : state) {
     for (std::size_t i = 0; i < files.size(); ++i) {
-      SDL_Surface* surface =
-          SDL_LoadBMP_RW(SDL_RWFromConstMem(files[i].data(), static_cast<int>(files[i].size())), 1);
+      SDL_Surface* surface = SDL_LoadBMP_RW(SDL_RWFromConstMem(files[i].data(), static_cast<int>(files[i].size())), 1);
       if (!surface) {
         state.SkipWithError(SDL_GetError());
         break;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/loop/application.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/media/wave_sound.h"
+#include "platform/sdl/sdl_backend.h"
 #include "sound/music_player.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"

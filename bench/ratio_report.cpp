@@ -12,8 +12,7 @@ namespace {
 
 // "BM_AnimationTick/15": the function and its arguments, the name a RatioGoal gives.
 std::string GoalNameOf(const benchmark::BenchmarkReporter::Run& run) {
-  return run.run_name.args.empty() ? run.run_name.function_name
-                                   : run.run_name.function_name + "/" + run.run_name.args;
+  return run.run_name.args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + run.run_name.args;
 }
 
 std::string FormatTime(double seconds) {
@@ -91,8 +90,7 @@ std::optional<RatioReporter::Figures> RatioReporter::FiguresOf(const std::string
 }
 
 void RatioReporter::PrintTable(std::ostream& out) const {
-  std::vector<std::vector<std::string>> rows = {
-      {"Hot path", "Time", "Reference", "Time", "Ratio", "Goal", "Result"}};
+  std::vector<std::vector<std::string>> rows = {{"Hot path", "Time", "Reference", "Time", "Ratio", "Goal", "Result"}};
   int repetitions = 1;
   for (const RatioGoal& goal : goals_) {
     const auto hot = FiguresOf(goal.hot_path_benchmark);
@@ -128,8 +126,10 @@ void RatioReporter::PrintTable(std::ostream& out) const {
   // Times and ratios line up on the right, text on the left.
   const bool right_aligned[] = {false, true, false, true, true, false, false};
 
-  out << "\nHot paths against their references in this run (" << (real_time_seen_ ? "CPU or real time as each benchmark asks, " : "CPU time, ")
-      << (repetitions > 1 ? "medians of " + std::to_string(repetitions) + " repetitions" : "single runs; --benchmark_repetitions=5 gives medians")
+  out << "\nHot paths against their references in this run ("
+      << (real_time_seen_ ? "CPU or real time as each benchmark asks, " : "CPU time, ")
+      << (repetitions > 1 ? "medians of " + std::to_string(repetitions) + " repetitions"
+                          : "single runs; --benchmark_repetitions=5 gives medians")
       << ")\n\n";
   for (const auto& row : rows) {
     std::string line;
@@ -145,7 +145,9 @@ void RatioReporter::PrintTable(std::ostream& out) const {
   if (::getloadavg(load, 1) == 1) {
     out << "\nLoad average at the end: " << std::fixed << std::setprecision(2) << load[0] << " on "
         << std::thread::hardware_concurrency() << " CPUs"
-        << (load[0] > 0.5 * std::thread::hardware_concurrency() ? " (other work shared the machine: figures are noisier)" : "")
+        << (load[0] > 0.5 * std::thread::hardware_concurrency()
+                ? " (other work shared the machine: figures are noisier)"
+                : "")
         << '\n';
   }
 }

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

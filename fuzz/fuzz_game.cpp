@@ -24,7 +24,8 @@ fixture::GameFolder SmallGameFolder() {
   fixture::GameFolder folder;
   // The fixture's scroll is full size; small frames keep every list drawing quick.
   for (int n = 0; n < 16; ++n)
-    folder.AddMenuEntry("svitok\\" + std::to_string(n) + ".bmp", fixture::Bmp(fixture::SolidPicture(64, 32, fixture::kParchment)));
+    folder.AddMenuEntry("svitok\\" + std::to_string(n) + ".bmp",
+                        fixture::Bmp(fixture::SolidPicture(64, 32, fixture::kParchment)));
   platform::Picture mask = fixture::SolidPicture(64, 32, fixture::kScrollBody);
   mask.FillRect(platform::Rect{0, 0, 8, 32}, fixture::kOpenControl);
   mask.FillRect(platform::Rect{56, 0, 8, 32}, fixture::kCloseControl);

@@ -33,8 +33,8 @@ int Fail() {
 int main(int argc, char** argv) {
   const bool clear_only = argc > 1 && std::strcmp(argv[1], "--clear-only") == 0;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail();
-  SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
-                                        SDL_WINDOW_BORDERLESS);
+  SDL_Window* window =
+      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768, SDL_WINDOW_BORDERLESS);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) return Fail();
   SDL_Texture* texture = nullptr;

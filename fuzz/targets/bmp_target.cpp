@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/graphics/picture.h"
 #include "platform/system/errors.h"
 #include "platform/system/memory_stream.h"
-#include "platform/graphics/picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::MemoryStream stream;

@@ -4,8 +4,8 @@
 
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
-#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/loop/application.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/media_control.h"
 #include "platform/system/text_encoding.h"

@@ -1,10 +1,10 @@
 #include "app/replay_session.h"
 
-#include "state/game_state.h"
 #include "app/startup.h"
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
 #include "sound/music.h"
+#include "state/game_state.h"
 
 namespace app {
 namespace {
@@ -36,9 +36,8 @@ ReplaySession::ReplaySession(const std::string& game_folder, platform::Size scre
     : application(desktop), driver(application, desktop, out), report(application, desktop), game_folder_(game_folder) {
   desktop.SetScreenSize(screen);
   driver.SetStateProvider([this] { return report.Describe(); });
-  driver.AddCommand("debug-show-game", [this](const std::vector<std::string>& arguments) {
-    return ShowGameAt(application, arguments);
-  });
+  driver.AddCommand("debug-show-game",
+                    [this](const std::vector<std::string>& arguments) { return ShowGameAt(application, arguments); });
 }
 
 ReplaySession::~ReplaySession() {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/replay_report.h"
-#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay_driver.h"
+#include "platform/loop/application.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
 #include "platform/loop/application.h"
-#include "state/game_state.h"
 #include "shell/shell_steps.h"
+#include "state/game_state.h"
 
 namespace app {
 namespace {

@@ -20,8 +20,8 @@ bool LoadPicture(TDZFile& archive, const std::string& name, platform::Picture& p
   // (the not-found text), several records of the name (each is copied in turn), an offset that
   // cannot be reached, an entry past the data file's end. The last bounds the read's buffer by
   // the file, whatever the record claims.
-  const bool in_one_read = matches == 1 && found->Offset <= kMaxDataPosition &&
-                           std::uint64_t{found->Offset} + found->Size <= data.Length();
+  const bool in_one_read =
+      matches == 1 && found->Offset <= kMaxDataPosition && std::uint64_t{found->Offset} + found->Size <= data.Length();
   if (in_one_read) {
     // Extract reads whole kilobytes, so it leaves the data file at the next one past the entry
     // (or at the file's end), also when the bytes then turn out not to be a picture: one read

@@ -29,8 +29,8 @@ std::uint64_t RecordCount(std::uint64_t index_length) {
 TDZEntry ParseRecord(const std::array<std::uint8_t, kIndexRecordSize>& record) {
   const std::size_t length = std::min<std::size_t>(record[0], kMaxEntryNameLength);
   TDZEntry entry;
-  entry.Name = platform::UpperCaseCp1251(std::string_view(
-      reinterpret_cast<const char*>(record.data() + kRecordNameAt), length));
+  entry.Name =
+      platform::UpperCaseCp1251(std::string_view(reinterpret_cast<const char*>(record.data() + kRecordNameAt), length));
   entry.Offset = ReadLittleEndian32(record.data() + kRecordOffsetAt);
   entry.Size = ReadLittleEndian32(record.data() + kRecordSizeAt);
   return entry;
@@ -42,8 +42,7 @@ std::string ArchiveFileName(std::string_view archive_name, std::string_view exte
   const std::size_t last_separator = archive_name.find_last_of("\\/:");
   const std::size_t last_dot = archive_name.rfind('.');
   const bool has_extension =
-      last_dot != std::string_view::npos &&
-      (last_separator == std::string_view::npos || last_dot > last_separator);
+      last_dot != std::string_view::npos && (last_separator == std::string_view::npos || last_dot > last_separator);
   std::string name(has_extension ? archive_name.substr(0, last_dot) : archive_name);
   name += extension;
   return name;
@@ -56,10 +55,9 @@ void TDZFile::Open(const std::string& name) {
 
   const std::uint64_t records = RecordCount(IndexFile.Length());
   if (records > kMaxEntryCount) {
-    throw EInOutError(EInOutError::kIndexTooLarge,
-                      "Index \"" + index_path + "\" holds too many entries: " +
-                          std::to_string(records) + " records, at most " +
-                          std::to_string(kMaxEntryCount));
+    throw EInOutError(EInOutError::kIndexTooLarge, "Index \"" + index_path +
+                                                       "\" holds too many entries: " + std::to_string(records) +
+                                                       " records, at most " + std::to_string(kMaxEntryCount));
   }
   EntryCount = static_cast<std::uint16_t>(records);
   Entries.assign(EntryCount, TDZEntry{});
@@ -85,15 +83,13 @@ std::unique_ptr<platform::MemoryStream> TDZFile::Extract(const std::string& name
   const std::string key = platform::UpperCaseCp1251(name);
   for (const TDZEntry& entry : Entries) {
     if (entry.Name != key) continue;
-    if (entry.Offset > kMaxDataPosition)
-      throw EInOutError::InFile(EInOutError::kNegativeSeek, DataFile.Path());
+    if (entry.Offset > kMaxDataPosition) throw EInOutError::InFile(EInOutError::kNegativeSeek, DataFile.Path());
 
     stream->Clear();
     DataFile.Seek(entry.Offset);
     // Room for the whole entry up front, but never more than the data file can supply,
     // whatever the record claims.
-    const std::uint64_t available =
-        DataFile.Length() > entry.Offset ? DataFile.Length() - entry.Offset : 0;
+    const std::uint64_t available = DataFile.Length() > entry.Offset ? DataFile.Length() - entry.Offset : 0;
     stream->Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(entry.Size, available)));
     // The whole kilobytes that the data file holds go straight into the stream, as that many
     // 1024-byte reads through TransferBuffer would put them there, without the copy through

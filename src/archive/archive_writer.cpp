@@ -17,17 +17,14 @@ void PutLittleEndian32(std::uint8_t* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-std::string Quoted(std::string_view name_cp1251) {
-  return "\"" + platform::Cp1251ToUtf8(name_cp1251) + "\"";
-}
+std::string Quoted(std::string_view name_cp1251) { return "\"" + platform::Cp1251ToUtf8(name_cp1251) + "\""; }
 
 // Writes the bytes to path + ".part" and returns that name; throws, leaving nothing, on failure.
 std::string WritePart(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   const std::string part = path + ".part";
   std::FILE* file = std::fopen(part.c_str(), "wb");
   if (!file) {
-    throw platform::Exception("Cannot write archive file \"" + path + "\": " +
-                              std::strerror(errno));
+    throw platform::Exception("Cannot write archive file \"" + path + "\": " + std::strerror(errno));
   }
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const int write_error = errno;
@@ -35,8 +32,7 @@ std::string WritePart(const std::string& path, const std::vector<std::uint8_t>& 
   if (!written || !closed) {
     const int error = written ? errno : write_error;
     std::remove(part.c_str());
-    throw platform::Exception("Cannot write archive file \"" + path + "\": " +
-                              std::strerror(error));
+    throw platform::Exception("Cannot write archive file \"" + path + "\": " + std::strerror(error));
   }
   return part;
 }
@@ -44,19 +40,16 @@ std::string WritePart(const std::string& path, const std::vector<std::uint8_t>& 
 }  // namespace
 
 ArchiveWriter::ArchiveWriter(const std::string& dbi_path)
-    : index_path_(ArchiveFileName(dbi_path, ".dzi")),
-      data_path_(ArchiveFileName(dbi_path, ".dzd")) {}
+    : index_path_(ArchiveFileName(dbi_path, ".dzi")), data_path_(ArchiveFileName(dbi_path, ".dzd")) {}
 
 void ArchiveWriter::Add(std::string_view name_cp1251, std::span<const std::uint8_t> bytes) {
   if (name_cp1251.size() > kMaxEntryNameLength) {
-    throw platform::Exception("Entry name " + Quoted(name_cp1251) + " is " +
-                              std::to_string(name_cp1251.size()) +
-                              " bytes long; an archive holds names of at most " +
-                              std::to_string(kMaxEntryNameLength) + " bytes");
+    throw platform::Exception("Entry name " + Quoted(name_cp1251) + " is " + std::to_string(name_cp1251.size()) +
+                              " bytes long; an archive holds names of at most " + std::to_string(kMaxEntryNameLength) +
+                              " bytes");
   }
   if (index_.size() / kIndexRecordSize >= kMaxEntryCount) {
-    throw platform::Exception("Entry " + Quoted(name_cp1251) +
-                              " does not fit: an archive holds at most " +
+    throw platform::Exception("Entry " + Quoted(name_cp1251) + " does not fit: an archive holds at most " +
                               std::to_string(kMaxEntryCount) + " entries");
   }
   if (data_.size() + bytes.size() > kMaxDataLength) {
@@ -87,8 +80,7 @@ void ArchiveWriter::Finish() {
       const int error = errno;
       std::remove(data_part.c_str());
       std::remove(index_part.c_str());
-      throw platform::Exception("Cannot write archive file \"" + path + "\": " +
-                                std::strerror(error));
+      throw platform::Exception("Cannot write archive file \"" + path + "\": " + std::strerror(error));
     }
   };
   // The data file goes in first: a reader never meets a new index over old data.

@@ -95,12 +95,10 @@ std::span<const std::uint8_t> ReadAheadFile::ReadIntoKeptBuffer(std::uint64_t of
   return {kept_.get() + from, n};
 }
 
-std::size_t ReadAheadFile::ReadAt(std::uint64_t offset, std::uint8_t* destination,
-                                  std::size_t count) {
+std::size_t ReadAheadFile::ReadAt(std::uint64_t offset, std::uint8_t* destination, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t n = ::pread(fd_, destination + done, count - done,
-                              static_cast<off_t>(offset + done));
+    const ssize_t n = ::pread(fd_, destination + done, count - done, static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       throw EInOutError::FromErrno(errno, path_);
@@ -115,8 +113,7 @@ std::size_t ReadAheadFile::Read(void* destination, std::size_t count) {
   auto* out = static_cast<std::uint8_t*>(destination);
   std::size_t done = 0;
   while (done < count) {
-    const bool in_window =
-        position_ >= window_start_ && position_ - window_start_ < window_size_;
+    const bool in_window = position_ >= window_start_ && position_ - window_start_ < window_size_;
     if (in_window) {
       const std::size_t from = static_cast<std::size_t>(position_ - window_start_);
       const std::size_t n = std::min(count - done, window_size_ - from);

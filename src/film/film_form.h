@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/forms/form.h"
-#include "platform/media/media_player.h"
 #include "platform/forms/panel.h"
+#include "platform/media/media_player.h"
 
 // The film form: a black borderless form of the screen's size on which one film plays.
 namespace film {

@@ -24,7 +24,8 @@ void EntryPictures::Load(const std::string& entry, platform::Picture& picture) {
   ++asked_;
   if (!HasEntry(archive_, entry)) {
     picture = platform::Picture();
-    if (missing_ == Missing::IsAFailure && ArchiveHoldsEntries(archive_)) AddFailure(entry, " is not in the archive", false);
+    if (missing_ == Missing::IsAFailure && ArchiveHoldsEntries(archive_))
+      AddFailure(entry, " is not in the archive", false);
     return;
   }
   try {
@@ -65,9 +66,8 @@ void EntryPictures::Report(platform::Application& application) {
   for (const Failure* f : fresh)
     if (!f->cause.empty()) reported_archive_faults.insert(f->cause);
   const std::string message = fresh.size() == 1 ? fresh[0]->what
-                                                 : "Cannot load " + std::to_string(fresh.size()) + " of " +
-                                                       std::to_string(asked_) +
-                                                       " entries; the first: " + fresh[0]->what;
+                                                : "Cannot load " + std::to_string(fresh.size()) + " of " +
+                                                      std::to_string(asked_) + " entries; the first: " + fresh[0]->what;
   application.ShowErrorOnce(message, ArchiveDataFile(archive_name_));
 }
 

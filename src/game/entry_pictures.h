@@ -43,7 +43,7 @@ class EntryPictures {
   Missing missing_;
   int asked_ = 0;
   struct Failure {
-    std::string what;  // the entry's name and why, UTF-8
+    std::string what;   // the entry's name and why, UTF-8
     std::string cause;  // set where the data file could not be read: the reason
   };
   std::vector<Failure> failures_;

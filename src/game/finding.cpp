@@ -1,8 +1,8 @@
-#include "state/game_state.h"
 #include "archive/archive_reader.h"
 #include "game/entry_pictures.h"
 #include "game/game_screen.h"
 #include "platform/loop/application.h"
+#include "state/game_state.h"
 
 namespace game {
 namespace {
@@ -52,8 +52,7 @@ void TForm1::Anima(std::int32_t index) {
     }
   }
   DrawSvitok(true);
-  const std::string prefix =
-      "lvl" + std::to_string(state::CurrentLevel) + "\\" + std::to_string(index) + "\\";
+  const std::string prefix = "lvl" + std::to_string(state::CurrentLevel) + "\\" + std::to_string(index) + "\\";
   // A missing frame is a find without that picture, as content may leave an object
   // unanimated. A frame that is there but broken is reported, once a level: a damaged archive
   // would otherwise speak up at every find. Either way the animation runs, since its last tick

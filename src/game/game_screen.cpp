@@ -1,11 +1,11 @@
 #include "game/game_screen.h"
 
-#include "state/screen_transitions.h"
-#include "shell/shell_steps.h"
 #include "archive/archive_reader.h"
 #include "game/entry_pictures.h"
 #include "platform/loop/application.h"
 #include "platform/system/files.h"
+#include "shell/shell_steps.h"
+#include "state/screen_transitions.h"
 
 namespace game {
 

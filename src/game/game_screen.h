@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "state/game_state.h"
-#include "platform/graphics/colors.h"
 #include "platform/forms/form.h"
+#include "platform/graphics/colors.h"
 #include "platform/graphics/picture.h"
 #include "platform/loop/timer.h"
-#include "platform/transitions/transitions.h"
 #include "platform/media/wave_sound.h"
+#include "platform/transitions/transitions.h"
+#include "state/game_state.h"
 
 // The game screen: level loading, finding objects, the scroll with its list.
 namespace game {
@@ -65,10 +65,10 @@ class TForm1 : public platform::Form {
  public:
   explicit TForm1(platform::Application& application);
 
-  platform::Timer AnimaTimer;  // the found object's frames, 50 ms
-  platform::Timer slovo;       // "word": the caption flash, 100 ms
-  platform::Timer SvitokTime;  // "scroll time": the scroll's motion, 50 ms
-  platform::Timer EndYrov;     // "end of level": the fade, 50 ms
+  platform::Timer AnimaTimer;        // the found object's frames, 50 ms
+  platform::Timer slovo;             // "word": the caption flash, 100 ms
+  platform::Timer SvitokTime;        // "scroll time": the scroll's motion, 50 ms
+  platform::Timer EndYrov;           // "end of level": the fade, 50 ms
   platform::WaveSound LMDWaveComp1;  // the objects' sounds
   platform::WaveSound LMDWaveComp2;  // the level-complete sound
   platform::TransitionList TransitionList1;

@@ -2,9 +2,9 @@
 
 #include "film/film_form.h"
 #include "game/game_screen.h"
+#include "platform/graphics/pixel_ops.h"
 #include "platform/loop/application.h"
 #include "platform/loop/input.h"
-#include "platform/graphics/pixel_ops.h"
 #include "state/game_state.h"
 
 namespace game {
@@ -26,8 +26,8 @@ std::uint8_t DarkenChannel(std::uint8_t value, std::uint8_t amount) {
 }
 
 void TForm1::LevelCompleteCheck() {
-  const bool complete =
-      std::all_of(LevelObjects.begin(), LevelObjects.begin() + ObjectCount, [](const TObgektTupe& o) { return o.Found; });
+  const bool complete = std::all_of(LevelObjects.begin(), LevelObjects.begin() + ObjectCount,
+                                    [](const TObgektTupe& o) { return o.Found; });
   if (!complete || AnimFrame != 0) return;
   App().Pause(kPauseAfterLastFind);
   // A completion sound that cannot be played must not strand the player on a finished

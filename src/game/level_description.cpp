@@ -4,9 +4,8 @@
 namespace game {
 
 const std::array<const char*, 15> LevelMusic = {
-    "Forest.mp3",  "Forest.mp3",  "Forest.mp3",  "Forest.mp3",  "Forest.mp3",
-    "dragon2.mp3", "dragon1.mp3", "dragon2.mp3", "dragon1.mp3", "dragon2.mp3",
-    "zamok.mp3",   "zamok.mp3",   "zamok.mp3",   "zamok.mp3",   "zamok.mp3",
+    "Forest.mp3",  "Forest.mp3",  "Forest.mp3", "Forest.mp3", "Forest.mp3", "dragon2.mp3", "dragon1.mp3", "dragon2.mp3",
+    "dragon1.mp3", "dragon2.mp3", "zamok.mp3",  "zamok.mp3",  "zamok.mp3",  "zamok.mp3",   "zamok.mp3",
 };
 
 namespace {

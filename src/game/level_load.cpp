@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "state/game_state.h"
 #include "archive/archive_reader.h"
 #include "game/entry_pictures.h"
 #include "game/game_screen.h"
@@ -9,6 +8,7 @@
 #include "platform/system/string_list.h"
 #include "platform/system/text_encoding.h"
 #include "sound/music.h"
+#include "state/game_state.h"
 
 namespace game {
 void TForm1::LoadLocac() {
@@ -31,7 +31,8 @@ void TForm1::LoadLocac() {
   std::vector<std::string> lines;
   if (!HasEntry(*state::LevelArchive, description)) {
     // An archive that did not open, or holds nothing, was reported then.
-    if (ArchiveHoldsEntries(*state::LevelArchive)) scene.Fail(description, " is not in the archive: the level has no objects");
+    if (ArchiveHoldsEntries(*state::LevelArchive))
+      scene.Fail(description, " is not in the archive: the level has no objects");
   } else {
     try {
       auto stream = state::LevelArchive->Extract(description);

@@ -38,9 +38,9 @@ class PictureFailures {
     if (all_)
       application.ShowError("Cannot load the menu's " + total + " pictures: " + first_, file_);
     else
-      application.ShowError("Cannot load " + std::to_string(count_) + " of the menu's " + total +
-                                " pictures; the first: " + first_,
-                            file_);
+      application.ShowError(
+          "Cannot load " + std::to_string(count_) + " of the menu's " + total + " pictures; the first: " + first_,
+          file_);
   }
 
  private:

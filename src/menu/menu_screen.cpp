@@ -2,13 +2,13 @@
 
 #include "film/film_form.h"
 #include "menu/save_slots.h"
-#include "platform/loop/application.h"
 #include "platform/forms/cursor.h"
+#include "platform/loop/application.h"
 #include "platform/loop/input.h"
+#include "shell/shell_steps.h"
 #include "sound/music.h"
 #include "state/game_state.h"
 #include "state/screen_transitions.h"
-#include "shell/shell_steps.h"
 
 namespace menu {
 

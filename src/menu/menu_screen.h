@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/forms/form.h"
-#include "platform/graphics/geometry.h"
 #include "platform/forms/list_box.h"
+#include "platform/graphics/geometry.h"
 #include "platform/graphics/picture.h"
 #include "platform/loop/timer.h"
 #include "platform/transitions/transitions.h"

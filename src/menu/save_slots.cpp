@@ -3,9 +3,9 @@
 #include "menu/menu_screen.h"
 #include "menu/slot_files.h"
 #include "platform/loop/application.h"
-#include "platform/system/str_to_int_and_color.h"
 #include "platform/system/dates.h"
 #include "platform/system/errors.h"
+#include "platform/system/str_to_int_and_color.h"
 #include "state/game_state.h"
 
 namespace menu {

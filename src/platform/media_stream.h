@@ -54,13 +54,13 @@ struct MediaOpenResult {
 
 // One command the media-control layer carried out, as a desktop may record it.
 struct MediaCommandRecord {
-  std::uint16_t device = 0;     // for MCI_OPEN, the device it opened (0 on failure)
+  std::uint16_t device = 0;  // for MCI_OPEN, the device it opened (0 on failure)
   std::uint32_t command = 0;
   std::uint32_t flags = 0;
-  std::uint32_t item = 0;       // MCI_STATUS's item, MCI_SET's time format
-  std::uint32_t result = 0;     // 0 or the MCIERR_ code returned
+  std::uint32_t item = 0;    // MCI_STATUS's item, MCI_SET's time format
+  std::uint32_t result = 0;  // 0 or the MCIERR_ code returned
   MediaKind kind = MediaKind::Sound;
-  std::string path;             // MCI_OPEN: the file's native path
+  std::string path;  // MCI_OPEN: the file's native path
 };
 
 }  // namespace platform

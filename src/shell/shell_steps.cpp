@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "archive/archive_reader.h"
-#include "platform/loop/application.h"
 #include "platform/forms/cursor.h"
+#include "platform/loop/application.h"
 #include "platform/system/files.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
@@ -23,9 +23,7 @@ void InstallHandCursor(platform::Application& application, const std::string& cp
 
 void SetGameFolderOverride(std::optional<std::string> folder) { game_folder_override = std::move(folder); }
 
-std::string GameFolder() {
-  return game_folder_override ? *game_folder_override : platform::ExecutableDirectory();
-}
+std::string GameFolder() { return game_folder_override ? *game_folder_override : platform::ExecutableDirectory(); }
 
 std::exception_ptr MenuCreationSteps(platform::Application& application) {
   ProgramDir = GameFolder();

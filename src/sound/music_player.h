@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/system/errors.h"
-#include "platform/media/mci_commands.h"
 #include "platform/loop/message_window.h"
 #include "platform/loop/thread.h"
+#include "platform/media/mci_commands.h"
+#include "platform/system/errors.h"
 
 // The music player: one MP3 file played through the media-control layer, started again
 // from its beginning each time it ends.

@@ -5,12 +5,12 @@
 // may be left over.
 //
 // `make test` plays two games; `make soak` plays twenty (KORVELNA_SOAK_GAMES).
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -99,7 +99,8 @@ std::vector<std::string> GameScript(const std::vector<std::vector<std::string>>&
                                    ClickIn(mkdemo::kConfirmButton), ClickIn(mkdemo::kLoadButton), "wait 2000", row,
                                    ClickIn(mkdemo::kConfirmButton), "wait 1100"});
     }
-    for (const std::string& click : clicks_by_level[std::size_t(level)]) script.insert(script.end(), {click, "wait 600"});
+    for (const std::string& click : clicks_by_level[std::size_t(level)])
+      script.insert(script.end(), {click, "wait 600"});
     // The pause after the last find and the fade; after the last level, its pause, the
     // closing film and the menu's transition.
     script.push_back(level < 15 ? "wait 3500" : "wait 25000");
@@ -144,11 +145,11 @@ TEST(LongPlay, GamesOneAfterTheOtherKeepMemoryFilesAndThreadsLevel) {
   const Resources& first = after_game.front();
   const Resources& last = after_game.back();
   std::ostringstream figures;
-  figures << games << " games in " << seconds << " s; VmRSS before: " << before.rss_kb << " kB, after game 1: " << first.rss_kb << " kB, after game "
-          << games << ": " << last.rss_kb << " kB; fds before/after game 1/after game " << games
-          << "/after the session: " << before.fds << "/" << first.fds << "/" << last.fds << "/" << at_end.fds
-          << "; threads likewise: " << before.threads << "/" << first.threads << "/" << last.threads << "/"
-          << at_end.threads;
+  figures << games << " games in " << seconds << " s; VmRSS before: " << before.rss_kb
+          << " kB, after game 1: " << first.rss_kb << " kB, after game " << games << ": " << last.rss_kb
+          << " kB; fds before/after game 1/after game " << games << "/after the session: " << before.fds << "/"
+          << first.fds << "/" << last.fds << "/" << at_end.fds << "; threads likewise: " << before.threads << "/"
+          << first.threads << "/" << last.threads << "/" << at_end.threads;
   std::cout << figures.str() << "\n";
   RecordProperty("figures", figures.str());
 

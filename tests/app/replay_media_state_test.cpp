@@ -62,8 +62,9 @@ TEST(ReplayMediaState, ShowsTheFilmFormAndTheFilmsOpenedSinceTheLastState) {
   game.session.application.Post([&] { film::PlayFilm(*game::Form1, folder.Path() + "\\intro.AVI"); });
   game.Do("state");
   EXPECT_NE(LastLine(game.out).find("\"visible\":[\"VidForm\",\"Form2\"]"), std::string::npos) << LastLine(game.out);
-  EXPECT_NE(LastLine(game.out).find("\"films\":[\"" + folder.Path() + "/Start_1.avi\",\"" + folder.Path() + "/Intro.avi\"]"),
-            std::string::npos)
+  EXPECT_NE(
+      LastLine(game.out).find("\"films\":[\"" + folder.Path() + "/Start_1.avi\",\"" + folder.Path() + "/Intro.avi\"]"),
+      std::string::npos)
       << LastLine(game.out);
   game.Do("wait 1000");
   game.Do("state");

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "menu/menu_screen.h"
+#include "state/game_state.h"
 #include "support/cursor_file.h"
 #include "support/game_fixture.h"
 
@@ -114,9 +114,10 @@ TEST(Startup, AMissingArchiveIsReportedAndTheProgramGoesOn) {
     session.Start();
     session.application.ShowMainForm();
     EXPECT_EQ(session.application.ErrorLog(),
-              (std::vector<std::string>{"Cannot load the menu's 231 pictures: File not found",
-                                        "The media file was not found. Check its name and its folder.", "File not found",
-                                        "Cannot open file \"" + empty.Path() + "/sound/MENU.mp3\". No such file or directory"}))
+              (std::vector<std::string>{
+                  "Cannot load the menu's 231 pictures: File not found",
+                  "The media file was not found. Check its name and its folder.", "File not found",
+                  "Cannot open file \"" + empty.Path() + "/sound/MENU.mp3\". No such file or directory"}))
         << "the menu reports its pictures once and its missing film; the game screen ends its creation at its own "
            "archive; the menu's music is missing too";
     EXPECT_EQ(state::CurrentLevel, -1) << "the menu's creation went on past its archive";

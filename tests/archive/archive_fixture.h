@@ -23,8 +23,7 @@ inline std::string TextOf(const platform::MemoryStream& stream) {
 
 // One index record exactly as it lies on disk. The length byte is given apart so that a test
 // can store one that disagrees with the name.
-inline Bytes IndexRecord(std::string_view name, std::uint8_t length_byte, std::uint32_t offset,
-                         std::uint32_t size) {
+inline Bytes IndexRecord(std::string_view name, std::uint8_t length_byte, std::uint32_t offset, std::uint32_t size) {
   Bytes record(archive::kIndexRecordSize, 0);
   record[0] = length_byte;
   std::copy(name.begin(), name.end(), record.begin() + archive::kRecordNameAt);
@@ -59,8 +58,7 @@ class TempDirTest : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    dir_ = std::filesystem::temp_directory_path() /
-           ("korvelna-" + std::to_string(::getpid()) + "-" + name);
+    dir_ = std::filesystem::temp_directory_path() / ("korvelna-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

@@ -78,8 +78,7 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
     archive.DataFile.Seek(7);
     const Outcome extracted = Observe(archive, [&](platform::Picture& p) { p.LoadFromStream(*archive.Extract(name)); });
     archive.DataFile.Seek(7);
-    const Outcome in_one_read =
-        Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, name, p); });
+    const Outcome in_one_read = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, name, p); });
     EXPECT_EQ(in_one_read, extracted);
   }
   // And the table's outcomes are the ones the game expects.
@@ -89,10 +88,12 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
   EXPECT_EQ(bg.data_position, 1024u * ((red.size() + 1023) / 1024));
   const Outcome twice = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, "twice.bmp", p); });
   EXPECT_EQ(twice.width, 3);
-  const Outcome past = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, "past_end.bmp", p); });
+  const Outcome past =
+      Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, "past_end.bmp", p); });
   EXPECT_EQ(past.error, "Read beyond end of file");
   EXPECT_EQ(past.width, 2) << "a failed load leaves the picture as it was";
-  const Outcome missing = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, "missing.bmp", p); });
+  const Outcome missing =
+      Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, "missing.bmp", p); });
   EXPECT_EQ(missing.width, 0);
   EXPECT_FALSE(missing.error);
   // Whether the name is there at all, which an empty entry's empty picture does not tell.
@@ -125,8 +126,7 @@ TEST_F(archive_LoadPicture, EntriesThatShareAReadLeaveWhatExtractLeaves) {
   order.insert(order.end(), names.rbegin(), names.rend());
   for (const std::string& name : order) {
     SCOPED_TRACE(name);
-    const Outcome in_one_read =
-        Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, name, p); });
+    const Outcome in_one_read = Observe(archive, [&](platform::Picture& p) { archive::LoadPicture(archive, name, p); });
     const Outcome extracted = Observe(archive, [&](platform::Picture& p) { p.LoadFromStream(*archive.Extract(name)); });
     EXPECT_EQ(in_one_read, extracted);
     EXPECT_FALSE(in_one_read.error);

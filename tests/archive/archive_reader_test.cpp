@@ -45,9 +45,8 @@ struct IndexLengthCase {
 // in a short read unless the rounding leaves no records at all.
 TEST_F(archive_DZFile, IndexLengthDecidesCountAndShortReads) {
   const IndexLengthCase cases[] = {
-      {0, 0, 0, false},   {3, 0, 3, false},  {3, 10, 3, true}, {0, 1, 0, false},
-      {0, 46, 0, false},  {0, 47, 1, true},  {2, 46, 2, true}, {1, 46, 2, true},
-      {1, 91, 2, true},
+      {0, 0, 0, false}, {3, 0, 3, false}, {3, 10, 3, true}, {0, 1, 0, false}, {0, 46, 0, false},
+      {0, 47, 1, true}, {2, 46, 2, true}, {1, 46, 2, true}, {1, 91, 2, true},
   };
   for (const IndexLengthCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.whole_records << " records + " << c.extra_bytes << " bytes");
@@ -268,10 +267,10 @@ TEST(archive_InOutError, CodesAndWordsForSystemErrors) {
     int code;
     const char* words;
   } cases[] = {
-      {ENOENT, 2, "File not found"},       {ENAMETOOLONG, 3, "Invalid filename"},
-      {EINVAL, 3, "Invalid filename"},     {EMFILE, 4, "Too many open files"},
-      {ENFILE, 4, "Too many open files"},  {EACCES, 5, "File access denied"},
-      {EPERM, 5, "File access denied"},    {EIO, EIO, "I/O error 5"},
+      {ENOENT, 2, "File not found"},      {ENAMETOOLONG, 3, "Invalid filename"},
+      {EINVAL, 3, "Invalid filename"},    {EMFILE, 4, "Too many open files"},
+      {ENFILE, 4, "Too many open files"}, {EACCES, 5, "File access denied"},
+      {EPERM, 5, "File access denied"},   {EIO, EIO, "I/O error 5"},
       {EISDIR, EISDIR, "I/O error 21"},
   };
   for (const auto& c : cases) {

@@ -162,7 +162,8 @@ class RealGame : public ::testing::Test {
   fixture::Screenshot Shot(const XServer& x, const std::string& name) {
     const std::string path = dir_.Path() + "/" + name + ".ppm";
     fixture::Screenshot shot;
-    const bool taken = Shell("DISPLAY=" + x.Display() + " import -window root -depth 8 ppm:'" + path + "' 2> /dev/null") == 0;
+    const bool taken =
+        Shell("DISPLAY=" + x.Display() + " import -window root -depth 8 ppm:'" + path + "' 2> /dev/null") == 0;
     if (!taken || !fixture::ReadPpm(path, shot)) return fixture::Screenshot();
     return shot;
   }
@@ -249,9 +250,8 @@ TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
   EXPECT_FALSE(Differs(fires_before, fires_after, kMenuBackgroundArea)) << "the rest stands still";
 
   ClickAt(x, *new_game);
-  const auto level = ShotWhen(x, "level", std::chrono::seconds(20), [&](const fixture::Screenshot& s) {
-    return Matching(s, demo.scene, kSceneArea) > 0.95;
-  });
+  const auto level = ShotWhen(x, "level", std::chrono::seconds(20),
+                              [&](const fixture::Screenshot& s) { return Matching(s, demo.scene, kSceneArea) > 0.95; });
   ASSERT_GT(Matching(level, demo.scene, kSceneArea), 0.95) << "new game shows the first level\n" << Log();
 
   ClickAt(x, *object_point);

@@ -16,8 +16,8 @@
 #include "platform/loop/application.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/media_control.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/media/wave_sound.h"
+#include "platform/sdl/sdl_backend.h"
 #include "sound/music.h"
 #include "state/game_state.h"
 #include "support/game_fixture.h"
@@ -69,7 +69,8 @@ struct SdlSound {
     play.dwCallback = window;
     EXPECT_EQ(SendCommand(id, MCI_PLAY, MCI_NOTIFY, &play), 0u);
   }
-  void RunUntil(Clock::time_point until, const std::function<bool()>& done = [] { return false; }) {
+  void RunUntil(
+      Clock::time_point until, const std::function<bool()>& done = [] { return false; }) {
     platform::Timer beat(*app, 10, [] {});
     beat.SetEnabled(true);
     app->RunUntil([&] { return done() || Clock::now() >= until; });
@@ -120,8 +121,8 @@ TEST(SdlSound, MusicAndAWaveSoundReachTheOutputMixedAndTheEndIsNotifiedOnTheUiTh
   ASSERT_LT(start, peaks.size()) << "the output is silent (" << pcm.size() << " bytes)";
   const std::size_t at = start * kRate / 100;
   auto strength = [&](double hz, int from_ms, int to_ms) {
-    return fixture::ToneStrength(pcm, at + std::size_t(from_ms) * kRate / 1000, std::size_t(to_ms - from_ms) * kRate / 1000,
-                                 hz, kRate);
+    return fixture::ToneStrength(pcm, at + std::size_t(from_ms) * kRate / 1000,
+                                 std::size_t(to_ms - from_ms) * kRate / 1000, hz, kRate);
   };
   EXPECT_GT(strength(440, 100, 400), 0.15) << "the music alone";
   EXPECT_LT(strength(1000, 100, 400), 0.02);

@@ -13,8 +13,8 @@
 
 #include "film/film_form.h"
 #include "platform/loop/application.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/loop/timer.h"
+#include "platform/sdl/sdl_backend.h"
 #include "sound/music.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"

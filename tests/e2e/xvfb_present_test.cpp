@@ -46,8 +46,8 @@ class XvfbPresent : public ::testing::Test {
       fs::create_directories(r.dir);
       const std::string command =
           "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x768x24' '" +
-          std::string(KORVELNA_XVFB_PRESENTER) + "' '" + r.dir.string() + "' > '" +
-          (r.dir / "log.txt").string() + "' 2>&1";
+          std::string(KORVELNA_XVFB_PRESENTER) + "' '" + r.dir.string() + "' > '" + (r.dir / "log.txt").string() +
+          "' 2>&1";
       r.status = std::system(command.c_str());
       return r;
     }();
@@ -62,8 +62,7 @@ class XvfbPresent : public ::testing::Test {
     }
     const Run& run = PresenterRun();
     std::ifstream log(run.dir / "log.txt");
-    ASSERT_EQ(run.status, 0) << "the presenter failed:\n"
-                             << std::string(std::istreambuf_iterator<char>(log), {});
+    ASSERT_EQ(run.status, 0) << "the presenter failed:\n" << std::string(std::istreambuf_iterator<char>(log), {});
     dir_ = run.dir;
   }
 
@@ -78,9 +77,10 @@ TEST_F(XvfbPresent, ScreenshotShowsTheFramePixelForPixel) {
 
   using namespace xvfb_presenter;
   const std::pair<int, int> points[] = {
-      {0, 0},       {1023, 0},   {0, 767},           {1023, 767},   {511, 383},         {512, 384},
-      {kLineX, 10}, {kLineX - 1, 10}, {kLineX + 1, 10}, {kLineX, 383}, {kLineX, 384},
-      {kDotX, kDotY}, {kDotX - 1, kDotY}, {kDotX, kDotY + 1}, {256, 600}, {800, 100},
+      {0, 0},        {1023, 0},      {0, 767},           {1023, 767},        {511, 383},
+      {512, 384},    {kLineX, 10},   {kLineX - 1, 10},   {kLineX + 1, 10},   {kLineX, 383},
+      {kLineX, 384}, {kDotX, kDotY}, {kDotX - 1, kDotY}, {kDotX, kDotY + 1}, {256, 600},
+      {800, 100},
   };
   for (auto [x, y] : points) {
     EXPECT_EQ(Hex(shot.Pixel(x, y)), Hex(KnownFrameColor(x, y))) << "at " << x << "," << y;
@@ -96,13 +96,8 @@ TEST_F(XvfbPresent, InputArrivesAsDesktopEvents) {
 
   // In this order, with anything (pointer moves) in between.
   const std::vector<std::string> expected = {
-      "down 100 200", "up 100 200",
-      "down 600 400", "up 600 400", "double 600 400", "up 600 400",
-      "keydown 27",   "keypress 27",
-      "keydown 65",   "keypress 97",
-      "keydown 116",
-      "keydown 13",   "keypress 13",
-      "keydown 123",
+      "down 100 200", "up 100 200", "down 600 400", "up 600 400",  "double 600 400", "up 600 400",  "keydown 27",
+      "keypress 27",  "keydown 65", "keypress 97",  "keydown 116", "keydown 13",     "keypress 13", "keydown 123",
   };
   std::size_t next = 0;
   for (const std::string& e : events) {
@@ -110,8 +105,8 @@ TEST_F(XvfbPresent, InputArrivesAsDesktopEvents) {
   }
   std::string all;
   for (const std::string& e : events) all += e + "\n";
-  EXPECT_EQ(next, expected.size()) << "missing \"" << (next < expected.size() ? expected[next] : "")
-                                   << "\" in:\n" << all;
+  EXPECT_EQ(next, expected.size()) << "missing \"" << (next < expected.size() ? expected[next] : "") << "\" in:\n"
+                                   << all;
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 
 #include "film/film_form.h"
 #include "platform/loop/application.h"
+#include "platform/loop/timer.h"
 #include "platform/media/mci_commands.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/loop/timer.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "film/film_form.h"
-#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay_driver.h"
+#include "platform/loop/application.h"
+#include "platform/loop/timer.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/media_control.h"
-#include "platform/loop/timer.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <iterator>
 
-#include "state/game_state.h"
 #include "game/game_screen.h"
 #include "game/screen_level.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using screen::ObjectSpec;
 const ObjectSpec kBell{Rect{100, 100, 60, 60}, 0x0000FF, "Bell", "bell.wav"};
 const ObjectSpec kCup{Rect{300, 100, 60, 60}, 0x00FF00, "Cup", "cup.wav"};
 const ObjectSpec kKey{Rect{10, 690, 20, 20}, 0xFF0000, "Key", "key.wav"};
-const TColor kBellFrames[6] = {platform::RGB(250, 10, 10), platform::RGB(10, 250, 10), platform::RGB(10, 10, 250),
+const TColor kBellFrames[6] = {platform::RGB(250, 10, 10),  platform::RGB(10, 250, 10),  platform::RGB(10, 10, 250),
                                platform::RGB(250, 250, 10), platform::RGB(10, 250, 250), platform::RGB(120, 60, 200)};
 
 GameFolder FindingLevel() {
@@ -95,11 +95,20 @@ struct GateCase {
 
 TEST(Finding, ClicksAreIgnoredDuringAnAnimationAScrollMotionAndAFade) {
   const std::vector<GateCase> cases = {
-      {"while an object animates", [](Game& g) { g.Play({ClickOn(kCup), "wait 50"}); },
+      {"while an object animates",
+       [](Game& g) {
+         g.Play({ClickOn(kCup), "wait 50"});
+       },
        [](Game& g) { g.Do("wait 500"); }},
-      {"while the scroll unrolls", [](Game& g) { g.Play({"click 20 640", "wait 100"}); },
+      {"while the scroll unrolls",
+       [](Game& g) {
+         g.Play({"click 20 640", "wait 100"});
+       },
        [](Game& g) { g.Do("wait 700"); }},
-      {"while the scroll rolls up", [](Game& g) { g.Play({"click 20 640", "wait 750", "click 600 640", "wait 50"}); },
+      {"while the scroll rolls up",
+       [](Game& g) {
+         g.Play({"click 20 640", "wait 750", "click 600 640", "wait 50"});
+       },
        [](Game& g) { g.Do("wait 750"); }},
       {"while the level fades", [](Game&) { game::FadeStep = 7; }, [](Game&) { game::FadeStep = 0; }},
   };
@@ -298,8 +307,8 @@ TEST(Finding, TheCaptionsWipeAlsoRemovesGlyphsWithMarksAndDescenders) {
   game.Start();
   game.ShowLevel(1);
   FindAtTheTopAndShowTheWipe(game);
-  EXPECT_TRUE(screen::SameRegion(game.Frame(), TopFrameWiped(name.substr(0, name.size() - 1) + " "),
-                                 Rect{0, 0, 1024, 100}));
+  EXPECT_TRUE(
+      screen::SameRegion(game.Frame(), TopFrameWiped(name.substr(0, name.size() - 1) + " "), Rect{0, 0, 1024, 100}));
 }
 
 // The sound: only "none" exactly is silence; any other name is a file to open, and

@@ -131,9 +131,9 @@ TEST(LevelChange, TheLastFindCompletesTheLevelOnceAndTheNextLevelFollowsTheFade)
   EXPECT_EQ(game.Pixel(600, 400), kLevel2Scene) << "level 2 on screen 1.55 s after the completion sound";
   ASSERT_EQ(game::ObjectCount, 1);
   EXPECT_FALSE(game::LevelObjects[0].Found);
-  EXPECT_EQ(std::count_if(plays.begin(), plays.end(),
-                          [&](const auto& p) { return p.path == SoundPath(folder, "d1.wav"); }),
-            1);
+  EXPECT_EQ(
+      std::count_if(plays.begin(), plays.end(), [&](const auto& p) { return p.path == SoundPath(folder, "d1.wav"); }),
+      1);
   EXPECT_TRUE(game.Errors().empty());
 }
 
@@ -291,7 +291,10 @@ TEST(LevelChange, ALevelWithoutObjectsCannotBeCompletedButEscStillLeaves) {
   game.ShowLevel(3);  // no description in the archive
   ASSERT_EQ(game.Errors().size(), 1u);
   EXPECT_EQ(game.Errors()[0].rfind("Cannot load 3 of 3 entries; the first: lvl3\\config.txt is not in the archive: the "
-                                   "level has no objects", 0), 0u) << game.Errors()[0];
+                                   "level has no objects",
+                                   0),
+            0u)
+      << game.Errors()[0];
   game.Do("key enter");  // the report's box closes
   game.Do("click 600 400");
   game.Do("wait 5000");

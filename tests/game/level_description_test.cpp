@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/game_screen.h"
-#include "platform/system/str_to_int_and_color.h"
 #include "platform/system/errors.h"
+#include "platform/system/str_to_int_and_color.h"
 #include "platform/system/string_list.h"
 
 namespace {
@@ -80,13 +80,13 @@ TEST(LevelDescription, ColoursByNameInAnyCaseOrByNumber) {
     std::string text;
     platform::TColor value;
   } cases[] = {
-      {"clRed", 0x0000FF},       {"clred", 0x0000FF},       {"CLRED", 0x0000FF},
-      {"clMoneyGreen", 0xC0DCC0}, {"clMedGray", 0xA4A0A0},   {"$4080FF", 0x4080FF},
-      {"4227327", 0x4080FF},     {"0xFF8000", 0xFF8000},    {"clBtnFace", 0xFF00000F},
-      {"clScrollBar", 0xFF000000}, {"clMenuBar", 0xFF00001E}, {"clHotLight", 0xFF00001A},
-      {"clNone", 0x1FFFFFFF},    {"CLDEFAULT", 0x20000000}, {"cl3DDkShadow", 0xFF000015},
+      {"clRed", 0x0000FF},       {"clred", 0x0000FF},         {"CLRED", 0x0000FF},          {"clMoneyGreen", 0xC0DCC0},
+      {"clMedGray", 0xA4A0A0},   {"$4080FF", 0x4080FF},       {"4227327", 0x4080FF},        {"0xFF8000", 0xFF8000},
+      {"clBtnFace", 0xFF00000F}, {"clScrollBar", 0xFF000000}, {"clMenuBar", 0xFF00001E},    {"clHotLight", 0xFF00001A},
+      {"clNone", 0x1FFFFFFF},    {"CLDEFAULT", 0x20000000},   {"cl3DDkShadow", 0xFF000015},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParseObjectLine("0|0|" + c.text + "|none|n|none|").MaskColor, c.value) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseObjectLine("0|0|" + c.text + "|none|n|none|").MaskColor, c.value) << c.text;
 }
 
 TEST(LevelDescription, AFieldThatIsNoNumberRaisesTheConversionErrorWithItsText) {

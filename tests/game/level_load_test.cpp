@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "state/game_state.h"
 #include "game/game_screen.h"
+#include "state/game_state.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -69,7 +69,8 @@ TEST(LevelLoad, PlaysTheLevelsMusicAndLoadsWithoutItWhenItCannotBeOpened) {
 
   game.ShowLevel(6);
   ASSERT_EQ(game.Errors().size(), 1u);
-  EXPECT_EQ(game.Errors()[0], "Cannot open file \"" + folder.Path() + "/sound/dragon2.mp3\". No such file or directory");
+  EXPECT_EQ(game.Errors()[0],
+            "Cannot open file \"" + folder.Path() + "/sound/dragon2.mp3\". No such file or directory");
   ASSERT_EQ(game::ObjectCount, 1);
   EXPECT_EQ(game::LevelObjects[0].DisplayName, "Six");
   EXPECT_EQ(game.Pixel(510, 310), fixture::kSceneColor) << "level 6's scene, without level 1's mark";
@@ -99,8 +100,9 @@ TEST(LevelLoad, AMissingDescriptionGivesALevelWithoutObjects) {
   game.ShowLevel(2);
   EXPECT_EQ(game::ObjectCount, 0);
   // The level is reported, as it can never be completed; its background still shows.
-  EXPECT_EQ(game.Errors(), (std::vector<std::string>{"Cannot load 2 of 3 entries; the first: lvl2\\config.txt is not in "
-                                                     "the archive: the level has no objects"}));
+  EXPECT_EQ(game.Errors(),
+            (std::vector<std::string>{"Cannot load 2 of 3 entries; the first: lvl2\\config.txt is not in "
+                                      "the archive: the level has no objects"}));
   game.Do("key enter");
   EXPECT_EQ(game.Pixel(600, 100), kBoxColor);
 }

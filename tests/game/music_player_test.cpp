@@ -4,8 +4,8 @@
 
 #include <array>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/loop/application.h"
-#include "platform/system/files.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/loop/application.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/media_control.h"
+#include "platform/system/files.h"
 #include "sound/music.h"
 #include "sound/music_player.h"
 #include "support/game_fixture.h"
@@ -35,13 +35,27 @@ using sound::TcmxMP3;
 std::string Describe(const MediaCommandRecord& r) {
   std::ostringstream out;
   switch (r.command) {
-    case MCI_OPEN: out << "open"; break;
-    case MCI_CLOSE: out << "close"; break;
-    case MCI_PLAY: out << "play"; break;
-    case MCI_STOP: out << "stop"; break;
-    case MCI_SET: out << "set"; break;
-    case MCI_STATUS: out << "status"; break;
-    default: out << "command " << r.command; break;
+    case MCI_OPEN:
+      out << "open";
+      break;
+    case MCI_CLOSE:
+      out << "close";
+      break;
+    case MCI_PLAY:
+      out << "play";
+      break;
+    case MCI_STOP:
+      out << "stop";
+      break;
+    case MCI_SET:
+      out << "set";
+      break;
+    case MCI_STATUS:
+      out << "status";
+      break;
+    default:
+      out << "command " << r.command;
+      break;
   }
   out << " " << std::hex << r.flags << std::dec;
   if (r.command == MCI_STATUS || r.command == MCI_SET) out << " " << r.item;

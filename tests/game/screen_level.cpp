@@ -9,8 +9,8 @@
 namespace screen {
 
 std::string ConfigLine(const ObjectSpec& object) {
-  return std::to_string(object.region.x) + "|" + std::to_string(object.region.y) + "|" +
-         std::to_string(object.mask) + "|" + object.sound + "|" + object.name + "|" + object.key + "|\r\n";
+  return std::to_string(object.region.x) + "|" + std::to_string(object.region.y) + "|" + std::to_string(object.mask) +
+         "|" + object.sound + "|" + object.name + "|" + object.key + "|\r\n";
 }
 
 void AddLevel(fixture::GameFolder& folder, int level, const std::vector<ObjectSpec>& objects) {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "state/game_state.h"
 #include "game/game_screen.h"
 #include "game/screen_level.h"
+#include "state/game_state.h"
 
 namespace {
 

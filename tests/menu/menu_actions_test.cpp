@@ -33,8 +33,8 @@ TEST(MenuActions, NewGameShowsLevelOneAndHidesTheMenu) {
 struct EscCase {
   const char* name;
   bool with_game;
-  std::int32_t level;      // CurrentLevel when Esc is pressed
-  bool from_list;          // the list has the focus
+  std::int32_t level;  // CurrentLevel when Esc is pressed
+  bool from_list;      // the list has the focus
   bool ends_the_program;
 };
 

@@ -112,8 +112,8 @@ TEST(MenuAnimation, TheLoadPanelStillOpeningAtFrame5ClosesFromThereThenTheSavePa
   menu_fixture::Click(game, fixture::kMenuLoad);
   Ticks(game, 5);
   menu_fixture::Click(game, fixture::kMenuSave);
-  const platform::TColor expected[] = {LoadFrameColor(4), LoadFrameColor(3), LoadFrameColor(2), LoadFrameColor(1),
-                                       SaveFrameColor(0), SaveFrameColor(1)};
+  const platform::TColor expected[] = {LoadFrameColor(4), LoadFrameColor(3), LoadFrameColor(2),
+                                       LoadFrameColor(1), SaveFrameColor(0), SaveFrameColor(1)};
   for (platform::TColor colour : expected) {
     Ticks(game, 1);
     EXPECT_EQ(PanelSeen(game), colour);

@@ -1,6 +1,5 @@
 #include "menu/menu_fixture.h"
 
-
 namespace menu_fixture {
 
 fixture::GameFolder FolderWithLevel() {

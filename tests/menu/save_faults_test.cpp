@@ -37,7 +37,9 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-fs::path SlotPath(const fixture::GameFolder& folder) { return fs::path(folder.Path()) / ("slot" + std::to_string(kRow)); }
+fs::path SlotPath(const fixture::GameFolder& folder) {
+  return fs::path(folder.Path()) / ("slot" + std::to_string(kRow));
+}
 fs::path LeftOver(const fixture::GameFolder& folder) { return SlotPath(folder).string() + ".new"; }
 
 void WriteOldSave(const fixture::GameFolder& folder) {
@@ -75,8 +77,9 @@ struct ChildSave {
 
 // Runs a save in a child; `kill_after`, when given, is how long after the child is ready it
 // is sent SIGKILL.
-ChildSave RunSave(const fixture::GameFolder& folder, std::optional<std::chrono::microseconds> kill_after,
-                  const std::function<void()>& prepare = [] {}) {
+ChildSave RunSave(
+    const fixture::GameFolder& folder, std::optional<std::chrono::microseconds> kill_after,
+    const std::function<void()>& prepare = [] {}) {
   int ready[2], messages[2];
   if (::pipe(ready) != 0 || ::pipe(messages) != 0) throw std::runtime_error("no pipe");
   const pid_t pid = SaveInChild(folder, ready[1], messages[1], prepare);
@@ -142,7 +145,8 @@ TEST(SaveFaults, ASaveKilledAtAnyMomentLeavesTheOldSaveOrTheNewOneWholeAndTheNex
     }
 
     const NextStart next = StartAgain(folder);
-    EXPECT_EQ(next.row, held == kOldSave ? "01.01.2000" : platform::ShortDateString()) << "killed after " << after.count();
+    EXPECT_EQ(next.row, held == kOldSave ? "01.01.2000" : platform::ShortDateString())
+        << "killed after " << after.count();
     EXPECT_TRUE(next.errors.empty()) << next.errors[0];
   }
   // The kills met the save before its rename and after it.

@@ -29,7 +29,8 @@ fixture::GameFolder SlotFolder() {
   fixture::GameFolder folder;
   std::string level3;
   for (int i = 0; i < kObjects; ++i) {
-    level3 += std::to_string(40 * i) + "|40|" + std::to_string(0x100 + i) + "|none|Name" + std::to_string(i) + "|none|\r\n";
+    level3 +=
+        std::to_string(40 * i) + "|40|" + std::to_string(0x100 + i) + "|none|Name" + std::to_string(i) + "|none|\r\n";
     folder.PaintMaskRegion(3, 40 * i, 40, 20, 20, 0x100 + i);
     folder.AddFrames(3, i, 20, 20, platform::RGB(250, 200, 0));
   }
@@ -87,8 +88,8 @@ TEST(SaveSlots, EachRowShowsTheFirstLineOfItsOwnSlotFileAndASlotNumberedNineIsNe
   WriteSlot(folder, 8, "last\n5\n");
   WriteSlot(folder, 9, "nine\r\n1\r\n");
   SlotGame s(folder);
-  EXPECT_EQ(menu::Form2->ListBox1.Items(),
-            (std::vector<std::string>{"first", kEmpty, kEmpty, kEmpty, "lone cr", "no ending", kEmpty, kEmpty, "last"}));
+  EXPECT_EQ(menu::Form2->ListBox1.Items(), (std::vector<std::string>{"first", kEmpty, kEmpty, kEmpty, "lone cr",
+                                                                     "no ending", kEmpty, kEmpty, "last"}));
   EXPECT_TRUE(s.game.Errors().empty());
 }
 
@@ -346,8 +347,8 @@ TEST(SaveSlots, RowsAreDrawnOnTheListsBackgroundInTheirTwoColours) {
   const struct {
     int from, to;
     platform::Picture expected;
-  } parts[] = {{0, 20, row_drawn(0, kEmpty, 0x0E353A)}, {20, 40, std::move(selected)},
-               {42, 60, row_drawn(2, kEmpty, 0x0E353A)}};
+  } parts[] = {
+      {0, 20, row_drawn(0, kEmpty, 0x0E353A)}, {20, 40, std::move(selected)}, {42, 60, row_drawn(2, kEmpty, 0x0E353A)}};
   for (const auto& part : parts)
     for (int y = part.from; y < part.to; ++y)
       for (int x = 0; x < menu::kListBounds.width; ++x)

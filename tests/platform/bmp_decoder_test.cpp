@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/errors.h"
 #include "platform/graphics/picture.h"
+#include "platform/system/errors.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ TEST(BmpDecoding, EightBitPicturesOfFewAndManyColoursGiveEachPixelItsPaletteColo
       for (auto& i : indices) i = random() % colours;
       const Picture picture = Load(Bitmap(width, height, 8, indices, false, palette));
       for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) ASSERT_EQ(picture.Pixel(x, y), palette[indices[y * width + x]]) << x << "," << y;
+        for (int x = 0; x < width; ++x)
+          ASSERT_EQ(picture.Pixel(x, y), palette[indices[y * width + x]]) << x << "," << y;
     }
   }
 }
@@ -143,8 +144,9 @@ TEST(BmpDecoding, APictureLoadedAgainTakesTheNewPixelsAtItsOwnSizeOrAnother) {
 
 // A bitmap's headers alone, followed by `data`: a 40-byte info header (or the 12-byte core
 // one) with the pixels right after it, or after `pixels_at` when given.
-std::vector<std::uint8_t> Headers(int width, int height, int bits, int compression, const std::vector<std::uint8_t>& data,
-                                  int info_size = 40, std::uint32_t pixels_at = 0) {
+std::vector<std::uint8_t> Headers(int width, int height, int bits, int compression,
+                                  const std::vector<std::uint8_t>& data, int info_size = 40,
+                                  std::uint32_t pixels_at = 0) {
   std::vector<std::uint8_t> b(14 + info_size, 0);
   b[0] = 'B';
   b[1] = 'M';
@@ -281,4 +283,3 @@ TEST(BmpLimits, PicturesAtTheLimitsStillLoad) {
 }
 
 }  // namespace
-

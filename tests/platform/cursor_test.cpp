@@ -104,7 +104,8 @@ TEST_F(CursorFile, FieldsThatClaimMoreThanTheFileHoldsGiveNothing) {
       {"the image's size past the file's end", with(14, 0x7FFFFFFF, 4)},
       {"60000 pixels wide", with(26, 60000, 4)},
       {"60000 pixels high (colour and mask)", with(30, 120000, 4)},
-      {"16384 x 16384 over a few hundred bytes", [&] {
+      {"16384 x 16384 over a few hundred bytes",
+       [&] {
          Bytes file = with(26, 16384, 4);
          for (int i = 0; i < 4; ++i) file[30 + i] = static_cast<std::uint8_t>((2 * 16384) >> (8 * i));
          return file;
@@ -114,7 +115,8 @@ TEST_F(CursorFile, FieldsThatClaimMoreThanTheFileHoldsGiveNothing) {
       {"a bitmap header of 12 bytes", with(22, 12, 4)},
       {"a palette of 1000 colours", with(54, 1000, 4)},
       {"24 bits a pixel over one-bit rows", with(36, 24, 2)},
-      {"the mask's last row missing", [] {
+      {"the mask's last row missing",
+       [] {
          Bytes file = MonochromeCursorFile(1, 1);
          file.resize(file.size() - 1);
          return file;
@@ -127,4 +129,3 @@ TEST_F(CursorFile, FieldsThatClaimMoreThanTheFileHoldsGiveNothing) {
 }
 
 }  // namespace
-

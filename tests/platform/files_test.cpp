@@ -26,11 +26,8 @@ TEST(Files, BackslashNamesFindFilesWhateverTheirLetterCase) {
     std::string name;
     std::string contents;
   } cases[] = {
-      {root + "\\Sound\\MENU.mp3", "menu"},
-      {root + "\\sound\\menu.MP3", "menu"},
-      {root + "\\FILMS\\D1.WAV", "d1"},
-      {root + "/films/d1.wav", "d1"},
-      {root + "\\\\films\\d1.wav", "d1"},
+      {root + "\\Sound\\MENU.mp3", "menu"}, {root + "\\sound\\menu.MP3", "menu"}, {root + "\\FILMS\\D1.WAV", "d1"},
+      {root + "/films/d1.wav", "d1"},       {root + "\\\\films\\d1.wav", "d1"},
   };
   for (const auto& c : cases) {
     const auto bytes = platform::ReadWholeFile(c.name);

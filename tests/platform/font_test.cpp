@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/system/errors.h"
 #include "platform/graphics/font.h"
+#include "platform/system/errors.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST(FontLibrary, TheCellIsTheFacesWindowsAscentAndDescent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.font.face + (c.font.points ? " " + std::to_string(c.font.points) + " pt"
-                                             : " cell " + std::to_string(c.font.cell_height)));
+                                              : " cell " + std::to_string(c.font.cell_height)));
     EXPECT_EQ(FontPixelSize(c.font), c.pixel_size);
     const TextCell cell = FontCell(c.font);
     EXPECT_EQ(cell.ascent, c.cell.ascent);
@@ -101,8 +101,7 @@ TEST(FontLibrary, AFaceWithoutWindowsMetricsTakesTheRenderersCell) {
   ASSERT_NE(entry, std::string::npos);
   ASSERT_LT(entry, 12u + 16u * 64u) << "the tag lies in the table directory";
   bytes.replace(entry, 4, "os_2");
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("korvelna-no-os2-" + std::to_string(::getpid()) + ".ttf");
+  const auto path = std::filesystem::temp_directory_path() / ("korvelna-no-os2-" + std::to_string(::getpid()) + ".ttf");
   std::ofstream(path, std::ios::binary) << bytes;
 
   EXPECT_EQ(FontCell(ResolveFontFile(platform::kDialogFace), 13), (TextCell{12, 3}));

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/loop/application.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/loop/input.h"
 #include "platform/forms/list_box.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/loop/application.h"
+#include "platform/loop/input.h"
 
 namespace {
 
@@ -44,7 +44,9 @@ struct ListForm : platform::Form {
     };
   }
   void FormClick() override { events.push_back("form click"); }
-  void FormMouseMove(int x, int y) override { events.push_back("form move " + std::to_string(x) + "," + std::to_string(y)); }
+  void FormMouseMove(int x, int y) override {
+    events.push_back("form move " + std::to_string(x) + "," + std::to_string(y));
+  }
   void FormKeyDown(int& key) override { events.push_back("form key " + std::to_string(key)); }
 
   platform::ListBox list;
@@ -195,9 +197,8 @@ TEST_F(ListBoxTest, TheFocusOutlineIsDottedRoundTheFocusedRowAndGoesWithTheFocus
   int dots = 0;
   for (int x = kBounds.x; x < kBounds.x + kBounds.width; ++x) dots += seen.Pixel(x, top + 19) == inverted;
   EXPECT_EQ(dots, kBounds.width / 2) << "the bottom edge";
-  EXPECT_EQ(seen.Pixel(kBounds.x + kBounds.width - 1, top + 3), (kBounds.x + kBounds.width - 1 + top + 3) % 2 == 0
-                                                                    ? inverted
-                                                                    : kSelectedColor)
+  EXPECT_EQ(seen.Pixel(kBounds.x + kBounds.width - 1, top + 3),
+            (kBounds.x + kBounds.width - 1 + top + 3) % 2 == 0 ? inverted : kSelectedColor)
       << "the right edge";
   EXPECT_EQ(seen.Pixel(kBounds.x + 10, top + 10), kSelectedColor);
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/loop/application.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/media_control.h"
 #include "platform/media/media_files.h"
@@ -258,8 +258,8 @@ TEST(SoundHeaders, WavFormatsSdlDecodesAndOnesItDoesNot) {
   const struct {
     std::uint16_t tag, bits;
     bool decodable;
-  } cases[] = {{1, 16, true}, {1, 8, true}, {1, 12, false}, {3, 32, true}, {3, 16, false},
-               {6, 8, true},  {2, 4, true},  {0x55, 0, false}};
+  } cases[] = {{1, 16, true},  {1, 8, true}, {1, 12, false}, {3, 32, true},
+               {3, 16, false}, {6, 8, true}, {2, 4, true},   {0x55, 0, false}};
   for (const auto& c : cases) {
     const auto bytes = wav(c.tag, c.bits);
     EXPECT_EQ(platform::ParseWav(bytes.data(), bytes.size(), bytes.size()).has_value(), c.decodable)

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/loop/application.h"
 #include "platform/loop/timer.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/graphics/bmp_encoder.h"
-#include "platform/system/errors.h"
 #include "platform/graphics/font_library.h"
 #include "platform/graphics/picture.h"
+#include "platform/system/errors.h"
 #include "platform/system/text_encoding.h"
 
 namespace {
@@ -39,7 +39,9 @@ std::vector<std::uint8_t> TwoByTwoBmp(int bits) {
   Put(b, 26, 1, 2);
   Put(b, 28, bits, 2);
   if (palette)
-    for (int i = 0; i < 4; ++i) Put(b, 54 + 4 * i, (platform::RedOf(pixels[i]) << 16) | (platform::GreenOf(pixels[i]) << 8) | platform::BlueOf(pixels[i]), 4);
+    for (int i = 0; i < 4; ++i)
+      Put(b, 54 + 4 * i,
+          (platform::RedOf(pixels[i]) << 16) | (platform::GreenOf(pixels[i]) << 8) | platform::BlueOf(pixels[i]), 4);
   for (int row = 0; row < 2; ++row) {
     const int y = 1 - row;  // bottom-up
     for (int x = 0; x < 2; ++x) {
@@ -176,7 +178,8 @@ std::vector<platform::Font> GameFonts() {
 }
 
 std::string Describe(const platform::Font& font) {
-  return font.face + (font.points ? " " + std::to_string(font.points) + " pt" : " cell " + std::to_string(font.cell_height));
+  return font.face +
+         (font.points ? " " + std::to_string(font.points) + " pt" : " cell " + std::to_string(font.cell_height));
 }
 
 // Text drawn on white at (x, y) in a picture with room around it.
@@ -201,7 +204,7 @@ struct DrawnText {
 // The baseline lies at the top plus the cell's ascent whatever glyphs follow: a capital
 // with a mark above or a descender moves nothing that was drawn before it.
 TEST(Picture, TheBaselineIsAtTheCellsAscentWhateverTheLetters) {
-  const std::string prefix = "\xCD\xEE";  // "Но"
+  const std::string prefix = "\xCD\xEE";                                            // "Но"
   const std::string suffixes[] = {"\xC9", "\xA8", "\xC9\xF3", "\xD9\xF0", "\xC0"};  // Й Ё Йу Щр А
   for (const platform::Font& font : GameFonts()) {
     SCOPED_TRACE(Describe(font));
@@ -243,8 +246,8 @@ TEST(Picture, EveryGlyphLiesInsideTheTextsCell) {
         }
       }
       EXPECT_GT(inked, 0);
-      EXPECT_EQ(outside, 0) << "pixels of \"" << platform::Cp1251ToUtf8(text) << "\" outside its " << extent.width << " x "
-                            << extent.height << " cell";
+      EXPECT_EQ(outside, 0) << "pixels of \"" << platform::Cp1251ToUtf8(text) << "\" outside its " << extent.width
+                            << " x " << extent.height << " cell";
     }
   }
 }

@@ -16,8 +16,8 @@ TEST(platform_DarkenBytes, IsMaxOfTheSignedDifferenceAndTheFloor) {
   } steps[] = {{10, 50}, {0, 0}, {10, 0}, {0, 200}, {200, 100}, {255, 255}, {1, 254}};
   for (const auto& step : steps) {
     for (std::size_t length : {0u, 1u, 63u, 64u, 65u, 256u, 3 * 1024u + 7}) {
-      SCOPED_TRACE(testing::Message() << "amount " << int(step.amount) << ", floor " << int(step.floor)
-                                      << ", length " << length);
+      SCOPED_TRACE(testing::Message() << "amount " << int(step.amount) << ", floor " << int(step.floor) << ", length "
+                                      << length);
       std::vector<std::uint8_t> bytes(length + 1, 0xA5);  // one more, which must stay untouched
       for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
       std::vector<std::uint8_t> expected = bytes;

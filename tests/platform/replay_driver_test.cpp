@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay_driver.h"
+#include "platform/loop/application.h"
 #include "platform/loop/timer.h"
 
 namespace {

@@ -52,13 +52,13 @@ TEST(text_encoding, KnownTexts) {
 
 TEST(text_encoding, RefusesWhatWindows1251CannotHold) {
   const char* cases[] = {
-      "中",             // no such character
+      "中",            // no such character
       "😀",             // four-byte sequence outside the code page
-      "\xC3",           // cut short
-      "a\xA0z",         // stray continuation byte
-      "\xC0\xAF",       // overlong "/"
-      "\xED\xA0\x80",   // surrogate
-      "\xFF",           // never valid in UTF-8
+      "\xC3",          // cut short
+      "a\xA0z",        // stray continuation byte
+      "\xC0\xAF",      // overlong "/"
+      "\xED\xA0\x80",  // surrogate
+      "\xFF",          // never valid in UTF-8
   };
   for (const char* text : cases) EXPECT_EQ(Utf8ToCp1251(text), std::nullopt) << text;
 }

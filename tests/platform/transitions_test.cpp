@@ -76,14 +76,15 @@ TEST_P(Transition, StartsOnTheOldPictureEndsOnTheNewAndMovesSteadilyBetween) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Effects, Transition,
-    ::testing::Values(Named{TransitionKind::Blend, "blend"}, Named{TransitionKind::Block, "block"},
-                      Named{TransitionKind::Circle, "circle"}, Named{TransitionKind::Diagonal, "diagonal"},
-                      Named{TransitionKind::Drip, "drip"}, Named{TransitionKind::Fuse, "fuse"},
-                      Named{TransitionKind::Push, "push"}, Named{TransitionKind::Radial, "radial"},
-                      Named{TransitionKind::Roll, "roll"}, Named{TransitionKind::Waterfall, "waterfall"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Effects, Transition,
+                         ::testing::Values(Named{TransitionKind::Blend, "blend"}, Named{TransitionKind::Block, "block"},
+                                           Named{TransitionKind::Circle, "circle"},
+                                           Named{TransitionKind::Diagonal, "diagonal"},
+                                           Named{TransitionKind::Drip, "drip"}, Named{TransitionKind::Fuse, "fuse"},
+                                           Named{TransitionKind::Push, "push"}, Named{TransitionKind::Radial, "radial"},
+                                           Named{TransitionKind::Roll, "roll"},
+                                           Named{TransitionKind::Waterfall, "waterfall"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TransitionPictures, PicturesOfDifferentSizesShowTheNewOneWithoutAnEffect) {
   const auto effect = platform::MakeTransition(TransitionKind::Push);

@@ -45,7 +45,9 @@ std::vector<std::uint8_t> Bmp(const platform::Picture& picture) { return platfor
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
 
-std::string ClickAt(platform::Point point) { return "click " + std::to_string(point.x) + " " + std::to_string(point.y); }
+std::string ClickAt(platform::Point point) {
+  return "click " + std::to_string(point.x) + " " + std::to_string(point.y);
+}
 
 platform::Picture MenuMaskPicture() {
   platform::Picture mask = SolidPicture(300, 20, platform::kWhite);
@@ -131,8 +133,7 @@ void GameFolder::AddFindableObjectLevel(int level, const std::string& sound_file
 }
 
 void GameFolder::WriteArchives() {
-  for (const auto& [level, mask] : masks_)
-    AddLevelEntry("lvl" + std::to_string(level) + "\\mask.bmp", Bmp(mask));
+  for (const auto& [level, mask] : masks_) AddLevelEntry("lvl" + std::to_string(level) + "\\mask.bmp", Bmp(mask));
   auto write = [&](const std::string& name, const std::map<std::string, std::vector<std::uint8_t>>& entries) {
     archive::ArchiveWriter writer(Path() + "/" + name);
     for (const auto& [entry, bytes] : entries) writer.Add(entry, bytes);

@@ -57,9 +57,15 @@ constexpr int kMenuPictureSide = 8;
 constexpr platform::TColor FireFrameColor(int fire, int frame) {  // fire 1..4, frame 1..45
   return platform::RGB(static_cast<std::uint8_t>(fire * 50), static_cast<std::uint8_t>(frame * 5), 7);
 }
-constexpr platform::TColor TitleFrameColor(int n) { return platform::RGB(9, static_cast<std::uint8_t>(n * 10 + 5), 200); }
-constexpr platform::TColor LoadFrameColor(int n) { return platform::RGB(11, 200, static_cast<std::uint8_t>(n * 10 + 5)); }
-constexpr platform::TColor SaveFrameColor(int n) { return platform::RGB(200, 13, static_cast<std::uint8_t>(n * 10 + 5)); }
+constexpr platform::TColor TitleFrameColor(int n) {
+  return platform::RGB(9, static_cast<std::uint8_t>(n * 10 + 5), 200);
+}
+constexpr platform::TColor LoadFrameColor(int n) {
+  return platform::RGB(11, 200, static_cast<std::uint8_t>(n * 10 + 5));
+}
+constexpr platform::TColor SaveFrameColor(int n) {
+  return platform::RGB(200, 13, static_cast<std::uint8_t>(n * 10 + 5));
+}
 constexpr platform::TColor kMenuBackColor = platform::RGB(60, 40, 30);
 // The list's background (211 x 182) changes colour line by line, so a row's copy of it shows
 // where it was taken from.

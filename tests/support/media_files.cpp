@@ -94,7 +94,8 @@ class FileMuxer {
     std::FILE* f = std::fopen(path_.c_str(), "rb");
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
-    for (std::size_t n; f && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    for (std::size_t n; f && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+      bytes.insert(bytes.end(), chunk, chunk + n);
     if (f) std::fclose(f);
     return bytes;
   }
@@ -222,7 +223,8 @@ std::vector<std::uint8_t> EncodeFilm(const FilmSpec& spec) {
   v->global_quality = FF_QP2LAMBDA * spec.quantizer;
   const int video = mux.AddStream(v);
   int sound = -1;
-  if (spec.tone_hz > 0) sound = mux.AddStream(AudioEncoder(avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE), AV_SAMPLE_FMT_S16, 0));
+  if (spec.tone_hz > 0)
+    sound = mux.AddStream(AudioEncoder(avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE), AV_SAMPLE_FMT_S16, 0));
   mux.Begin();
 
   SwsContext* scaler = sws_getContext(spec.width, spec.height, AV_PIX_FMT_BGR0, spec.width, spec.height,
@@ -266,8 +268,8 @@ std::vector<int> PeakLevels(const std::vector<std::uint8_t>& pcm, int window_fra
   return peaks;
 }
 
-double ToneStrength(const std::vector<std::uint8_t>& pcm, std::size_t first_frame, std::size_t frames,
-                    double frequency, int sample_rate) {
+double ToneStrength(const std::vector<std::uint8_t>& pcm, std::size_t first_frame, std::size_t frames, double frequency,
+                    int sample_rate) {
   const double coefficient = 2 * std::cos(2 * kPi * frequency / sample_rate);
   double s1 = 0, s2 = 0;
   std::size_t n = 0;

@@ -44,7 +44,7 @@ std::vector<int> PeakLevels(const std::vector<std::uint8_t>& pcm, int window_fra
 
 // The strength of a frequency in a stretch of 16-bit stereo PCM (Goertzel, left channel),
 // normalised so that a full-scale sine gives about 0.5.
-double ToneStrength(const std::vector<std::uint8_t>& pcm, std::size_t first_frame, std::size_t frames,
-                    double frequency, int sample_rate);
+double ToneStrength(const std::vector<std::uint8_t>& pcm, std::size_t first_frame, std::size_t frames, double frequency,
+                    int sample_rate);
 
 }  // namespace fixture

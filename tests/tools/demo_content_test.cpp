@@ -188,8 +188,8 @@ TEST(DemoContent, MenuPiecesJoinTheBackground) {
   archive::TDZFile menu = OpenArchive("menu.dbi");
   platform::Picture back = LoadPicture(menu, "menuBack.bmp");
   auto same_corners = [&](const platform::Picture& piece, int x, int y, const std::string& name) {
-    for (auto [cx, cy] : {std::pair{0, 0}, {piece.Width() - 1, 0}, {0, piece.Height() - 1},
-                          {piece.Width() - 1, piece.Height() - 1}})
+    for (auto [cx, cy] :
+         {std::pair{0, 0}, {piece.Width() - 1, 0}, {0, piece.Height() - 1}, {piece.Width() - 1, piece.Height() - 1}})
       EXPECT_EQ(piece.Pixel(cx, cy), back.Pixel(x + cx, y + cy)) << name << " at " << cx << "," << cy;
   };
   for (int fire = 0; fire < 4; ++fire)
@@ -315,7 +315,8 @@ TEST(DemoContent, EveryLevelHasItsSceneMaskObjectsAndFrames) {
       }
       platform::Picture first = LoadPicture(data, prefix + std::to_string(o.index) + "\\0.bmp");
       for (int k = 0; k <= 5; ++k) {
-        platform::Picture frame = LoadPicture(data, prefix + std::to_string(o.index) + "\\" + std::to_string(k) + ".bmp");
+        platform::Picture frame =
+            LoadPicture(data, prefix + std::to_string(o.index) + "\\" + std::to_string(k) + ".bmp");
         EXPECT_EQ(frame.Width(), first.Width());
         EXPECT_EQ(frame.Height(), first.Height());
         int keyed = 0;
@@ -360,11 +361,16 @@ TEST(DemoContent, DescriptionsUseEveryFormTheFormatAllows) {
       for (std::string f; std::getline(in, f, '|');) fields.push_back(f);
       ASSERT_GE(fields.size(), 6u) << line;
       const std::string& colour = fields[2];
-      if (colour.rfind("$", 0) == 0) forms.insert("$");
-      else if (colour.rfind("0x", 0) == 0) forms.insert("0x");
-      else if (std::isdigit(static_cast<unsigned char>(colour[0]))) forms.insert("decimal");
-      else if (colour.rfind("cl", 0) == 0) forms.insert("name");
-      else if (colour.rfind("CL", 0) == 0) forms.insert("NAME");
+      if (colour.rfind("$", 0) == 0)
+        forms.insert("$");
+      else if (colour.rfind("0x", 0) == 0)
+        forms.insert("0x");
+      else if (std::isdigit(static_cast<unsigned char>(colour[0])))
+        forms.insert("decimal");
+      else if (colour.rfind("cl", 0) == 0)
+        forms.insert("name");
+      else if (colour.rfind("CL", 0) == 0)
+        forms.insert("NAME");
       (fields[3] == "none" ? silent : sounding)++;
       if (fields[5] != "none") largest_group = std::max(largest_group, ++groups[fields[5]]);
     }

@@ -52,9 +52,8 @@ struct ToolRun {
 class dzpack_Tool : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("korvelna-dzpack-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("korvelna-dzpack-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -111,9 +110,11 @@ TEST_F(dzpack_Tool, CreateListExtractUnpackRoundTrip) {
   run = Dzpack({"unpack", archive, (dir_ / "unpacked").string()});
   ASSERT_EQ(run.status, 0) << run.err;
   // The names come back as the game sees them, upper-cased.
-  const std::map<std::string, std::string> expected = {
-      {"EMPTY.BIN", ""},           {"LVL1/CONFIG.TXT", "line\r\n"}, {"MEN/MENMASK.BMP", big},
-      {"MENUBACK.BMP", "menu background"}, {"СЦЕНА/ФОН.BMP", "cyrillic"}};
+  const std::map<std::string, std::string> expected = {{"EMPTY.BIN", ""},
+                                                       {"LVL1/CONFIG.TXT", "line\r\n"},
+                                                       {"MEN/MENMASK.BMP", big},
+                                                       {"MENUBACK.BMP", "menu background"},
+                                                       {"СЦЕНА/ФОН.BMP", "cyrillic"}};
   EXPECT_EQ(TreeOf(dir_ / "unpacked"), expected);
 }
 
@@ -121,8 +122,8 @@ TEST_F(dzpack_Tool, UnpackRefusesNamesLeadingOutsideAndWritesTheRest) {
   const std::string archive = (dir_ / "hostile.dbi").string();
   archive::ArchiveWriter writer(archive);
   const std::uint8_t byte[] = {'!'};
-  for (const char* name : {"..\\escape.txt", "\\root.txt", "/rooted.txt", "C:\\drive.txt",
-                           "good\\..\\..\\climb.txt", "good\\kept.txt", "top.txt"}) {
+  for (const char* name : {"..\\escape.txt", "\\root.txt", "/rooted.txt", "C:\\drive.txt", "good\\..\\..\\climb.txt",
+                           "good\\kept.txt", "top.txt"}) {
     writer.Add(name, byte);
   }
   writer.Finish();
@@ -130,15 +131,14 @@ TEST_F(dzpack_Tool, UnpackRefusesNamesLeadingOutsideAndWritesTheRest) {
   const fs::path target = dir_ / "out" / "inner";
   const ToolRun run = Dzpack({"unpack", archive, target.string()});
   EXPECT_EQ(run.status, 1);
-  for (const char* refused : {"..\\ESCAPE.TXT", "\\ROOT.TXT", "/ROOTED.TXT", "C:\\DRIVE.TXT",
-                              "GOOD\\..\\..\\CLIMB.TXT"}) {
+  for (const char* refused :
+       {"..\\ESCAPE.TXT", "\\ROOT.TXT", "/ROOTED.TXT", "C:\\DRIVE.TXT", "GOOD\\..\\..\\CLIMB.TXT"}) {
     EXPECT_NE(run.err.find(std::string("\"") + refused + "\""), std::string::npos) << refused << "\n" << run.err;
   }
-  const std::map<std::string, std::string> written = {{"inner/GOOD/KEPT.TXT", "!"},
-                                                       {"inner/TOP.TXT", "!"}};
+  const std::map<std::string, std::string> written = {{"inner/GOOD/KEPT.TXT", "!"}, {"inner/TOP.TXT", "!"}};
   EXPECT_EQ(TreeOf(dir_ / "out"), written);
-  for (const fs::path& outside : {dir_ / "ESCAPE.TXT", dir_ / "CLIMB.TXT", fs::path("/ROOT.TXT"),
-                                  fs::path("/ROOTED.TXT")}) {
+  for (const fs::path& outside :
+       {dir_ / "ESCAPE.TXT", dir_ / "CLIMB.TXT", fs::path("/ROOT.TXT"), fs::path("/ROOTED.TXT")}) {
     EXPECT_FALSE(fs::exists(outside)) << outside;
   }
 }

@@ -46,15 +46,17 @@ TEST(Replay, PlaysALevelAndShowsWhatAPlayerSees) {
   folder.AddFrames(1, 0, 40, 40, platform::RGB(250, 250, 0));
   folder.WriteArchives();
   fixture::TempDir out;
-  const auto r = Replay(folder.Path(),
-                        "# the opening film, then a find\nwait 10\n\ndebug-show-game 1\nclick 110 110\nwait 1000\nstate\n"
-                        "pixel 110 105\nshot seen.bmp\nquit\n"
-                        "state\n",
-                        "--screen 1280x1024 --out '" + out.Path() + "'");
+  const auto r =
+      Replay(folder.Path(),
+             "# the opening film, then a find\nwait 10\n\ndebug-show-game 1\nclick 110 110\nwait 1000\nstate\n"
+             "pixel 110 105\nshot seen.bmp\nquit\n"
+             "state\n",
+             "--screen 1280x1024 --out '" + out.Path() + "'");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_NE(r.out.find("\"visible\":[\"Form1\"],\"level\":1,\"objects\":[{\"name\":\"\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87\","
-                       "\"found\":true,\"x\":100,\"y\":100,\"color\":255},{\"name\":\"Cup\",\"found\":false"),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find("\"visible\":[\"Form1\"],\"level\":1,\"objects\":[{\"name\":\"\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87\","
+                 "\"found\":true,\"x\":100,\"y\":100,\"color\":255},{\"name\":\"Cup\",\"found\":false"),
+      std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("\"display\":[[1024,768,32,72]]"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("pixel 110 105 FAFA00"), std::string::npos) << r.out;
@@ -86,14 +88,15 @@ std::string ClickIn(const mkdemo::Box& box, int row_offset = -1) {
 // The real way in, on the demo content: the opening film skipped with Esc, the menu, the
 // load panel with its list, a row selected, a new game, level 1.
 TEST(Replay, TheDemoContentPlaysFromTheMenuIntoLevelOne) {
-  const std::string script = "key esc\nstate\nwait 1000\nclick " + ClickIn(mkdemo::kLoadButton) + "\nwait 1000\nstate\n" +
-                             "click " + ClickIn(mkdemo::kListBox, 50) + "\nkey down\nstate\nclick " +
-                             ClickIn(mkdemo::kNewGameButton) + "\nstate\nwait 1000\nstate\n";
+  const std::string script = "key esc\nstate\nwait 1000\nclick " + ClickIn(mkdemo::kLoadButton) +
+                             "\nwait 1000\nstate\n" + "click " + ClickIn(mkdemo::kListBox, 50) +
+                             "\nkey down\nstate\nclick " + ClickIn(mkdemo::kNewGameButton) +
+                             "\nstate\nwait 1000\nstate\n";
   // The demo folder may hold a developer's saves; the rows are only counted here.
   fixture::TempDir user_data;
-  const auto r = fixture::RunCommand("XDG_DATA_HOME='" + user_data.Path() + "' " + kReplay + " --game '" +
-                                         std::string(KORVELNA_GAME_DIR) + "' -",
-                                     script);
+  const auto r = fixture::RunCommand(
+      "XDG_DATA_HOME='" + user_data.Path() + "' " + kReplay + " --game '" + std::string(KORVELNA_GAME_DIR) + "' -",
+      script);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto states = States(r.out);
   ASSERT_EQ(states.size(), 5u) << r.out;
@@ -121,8 +124,8 @@ TEST(Replay, TheDemoContentPlaysFromTheMenuIntoLevelOne) {
   EXPECT_EQ(states[3]["visible"], nlohmann::json::array({"Form1"}));
   EXPECT_EQ(states[3]["level"], 1);
   ASSERT_EQ(states[3]["transitions"].size(), 1u);
-  const std::set<std::string> names = {"blend", "block", "circle", "diagonal", "drip", "fuse",
-                                       "push", "radial", "roll", "waterfall"};
+  const std::set<std::string> names = {"blend", "block", "circle", "diagonal", "drip",
+                                       "fuse",  "push",  "radial", "roll",     "waterfall"};
   EXPECT_TRUE(names.count(states[3]["transitions"][0].get<std::string>())) << states[3]["transitions"];
   EXPECT_FALSE(states[3]["objects"].empty());
   EXPECT_EQ(states[4]["transitions"], nlohmann::json::array()) << "only those started since the last state";

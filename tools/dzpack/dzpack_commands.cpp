@@ -25,8 +25,9 @@ void ReportError(const std::string& message) { std::cerr << "dzpack: " << messag
 archive::TDZFile OpenArchive(const std::string& archive_path) {
   const std::optional<std::string> name = platform::Utf8ToCp1251(archive_path);
   if (!name) {
-    throw Failure(archive_path + ": the archive reader takes paths in Windows-1251, "
-                                 "and this one cannot be written in it");
+    throw Failure(archive_path +
+                  ": the archive reader takes paths in Windows-1251, "
+                  "and this one cannot be written in it");
   }
   archive::TDZFile archive;
   try {
@@ -82,8 +83,7 @@ int Create(const std::string& archive_path, const std::string& folder) {
   }
 
   // The same folder always gives the same bytes, whatever order the file system lists it in.
-  std::sort(items.begin(), items.end(),
-            [](const Item& a, const Item& b) { return a.name < b.name; });
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
   archive::ArchiveWriter writer(archive_path);
   for (const Item& item : items) writer.Add(item.name, ReadWholeFile(item.file));
   writer.Finish();
@@ -93,8 +93,7 @@ int Create(const std::string& archive_path, const std::string& folder) {
 int List(const std::string& archive_path) {
   const archive::TDZFile archive = OpenArchive(archive_path);
   for (const archive::TDZEntry& entry : archive.Entries) {
-    std::cout << platform::Cp1251ToUtf8(entry.Name) << '\t' << entry.Offset << '\t' << entry.Size
-              << '\n';
+    std::cout << platform::Cp1251ToUtf8(entry.Name) << '\t' << entry.Offset << '\t' << entry.Size << '\n';
   }
   std::cout.flush();
   if (!std::cout) throw Failure("cannot write to standard output");

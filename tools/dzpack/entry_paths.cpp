@@ -38,8 +38,8 @@ EntryName EntryNameFor(const std::filesystem::path& relative) {
   if (!name) return {"", "the name cannot be written in Windows-1251"};
   if (name->size() > archive::kMaxEntryNameLength) {
     return {"", "the entry name \"" + utf8 + "\" is " + std::to_string(name->size()) +
-                    " bytes long; archives hold names of at most " +
-                    std::to_string(archive::kMaxEntryNameLength) + " bytes"};
+                    " bytes long; archives hold names of at most " + std::to_string(archive::kMaxEntryNameLength) +
+                    " bytes"};
   }
   return {*name, ""};
 }

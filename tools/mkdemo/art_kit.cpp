@@ -306,8 +306,8 @@ void ParchmentRect(Canvas& canvas, double x, double y, double w, double h, Rgb t
       double burn = std::clamp(1 - edge / 22.0, 0.0, 1.0);
       double k = (0.86 + 0.26 * n + 0.05 * (fine - 0.5)) * (1 - 0.55 * burn * burn);
       Rgb c = Scale(Mix(tone, Hex(0x6B4420), burn * 0.5), k);
-      row[px] = 0xFF000000u | (std::uint32_t(c.r * 255) << 16) | (std::uint32_t(c.g * 255) << 8) |
-                std::uint32_t(c.b * 255);
+      row[px] =
+          0xFF000000u | (std::uint32_t(c.r * 255) << 16) | (std::uint32_t(c.g * 255) << 8) | std::uint32_t(c.b * 255);
     }
   }
   canvas.MarkDirty();

@@ -11,8 +11,7 @@ void StoneWall(cairo_t* cr, double x, double y, double w, double h, Rgb base, do
 // Rough cave rock: overlapping dark lumps with lit upper edges.
 void CaveRock(cairo_t* cr, double x, double y, double w, double h, Rgb base, Rgb light, Rng& rng);
 // Boards running across (horizontal) or down, with grain.
-void WoodPlanks(cairo_t* cr, double x, double y, double w, double h, Rgb base, double plank, bool horizontal,
-                Rng& rng);
+void WoodPlanks(cairo_t* cr, double x, double y, double w, double h, Rgb base, double plank, bool horizontal, Rng& rng);
 // A night sky with stars and an optional moon, clipped to the current path by the caller.
 void NightSky(cairo_t* cr, double x, double y, double w, double h, Rng& rng, bool moon);
 // An arched window opening whose inside is painted by NightSky (or a day sky).

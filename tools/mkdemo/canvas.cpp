@@ -10,9 +10,7 @@
 
 namespace mkdemo {
 
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 Rgb Scale(Rgb c, double k) {
   return {std::clamp(c.r * k, 0.0, 1.0), std::clamp(c.g * k, 0.0, 1.0), std::clamp(c.b * k, 0.0, 1.0)};
 }
@@ -25,7 +23,10 @@ Canvas::Canvas(int width, int height) : width_(width), height_(height) {
 }
 Canvas::~Canvas() { Release(); }
 Canvas::Canvas(Canvas&& o) noexcept
-    : width_(o.width_), height_(o.height_), surface_(std::exchange(o.surface_, nullptr)), cr_(std::exchange(o.cr_, nullptr)) {}
+    : width_(o.width_),
+      height_(o.height_),
+      surface_(std::exchange(o.surface_, nullptr)),
+      cr_(std::exchange(o.cr_, nullptr)) {}
 Canvas& Canvas::operator=(Canvas&& o) noexcept {
   if (this != &o) {
     Release();
@@ -46,7 +47,8 @@ void Canvas::Release() {
 void Canvas::Flush() const { cairo_surface_flush(surface_); }
 void Canvas::MarkDirty() { cairo_surface_mark_dirty(surface_); }
 std::uint32_t* Canvas::Row(int y) {
-  return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_));
+  return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_) +
+                                          y * cairo_image_surface_get_stride(surface_));
 }
 const std::uint32_t* Canvas::Row(int y) const {
   return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_) +
@@ -184,7 +186,8 @@ void AddVignette(Canvas& canvas, double strength) {
   cairo_t* cr = canvas.Cr();
   double w = canvas.Width(), h = canvas.Height();
   cairo_save(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, std::min(w, h) * 0.35, w / 2, h / 2, std::hypot(w, h) * 0.6);
+  cairo_pattern_t* p =
+      cairo_pattern_create_radial(w / 2, h / 2, std::min(w, h) * 0.35, w / 2, h / 2, std::hypot(w, h) * 0.6);
   AddStop(p, 0, Rgb{}, 0);
   AddStop(p, 1, Rgb{}, strength);
   cairo_set_source(cr, p);

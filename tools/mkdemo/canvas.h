@@ -83,7 +83,7 @@ TextSize MeasureText(cairo_t* cr, std::string_view utf8, const TextStyle& style)
 // Adds the text's outline to the current path with its top-left corner at (x, y).
 void TextPath(cairo_t* cr, std::string_view utf8, const TextStyle& style, double x, double y);
 // Text centred on (cx, cy): a dark halo, then the fill.
-void DrawCentredText(cairo_t* cr, std::string_view utf8, const TextStyle& style, double cx, double cy,
-                     Rgb fill, Rgb halo, double halo_width);
+void DrawCentredText(cairo_t* cr, std::string_view utf8, const TextStyle& style, double cx, double cy, Rgb fill,
+                     Rgb halo, double halo_width);
 
 }  // namespace mkdemo

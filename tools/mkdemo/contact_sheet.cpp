@@ -33,8 +33,8 @@ Canvas DecodeOwnBmp(const std::vector<std::uint8_t>& bmp) {
   return c;
 }
 
-void WriteContactSheet(const std::filesystem::path& png, const std::vector<const ArchiveEntry*>& pictures,
-                       int columns, int cell_width) {
+void WriteContactSheet(const std::filesystem::path& png, const std::vector<const ArchiveEntry*>& pictures, int columns,
+                       int cell_width) {
   std::vector<Canvas> decoded;
   int cell_height = 0;
   for (const ArchiveEntry* e : pictures) {
@@ -50,7 +50,8 @@ void WriteContactSheet(const std::filesystem::path& png, const std::vector<const
   for (std::size_t i = 0; i < decoded.size(); ++i) {
     const Canvas& c = decoded[i];
     double k = std::min(1.0, double(cell_width) / c.Width());
-    double x = gap + double(i % columns) * (cell_width + gap), y = gap + double(i / columns) * (cell_height + label + gap);
+    double x = gap + double(i % columns) * (cell_width + gap),
+           y = gap + double(i / columns) * (cell_height + label + gap);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, k, k);

@@ -15,7 +15,7 @@ Canvas DecodeOwnBmp(const std::vector<std::uint8_t>& bmp);
 
 // A PNG of several generated bitmaps side by side, scaled into cells with their names under
 // them, for a person to look the content over.
-void WriteContactSheet(const std::filesystem::path& png, const std::vector<const ArchiveEntry*>& pictures,
-                       int columns, int cell_width);
+void WriteContactSheet(const std::filesystem::path& png, const std::vector<const ArchiveEntry*>& pictures, int columns,
+                       int cell_width);
 
 }  // namespace mkdemo

@@ -13,9 +13,9 @@ std::vector<std::uint8_t> EncodeCur(const Canvas& image, int hotspot_x, int hots
   const std::uint32_t xor_size = std::uint32_t(w) * h * 4;
   const std::uint32_t image_size = 40 + xor_size + mask_row * h;
   std::vector<std::uint8_t> out;
-  Put16(out, 0);  // reserved
-  Put16(out, 2);  // cursor
-  Put16(out, 1);  // one image
+  Put16(out, 0);                          // reserved
+  Put16(out, 2);                          // cursor
+  Put16(out, 1);                          // one image
   out.push_back(std::uint8_t(w & 0xFF));  // 256 is written as 0
   out.push_back(std::uint8_t(h & 0xFF));
   out.push_back(0);  // no palette
@@ -39,7 +39,9 @@ std::vector<std::uint8_t> EncodeCur(const Canvas& image, int hotspot_x, int hots
     for (int x = 0; x < w; ++x) {
       std::uint32_t p = row[x];
       std::uint32_t a = p >> 24;
-      auto un = [&](int shift) { return a ? std::uint8_t(std::min<std::uint32_t>(255, ((p >> shift) & 0xFF) * 255 / a)) : 0; };
+      auto un = [&](int shift) {
+        return a ? std::uint8_t(std::min<std::uint32_t>(255, ((p >> shift) & 0xFF) * 255 / a)) : 0;
+      };
       out.push_back(un(0));
       out.push_back(un(8));
       out.push_back(un(16));
@@ -95,8 +97,10 @@ std::vector<std::uint8_t> MakeHandCursor() {
   cairo_set_line_width(cr, 1.3);
   cairo_stroke(cr);
   // Redraw the fingers on top so their separations show.
-  for (auto [x, top, width, bottom] : {std::array<double, 4>{9.5, 1.0, 5.5, 18}, {14.5, 10.5, 4.5, 20},
-                                       {18.5, 11.5, 4.5, 21}, {22.5, 13.0, 4.0, 21}}) {
+  for (auto [x, top, width, bottom] : {std::array<double, 4>{9.5, 1.0, 5.5, 18},
+                                       {14.5, 10.5, 4.5, 20},
+                                       {18.5, 11.5, 4.5, 21},
+                                       {22.5, 13.0, 4.0, 21}}) {
     cairo_new_path(cr);
     finger(x, top, width, bottom);
     SetColour(cr, glove);

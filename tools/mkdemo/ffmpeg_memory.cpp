@@ -47,11 +47,19 @@ int MemoryOutput::Write(void* opaque, AvioWriteData data, int size) {
 std::int64_t MemoryOutput::Seek(void* opaque, std::int64_t offset, int whence) {
   auto* self = static_cast<MemoryOutput*>(opaque);
   switch (whence & ~AVSEEK_FORCE) {
-    case AVSEEK_SIZE: return std::int64_t(self->bytes_.size());
-    case SEEK_SET: self->position_ = offset; break;
-    case SEEK_CUR: self->position_ += offset; break;
-    case SEEK_END: self->position_ = std::int64_t(self->bytes_.size()) + offset; break;
-    default: return AVERROR(EINVAL);
+    case AVSEEK_SIZE:
+      return std::int64_t(self->bytes_.size());
+    case SEEK_SET:
+      self->position_ = offset;
+      break;
+    case SEEK_CUR:
+      self->position_ += offset;
+      break;
+    case SEEK_END:
+      self->position_ = std::int64_t(self->bytes_.size()) + offset;
+      break;
+    default:
+      return AVERROR(EINVAL);
   }
   return self->position_;
 }

@@ -65,8 +65,8 @@ struct FilmWriter::State {
       f->sample_rate = kSampleRate;
       av_channel_layout_copy(&f->ch_layout, &audio->ch_layout);
       CheckAv(av_frame_get_buffer(f, 0), "film sound");
-      std::copy(sound.begin() + std::ptrdiff_t(2 * sound_written), sound.begin() + std::ptrdiff_t(2 * (sound_written + n)),
-                reinterpret_cast<std::int16_t*>(f->data[0]));
+      std::copy(sound.begin() + std::ptrdiff_t(2 * sound_written),
+                sound.begin() + std::ptrdiff_t(2 * (sound_written + n)), reinterpret_cast<std::int16_t*>(f->data[0]));
       f->pts = std::int64_t(sound_written);
       int r = avcodec_send_frame(audio, f);
       av_frame_free(&f);

@@ -71,7 +71,8 @@ Canvas CastleForeground() {
   Canvas c(kFilmW, kFilmH);
   cairo_t* cr = c.Cr();
   cairo_move_to(cr, 0, kFilmH);
-  for (double x = 0; x <= kFilmW; x += 10) cairo_line_to(cr, x, 430 - 40 * std::sin(x * 0.006) - 14 * std::sin(x * 0.02));
+  for (double x = 0; x <= kFilmW; x += 10)
+    cairo_line_to(cr, x, 430 - 40 * std::sin(x * 0.006) - 14 * std::sin(x * 0.02));
   cairo_line_to(cr, kFilmW, kFilmH);
   FillVertical(cr, 380, kFilmH, Hex(0x1A2040), Hex(0x0A0C18));
   CastleSilhouette(cr, 219, 455, 0.85, Hex(0x0C0E1C), true);
@@ -112,8 +113,9 @@ Caption MakeCaption(const char* text, double size, double cx, double cy, Rgb fil
 
 using Overlay = void (*)(cairo_t*, double t, Rng& rng);
 
-std::vector<std::uint8_t> Render(const Canvas& backdrop, const Canvas& foreground, Track& sound, const std::vector<Caption>& captions,
-                                 Overlay overlay, std::uint64_t seed, std::vector<Canvas>* stills) {
+std::vector<std::uint8_t> Render(const Canvas& backdrop, const Canvas& foreground, Track& sound,
+                                 const std::vector<Caption>& captions, Overlay overlay, std::uint64_t seed,
+                                 std::vector<Canvas>* stills) {
   FilmWriter film(kFilmW, kFilmH, kFps);
   sound.Normalise(0.8);
   sound.FadeEnds(0.05, 0.6);
@@ -210,7 +212,8 @@ LooseFile MakeOpeningFilm(std::vector<Canvas>* stills) {
   std::vector<Caption> captions;
   captions.push_back(MakeCaption("Корвельна", 96, kFilmW / 2.0, 110, Hex(0xF2C860), 1.2, 1.6));
   captions.push_back(MakeCaption("тайны старого замка", 30, kFilmW / 2.0, 188, Hex(0xE8DCC0), 3.2, 1.2));
-  return {"Start_1.avi", Render(backdrop, CastleForeground(), sound, captions, OpeningOverlay, SeedOf("opening frames"), stills)};
+  return {"Start_1.avi",
+          Render(backdrop, CastleForeground(), sound, captions, OpeningOverlay, SeedOf("opening frames"), stills)};
 }
 
 LooseFile MakeClosingFilm(std::vector<Canvas>* stills) {
@@ -229,7 +232,8 @@ LooseFile MakeClosingFilm(std::vector<Canvas>* stills) {
   std::vector<Caption> captions;
   captions.push_back(MakeCaption("Конец", 90, kFilmW / 2.0, 110, Hex(0xF2C860), 1.5, 1.5));
   captions.push_back(MakeCaption("Спасибо за игру!", 34, kFilmW / 2.0, 190, Hex(0xF4E8D0), 3.0, 1.2));
-  return {"final_1.avi", Render(backdrop, CastleForeground(), sound, captions, ClosingOverlay, SeedOf("closing frames"), stills)};
+  return {"final_1.avi",
+          Render(backdrop, CastleForeground(), sound, captions, ClosingOverlay, SeedOf("closing frames"), stills)};
 }
 
 }  // namespace mkdemo

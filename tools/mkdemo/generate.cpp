@@ -11,16 +11,16 @@
 #include "contact_sheet.h"
 #include "content.h"
 #include "cursor.h"
+#include "films.h"
 #include "job_pool.h"
 #include "level_builder.h"
 #include "level_design.h"
-#include "films.h"
-#include "music.h"
-#include "sound_effects.h"
 #include "menu_pictures.h"
+#include "music.h"
 #include "output_folder.h"
 #include "preview.h"
 #include "scroll_pictures.h"
+#include "sound_effects.h"
 
 namespace mkdemo {
 
@@ -53,12 +53,14 @@ void WriteMenuSheets(const std::filesystem::path& dir, const std::vector<Archive
   WriteContactSheet(dir / "menu-title.png", frames, 7, 244);
   frames.clear();
   for (const char* folder : {"Loader", "saves"})
-    for (int n : {0, 3, 6, 9, 12, 15}) frames.push_back(Find(menu, std::string(folder) + "\\" + std::to_string(n) + ".bmp"));
+    for (int n : {0, 3, 6, 9, 12, 15})
+      frames.push_back(Find(menu, std::string(folder) + "\\" + std::to_string(n) + ".bmp"));
   frames.push_back(Find(menu, "svitok.bmp"));
   WriteContactSheet(dir / "menu-panels.png", frames, 7, 250);
   frames.clear();
   for (int fire = 1; fire <= 4; ++fire)
-    for (int k = 1; k <= 45; k += 4) frames.push_back(Find(menu, "fire" + std::to_string(fire) + "\\" + std::to_string(k) + ".bmp"));
+    for (int k = 1; k <= 45; k += 4)
+      frames.push_back(Find(menu, "fire" + std::to_string(fire) + "\\" + std::to_string(k) + ".bmp"));
   WriteContactSheet(dir / "menu-fires.png", frames, 12, 96);
   frames.clear();
   for (int n : {0, 1, 4, 8, 12, 14, 15}) frames.push_back(Find(menu, "svitok\\" + std::to_string(n) + ".bmp"));
@@ -74,7 +76,8 @@ void WriteLevelSheets(const std::filesystem::path& dir, const std::vector<Archiv
     masks.push_back(Find(data, prefix + "mask.bmp"));
     if (n % 5 == 1)
       for (int i = 0; i < 3; ++i)
-        for (int k = 0; k <= 5; ++k) frames.push_back(Find(data, prefix + std::to_string(i) + "\\" + std::to_string(k) + ".bmp"));
+        for (int k = 0; k <= 5; ++k)
+          frames.push_back(Find(data, prefix + std::to_string(i) + "\\" + std::to_string(k) + ".bmp"));
   }
   WriteContactSheet(dir / "levels.png", scenes, 3, 512);
   WriteContactSheet(dir / "level-masks.png", masks, 5, 300);
@@ -124,8 +127,10 @@ void Generate(const Options& options) {
     sounds.resize(music.size() + effects.size() + 15);
     std::size_t slot = 0;
     for (const std::string& name : music) first.push_back([&, name, slot] { sounds[slot] = MakeMusic(name); }), ++slot;
-    for (const std::string& name : effects) first.push_back([&, name, slot] { sounds[slot] = MakeObjectSound(name); }), ++slot;
-    for (int level = 1; level <= 15; ++level) first.push_back([&, level, slot] { sounds[slot] = MakeLevelJingle(level); }), ++slot;
+    for (const std::string& name : effects)
+      first.push_back([&, name, slot] { sounds[slot] = MakeObjectSound(name); }), ++slot;
+    for (int level = 1; level <= 15; ++level)
+      first.push_back([&, level, slot] { sounds[slot] = MakeLevelJingle(level); }), ++slot;
   }
   std::vector<std::vector<ArchiveEntry>> levels(15);
   if (want("levels"))
@@ -143,7 +148,8 @@ void Generate(const Options& options) {
     if (options.sheets) {
       std::vector<ArchiveEntry> stills;
       for (auto* list : {&opening_stills, &closing_stills})
-        for (const Canvas& c : *list) stills.push_back({"film still " + std::to_string(stills.size() + 1), EncodeBmp24(c)});
+        for (const Canvas& c : *list)
+          stills.push_back({"film still " + std::to_string(stills.size() + 1), EncodeBmp24(c)});
       std::vector<const ArchiveEntry*> pointers;
       for (const ArchiveEntry& e : stills) pointers.push_back(&e);
       WriteContactSheet(*options.sheets / "films.png", pointers, 4, 400);

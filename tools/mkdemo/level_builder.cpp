@@ -25,9 +25,21 @@ bool Overlaps(const Box& a, const Box& b) {
 
 bool Upright(Thing t) {
   switch (t) {
-    case Thing::Candle: case Thing::Goblet: case Thing::Lantern: case Thing::Potion: case Thing::Jug:
-    case Thing::Mug: case Thing::Mushroom: case Thing::Bell: case Thing::Crystal: case Thing::Hourglass:
-    case Thing::Crown: case Thing::Flower: case Thing::Boot: case Thing::WizardHat: case Thing::DragonEgg:
+    case Thing::Candle:
+    case Thing::Goblet:
+    case Thing::Lantern:
+    case Thing::Potion:
+    case Thing::Jug:
+    case Thing::Mug:
+    case Thing::Mushroom:
+    case Thing::Bell:
+    case Thing::Crystal:
+    case Thing::Hourglass:
+    case Thing::Crown:
+    case Thing::Flower:
+    case Thing::Boot:
+    case Thing::WizardHat:
+    case Thing::DragonEgg:
       return true;
     default:
       return false;
@@ -93,7 +105,9 @@ void BlendIntoScene(Canvas& layer, const Canvas& plate, int left, int top, doubl
     std::uint32_t* row = layer.Row(y);
     for (int x = 0; x < layer.Width(); ++x) {
       std::uint32_t p = row[x], a = p >> 24;
-      auto ch = [&](int shift, double k) { return std::min<std::uint32_t>(a, std::uint32_t(((p >> shift) & 0xFF) * k)); };
+      auto ch = [&](int shift, double k) {
+        return std::min<std::uint32_t>(a, std::uint32_t(((p >> shift) & 0xFF) * k));
+      };
       row[x] = (a << 24) | (ch(16, kr) << 16) | (ch(8, kg) << 8) | ch(0, kb);
     }
   }
@@ -215,8 +229,8 @@ std::vector<ArchiveEntry> BuildLevel(const LevelPlan& plan) {
       glints.push_back({sparkle.Uniform(0.15, 0.85) * frame_box.w, sparkle.Uniform(0.15, 0.85) * frame_box.h,
                         sparkle.Uniform(0.6, 1.0), sparkle.Uniform(0, 1.5)});
     const std::string object_prefix = prefix + std::to_string(i) + "\\";
-    frames.push_back({object_prefix + "0.bmp",
-                       EncodeBmp24(scene.plate.Crop(frame_box.x, frame_box.y, frame_box.w, frame_box.h))});
+    frames.push_back(
+        {object_prefix + "0.bmp", EncodeBmp24(scene.plate.Crop(frame_box.x, frame_box.y, frame_box.w, frame_box.h))});
     for (int k = 1; k <= 5; ++k) {
       Canvas sparkle_layer(frame_box.w, frame_box.h);
       cairo_t* cr = sparkle_layer.Cr();
@@ -236,8 +250,10 @@ std::vector<ArchiveEntry> BuildLevel(const LevelPlan& plan) {
       sparkle_layer.Flush();
       for (int y = 0; y < frame_box.h; ++y)
         for (int x = 0; x < frame_box.w; ++x) {
-          if ((sparkle_layer.Row(y)[x] >> 24) < 24) out.At(x, y) = ToRgb(kKeyColour);
-          else if (out.At(x, y) == ToRgb(kKeyColour)) out.At(x, y) ^= 0x000100;
+          if ((sparkle_layer.Row(y)[x] >> 24) < 24)
+            out.At(x, y) = ToRgb(kKeyColour);
+          else if (out.At(x, y) == ToRgb(kKeyColour))
+            out.At(x, y) ^= 0x000100;
         }
       frames.push_back({object_prefix + std::to_string(k) + ".bmp", EncodeBmp24(out)});
     }

@@ -75,18 +75,18 @@ const ThingInfo& Info(Thing t) {
 }
 
 using T = Thing;
-const std::vector<Thing> kForestPool = {T::Feather, T::Mushroom, T::Acorn, T::PineCone, T::MapleLeaf, T::Apple,
-                                        T::Pear, T::Butterfly, T::Snail, T::Flower, T::Carrot, T::Fish, T::Spider,
-                                        T::Shell, T::Key, T::Horseshoe, T::Ring, T::Lantern, T::Axe, T::Arrow,
-                                        T::Boot, T::Bell, T::Letter, T::Mug, T::WizardHat};
-const std::vector<Thing> kLairPool = {T::Coin, T::Crystal, T::DragonEgg, T::Skull, T::Bone, T::Tooth, T::Sword,
-                                      T::Dagger, T::Shield, T::Crown, T::Goblet, T::Ring, T::Amulet, T::Key,
-                                      T::Helmet, T::Potion, T::Lantern, T::Axe, T::Horseshoe, T::Hourglass,
-                                      T::Spider, T::Candle, T::Bell, T::Letter};
-const std::vector<Thing> kCastlePool = {T::Goblet, T::Candle, T::Book, T::Letter, T::Hourglass, T::Crown, T::Key,
-                                        T::Sword, T::Shield, T::Dagger, T::Bell, T::Jug, T::Mug, T::Spoon, T::Die,
-                                        T::Apple, T::Pear, T::Potion, T::Ring, T::Amulet, T::Helmet, T::Lantern,
-                                        T::WizardHat, T::Boot, T::Feather, T::Coin, T::Carrot, T::Fish};
+const std::vector<Thing> kForestPool = {
+    T::Feather, T::Mushroom, T::Acorn, T::PineCone, T::MapleLeaf, T::Apple, T::Pear,      T::Butterfly, T::Snail,
+    T::Flower,  T::Carrot,   T::Fish,  T::Spider,   T::Shell,     T::Key,   T::Horseshoe, T::Ring,      T::Lantern,
+    T::Axe,     T::Arrow,    T::Boot,  T::Bell,     T::Letter,    T::Mug,   T::WizardHat};
+const std::vector<Thing> kLairPool = {T::Coin,      T::Crystal,   T::DragonEgg, T::Skull,  T::Bone,    T::Tooth,
+                                      T::Sword,     T::Dagger,    T::Shield,    T::Crown,  T::Goblet,  T::Ring,
+                                      T::Amulet,    T::Key,       T::Helmet,    T::Potion, T::Lantern, T::Axe,
+                                      T::Horseshoe, T::Hourglass, T::Spider,    T::Candle, T::Bell,    T::Letter};
+const std::vector<Thing> kCastlePool = {
+    T::Goblet, T::Candle,  T::Book,      T::Letter, T::Hourglass, T::Crown, T::Key,    T::Sword,  T::Shield, T::Dagger,
+    T::Bell,   T::Jug,     T::Mug,       T::Spoon,  T::Die,       T::Apple, T::Pear,   T::Potion, T::Ring,   T::Amulet,
+    T::Helmet, T::Lantern, T::WizardHat, T::Boot,   T::Feather,   T::Coin,  T::Carrot, T::Fish};
 
 // The named colours of the description format that a pixel can have, white left out: white
 // is the mask's "nothing here".
@@ -95,11 +95,11 @@ struct NamedColour {
   std::uint32_t value;
 };
 const NamedColour kNamed[] = {
-    {"clBlack", 0x000000},  {"clMaroon", 0x000080}, {"clGreen", 0x008000},       {"clOlive", 0x008080},
-    {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},        {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},        {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},       {"clMoneyGreen", 0xC0DCC0},
-    {"clSkyBlue", 0xF0CAA6}, {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0},
+    {"clBlack", 0x000000},   {"clMaroon", 0x000080},  {"clGreen", 0x008000},   {"clOlive", 0x008080},
+    {"clNavy", 0x800000},    {"clPurple", 0x800080},  {"clTeal", 0x808000},    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},  {"clRed", 0x0000FF},     {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},    {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},    {"clMoneyGreen", 0xC0DCC0},
+    {"clSkyBlue", 0xF0CAA6}, {"clCream", 0xF0FBFF},   {"clMedGray", 0xA4A0A0},
 };
 
 // The ways the description can write a colour; each level mixes several.
@@ -108,7 +108,8 @@ enum class Notation { NameAsIs, NameUpper, NameLower, Dollar, DollarLower, ZeroX
 std::string Spell(Notation n, std::uint32_t value, const char* name) {
   char buf[32];
   switch (n) {
-    case Notation::NameAsIs: return name;
+    case Notation::NameAsIs:
+      return name;
     case Notation::NameUpper: {
       std::string s = name;
       for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -119,10 +120,18 @@ std::string Spell(Notation n, std::uint32_t value, const char* name) {
       for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
       return s;
     }
-    case Notation::Dollar: std::snprintf(buf, sizeof buf, "$%06X", value); return buf;
-    case Notation::DollarLower: std::snprintf(buf, sizeof buf, "$%x", value); return buf;
-    case Notation::ZeroX: std::snprintf(buf, sizeof buf, "0x%06X", value); return buf;
-    case Notation::Decimal: std::snprintf(buf, sizeof buf, "%u", value); return buf;
+    case Notation::Dollar:
+      std::snprintf(buf, sizeof buf, "$%06X", value);
+      return buf;
+    case Notation::DollarLower:
+      std::snprintf(buf, sizeof buf, "$%x", value);
+      return buf;
+    case Notation::ZeroX:
+      std::snprintf(buf, sizeof buf, "0x%06X", value);
+      return buf;
+    case Notation::Decimal:
+      std::snprintf(buf, sizeof buf, "%u", value);
+      return buf;
   }
   return {};
 }
@@ -164,8 +173,9 @@ LevelPlan PlanLevel(int number) {
   plan.number = number;
   plan.theme = number <= 5 ? Theme::Forest : number <= 10 ? Theme::Lair : Theme::Castle;
   plan.variant = (number - 1) % 5;
-  const std::vector<Thing>& pool =
-      plan.theme == Theme::Forest ? kForestPool : plan.theme == Theme::Lair ? kLairPool : kCastlePool;
+  const std::vector<Thing>& pool = plan.theme == Theme::Forest ? kForestPool
+                                   : plan.theme == Theme::Lair ? kLairPool
+                                                               : kCastlePool;
   Rng rng(SeedOf("level plan", std::uint64_t(number)));
   const LevelShape& shape = kShapes[number - 1];
 
@@ -204,9 +214,10 @@ LevelPlan PlanLevel(int number) {
   std::set<std::uint32_t> used;
   std::vector<int> named_order(std::size(kNamed));
   for (std::size_t i = 0; i < named_order.size(); ++i) named_order[i] = int(i);
-  for (std::size_t i = named_order.size(); i > 1; --i) std::swap(named_order[i - 1], named_order[std::size_t(rng.Int(0, int(i) - 1))]);
+  for (std::size_t i = named_order.size(); i > 1; --i)
+    std::swap(named_order[i - 1], named_order[std::size_t(rng.Int(0, int(i) - 1))]);
   std::size_t named_next = 0;
-  static const Notation kCycle[] = {Notation::NameAsIs, Notation::Dollar, Notation::Decimal, Notation::NameUpper,
+  static const Notation kCycle[] = {Notation::NameAsIs, Notation::Dollar,    Notation::Decimal,    Notation::NameUpper,
                                     Notation::ZeroX,    Notation::NameLower, Notation::DollarLower};
   for (std::size_t i = 0; i < plan.objects.size(); ++i) {
     HiddenObject& o = plan.objects[i];
@@ -214,7 +225,8 @@ LevelPlan PlanLevel(int number) {
     bool by_name = n == Notation::NameAsIs || n == Notation::NameUpper || n == Notation::NameLower;
     if (by_name && named_next < named_order.size()) {
       const NamedColour& nc = kNamed[named_order[named_next++]];
-      if (used.count(nc.value)) by_name = false;
+      if (used.count(nc.value))
+        by_name = false;
       else {
         o.mask_colour = nc.value;
         o.colour_text = Spell(n, nc.value, nc.name);

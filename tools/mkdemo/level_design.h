@@ -13,9 +13,9 @@ enum class Theme { Forest, Lair, Castle };
 struct HiddenObject {
   Thing thing;
   int tint = 0;
-  std::string name;   // UTF-8; written in Windows-1251
-  std::string sound;  // a file under sound/, or "none"
-  std::string group;  // "none" or the key shared by the objects of one list entry
+  std::string name;               // UTF-8; written in Windows-1251
+  std::string sound;              // a file under sound/, or "none"
+  std::string group;              // "none" or the key shared by the objects of one list entry
   std::uint32_t mask_colour = 0;  // 0x00BBGGRR
   std::string colour_text;        // how the description writes it
 };

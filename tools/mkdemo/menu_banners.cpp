@@ -30,8 +30,8 @@ void LeatherRect(Canvas& canvas, int x, int y, int w, int h, Rgb tone, std::uint
       double n = Fractal(seed, px / 30.0, py / 30.0, 3) - 0.5;
       double streak = ValueNoise(seed + 5, px / 2.5, py / 18.0) - 0.5;
       Rgb c = Scale(tone, 1 + 0.12 * n + 0.04 * streak);
-      row[px] = 0xFF000000u | (std::uint32_t(c.r * 255) << 16) | (std::uint32_t(c.g * 255) << 8) |
-                std::uint32_t(c.b * 255);
+      row[px] =
+          0xFF000000u | (std::uint32_t(c.r * 255) << 16) | (std::uint32_t(c.g * 255) << 8) | std::uint32_t(c.b * 255);
     }
   }
   canvas.MarkDirty();
@@ -140,8 +140,8 @@ std::vector<ArchiveEntry> PanelFrames(const Canvas& background) {
   Canvas save = OpenSlotScroll("Сохранить игру", Hex(0x6A1410));
   std::vector<ArchiveEntry> out = ScrollFramesOf(background, load, "Loader");
   for (auto& e : ScrollFramesOf(background, save, "saves")) out.push_back(std::move(e));
-  Canvas list = load.Crop(kListBox.x - kPanelBox.x, kListBox.y - kPanelBox.y, kListBackgroundSize.w,
-                          kListBackgroundSize.h);
+  Canvas list =
+      load.Crop(kListBox.x - kPanelBox.x, kListBox.y - kPanelBox.y, kListBackgroundSize.w, kListBackgroundSize.h);
   out.push_back({"svitok.bmp", EncodeBmp24(list)});
   return out;
 }

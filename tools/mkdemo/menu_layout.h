@@ -13,7 +13,8 @@ struct Box {
 
 constexpr int kScreenW = 1024, kScreenH = 768;
 
-constexpr std::array<Box, 4> kFireBoxes = {{{21, 94, 90, 130}, {284, 38, 90, 130}, {685, 31, 90, 130}, {490, 261, 96, 120}}};
+constexpr std::array<Box, 4> kFireBoxes = {
+    {{21, 94, 90, 130}, {284, 38, 90, 130}, {685, 31, 90, 130}, {490, 261, 96, 120}}};
 constexpr int kFireFrames = 45;
 
 // The title is drawn over the fires in the same tick, so it stays clear of fire 4 at x 490.

@@ -19,8 +19,8 @@ struct PieceScore {
   int tonic;               // MIDI note of the key's first degree, melody octave
   std::vector<int> scale;  // semitones above the tonic
   double bpm;
-  int beats;               // per bar
-  std::vector<int> chords; // the root degree of each bar's chord; the piece loops over them
+  int beats;                // per bar
+  std::vector<int> chords;  // the root degree of each bar's chord; the piece loops over them
   Lead lead;
   Accompaniment accompaniment;
   double reverb;
@@ -32,15 +32,43 @@ const std::vector<int> kDorian = {0, 2, 3, 5, 7, 9, 10};
 const std::vector<int> kPhrygian = {0, 1, 3, 5, 7, 8, 10};
 
 const PieceScore kPieces[] = {
-    {"MENU.mp3", 62, kDorian, 84, 3, {0, 6, 5, 6, 0, 3, 4, 0, 2, 3, 6, 0, 5, 3, 4, 4, 0, 6, 3, 0}, Lead::Flute,
-     Accompaniment::Harp, 0.35},
-    {"Forest.mp3", 67, kMajor, 120, 3, {0, 3, 4, 0, 5, 3, 4, 0, 0, 3, 4, 5, 3, 0, 4, 0, 5, 1, 4, 0, 3, 4, 4, 0},
-     Lead::Flute, Accompaniment::Waltz, 0.25},
+    {"MENU.mp3",
+     62,
+     kDorian,
+     84,
+     3,
+     {0, 6, 5, 6, 0, 3, 4, 0, 2, 3, 6, 0, 5, 3, 4, 4, 0, 6, 3, 0},
+     Lead::Flute,
+     Accompaniment::Harp,
+     0.35},
+    {"Forest.mp3",
+     67,
+     kMajor,
+     120,
+     3,
+     {0, 3, 4, 0, 5, 3, 4, 0, 0, 3, 4, 5, 3, 0, 4, 0, 5, 1, 4, 0, 3, 4, 4, 0},
+     Lead::Flute,
+     Accompaniment::Waltz,
+     0.25},
     {"dragon1.mp3", 62, kMinor, 72, 4, {0, 5, 6, 0, 3, 0, 4, 0, 5, 3, 4, 0}, Lead::Brass, Accompaniment::Drums, 0.4},
-    {"dragon2.mp3", 64, kPhrygian, 104, 4, {0, 1, 0, 6, 0, 1, 5, 4, 0, 1, 0, 6, 3, 1, 4, 0}, Lead::Brass,
-     Accompaniment::Ostinato, 0.3},
-    {"zamok.mp3", 60, kMajor, 96, 4, {0, 4, 5, 3, 0, 3, 4, 0, 5, 2, 3, 4, 0, 4, 3, 0}, Lead::Bell,
-     Accompaniment::Court, 0.3},
+    {"dragon2.mp3",
+     64,
+     kPhrygian,
+     104,
+     4,
+     {0, 1, 0, 6, 0, 1, 5, 4, 0, 1, 0, 6, 3, 1, 4, 0},
+     Lead::Brass,
+     Accompaniment::Ostinato,
+     0.3},
+    {"zamok.mp3",
+     60,
+     kMajor,
+     96,
+     4,
+     {0, 4, 5, 3, 0, 3, 4, 0, 5, 2, 3, 4, 0, 4, 3, 0},
+     Lead::Bell,
+     Accompaniment::Court,
+     0.3},
 };
 
 int Degree(const PieceScore& p, int degree, int octave_shift = 0) {
@@ -64,7 +92,8 @@ struct Note {
 // the chord's root so the phrase closes.
 std::vector<Note> Phrase(const PieceScore& p, std::size_t first_bar, Rng& rng, int start_degree) {
   static const std::vector<std::vector<double>> kRhythms3 = {{1, 1, 1}, {2, 1}, {1, 0.5, 0.5, 1}, {1.5, 0.5, 1}, {3}};
-  static const std::vector<std::vector<double>> kRhythms4 = {{1, 1, 2}, {2, 1, 1}, {1, 0.5, 0.5, 2}, {1.5, 0.5, 1, 1}, {4}};
+  static const std::vector<std::vector<double>> kRhythms4 = {
+      {1, 1, 2}, {2, 1, 1}, {1, 0.5, 0.5, 2}, {1.5, 0.5, 1, 1}, {4}};
   const auto& rhythms = p.beats == 3 ? kRhythms3 : kRhythms4;
   std::vector<Note> notes;
   int degree = start_degree;
@@ -129,7 +158,8 @@ LooseFile MakeMusic(const std::string& name) {
       if (index % 4 != 0) {
         std::vector<Note> ending = Phrase(p, start, phrase_rng, a[a.size() / 2].degree);
         for (Note& n : phrase)
-          if (n.beat >= 2 * p.beats) n.degree = ending[std::min(ending.size() - 1, std::size_t(&n - phrase.data()))].degree;
+          if (n.beat >= 2 * p.beats)
+            n.degree = ending[std::min(ending.size() - 1, std::size_t(&n - phrase.data()))].degree;
       }
       // The tune follows this phrase's chords at its strong beats.
       for (Note& n : phrase) {
@@ -149,8 +179,12 @@ LooseFile MakeMusic(const std::string& name) {
     double start = n.beat * beat_s, dur = n.length * beat_s * 0.95;
     double f = NoteFrequency(Degree(p, n.degree));
     switch (p.lead) {
-      case Lead::Flute: track.Add(Flute(f, dur, 0.006), start, 0.30, 0.15); break;
-      case Lead::Brass: track.Add(Brass(f, dur), start, 0.26, -0.1); break;
+      case Lead::Flute:
+        track.Add(Flute(f, dur, 0.006), start, 0.30, 0.15);
+        break;
+      case Lead::Brass:
+        track.Add(Brass(f, dur), start, 0.26, -0.1);
+        break;
       case Lead::Bell:
         track.Add(BellTone(f, std::max(dur, 1.2), 2.0, 1.2), start, 0.26, 0.1);
         track.Add(Flute(f, dur, 0.004), start, 0.12, 0.1);
@@ -192,8 +226,8 @@ LooseFile MakeMusic(const std::string& name) {
       }
       case Accompaniment::Ostinato:
         for (int k = 0; k < p.beats * 2; ++k)
-          track.Add(Bass(NoteFrequency(Degree(p, k % 4 == 3 ? root + 1 : root, -2)), beat_s * 0.45), t0 + k * beat_s / 2,
-                    0.28, 0);
+          track.Add(Bass(NoteFrequency(Degree(p, k % 4 == 3 ? root + 1 : root, -2)), beat_s * 0.45),
+                    t0 + k * beat_s / 2, 0.28, 0);
         track.Add(Pad(NoteFrequency(Degree(p, root + 2, -1)), p.beats * beat_s), t0, 0.08, 0.3);
         {
           Rng drum_rng(SeedOf("tom", bar));

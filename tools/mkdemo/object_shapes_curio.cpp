@@ -372,22 +372,53 @@ void Tooth(cairo_t* cr, int) {
 
 void DrawCurio(cairo_t* cr, Thing thing, int tint) {
   switch (thing) {
-    case Thing::Book: Book(cr, tint); break;
-    case Thing::Letter: Letter(cr, tint); break;
-    case Thing::Skull: Skull(cr, tint); break;
-    case Thing::Bone: Bone(cr, tint); break;
-    case Thing::DragonEgg: DragonEgg(cr, tint); break;
-    case Thing::Axe: Axe(cr, tint); break;
-    case Thing::Arrow: Arrow(cr, tint); break;
-    case Thing::Helmet: Helmet(cr, tint); break;
-    case Thing::Jug: Jug(cr, tint); break;
-    case Thing::Mug: Mug(cr, tint); break;
-    case Thing::Spoon: Spoon(cr, tint); break;
-    case Thing::Die: Die(cr, tint); break;
-    case Thing::WizardHat: WizardHat(cr, tint); break;
-    case Thing::Boot: Boot(cr, tint); break;
-    case Thing::Tooth: Tooth(cr, tint); break;
-    default: break;
+    case Thing::Book:
+      Book(cr, tint);
+      break;
+    case Thing::Letter:
+      Letter(cr, tint);
+      break;
+    case Thing::Skull:
+      Skull(cr, tint);
+      break;
+    case Thing::Bone:
+      Bone(cr, tint);
+      break;
+    case Thing::DragonEgg:
+      DragonEgg(cr, tint);
+      break;
+    case Thing::Axe:
+      Axe(cr, tint);
+      break;
+    case Thing::Arrow:
+      Arrow(cr, tint);
+      break;
+    case Thing::Helmet:
+      Helmet(cr, tint);
+      break;
+    case Thing::Jug:
+      Jug(cr, tint);
+      break;
+    case Thing::Mug:
+      Mug(cr, tint);
+      break;
+    case Thing::Spoon:
+      Spoon(cr, tint);
+      break;
+    case Thing::Die:
+      Die(cr, tint);
+      break;
+    case Thing::WizardHat:
+      WizardHat(cr, tint);
+      break;
+    case Thing::Boot:
+      Boot(cr, tint);
+      break;
+    case Thing::Tooth:
+      Tooth(cr, tint);
+      break;
+    default:
+      break;
   }
 }
 

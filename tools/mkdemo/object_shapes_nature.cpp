@@ -100,10 +100,11 @@ void PineCone(cairo_t* cr, int) {
 
 void MapleLeaf(cairo_t* cr, int tint) {
   Rgb c = tint % 3 == 0 ? Hex(0xD8661E) : tint % 3 == 1 ? Hex(0xC0281A) : Hex(0xD8B028);
-  const double pts[][2] = {{0, -48}, {10, -26}, {26, -34}, {22, -14}, {46, -16}, {32, 4}, {40, 14}, {16, 14},
-                           {10, 30}, {2, 22}, {0, 46}, {-2, 22}, {-10, 30}, {-16, 14}, {-40, 14}, {-32, 4},
-                           {-46, -16}, {-22, -14}, {-26, -34}, {-10, -26}};
-  for (int i = 0; i < 20; ++i) i == 0 ? cairo_move_to(cr, pts[i][0], pts[i][1]) : cairo_line_to(cr, pts[i][0], pts[i][1]);
+  const double pts[][2] = {{0, -48},  {10, -26}, {26, -34},  {22, -14},  {46, -16},  {32, 4},   {40, 14},
+                           {16, 14},  {10, 30},  {2, 22},    {0, 46},    {-2, 22},   {-10, 30}, {-16, 14},
+                           {-40, 14}, {-32, 4},  {-46, -16}, {-22, -14}, {-26, -34}, {-10, -26}};
+  for (int i = 0; i < 20; ++i)
+    i == 0 ? cairo_move_to(cr, pts[i][0], pts[i][1]) : cairo_line_to(cr, pts[i][0], pts[i][1]);
   cairo_close_path(cr);
   Shade(cr, c, -40, -40, 40, 40);
   Outline(cr, 2);
@@ -330,21 +331,50 @@ void Shell(cairo_t* cr, int) {
 
 void DrawNature(cairo_t* cr, Thing thing, int tint) {
   switch (thing) {
-    case Thing::Feather: Feather(cr, tint); break;
-    case Thing::Mushroom: Mushroom(cr, tint); break;
-    case Thing::Acorn: Acorn(cr, tint); break;
-    case Thing::PineCone: PineCone(cr, tint); break;
-    case Thing::MapleLeaf: MapleLeaf(cr, tint); break;
-    case Thing::Apple: Apple(cr, tint, false); break;
-    case Thing::Pear: Apple(cr, tint, true); break;
-    case Thing::Butterfly: Butterfly(cr, tint); break;
-    case Thing::Snail: Snail(cr, tint); break;
-    case Thing::Flower: Flower(cr, tint); break;
-    case Thing::Carrot: Carrot(cr, tint); break;
-    case Thing::Fish: Fish(cr, tint); break;
-    case Thing::Spider: Spider(cr, tint); break;
-    case Thing::Shell: Shell(cr, tint); break;
-    default: break;
+    case Thing::Feather:
+      Feather(cr, tint);
+      break;
+    case Thing::Mushroom:
+      Mushroom(cr, tint);
+      break;
+    case Thing::Acorn:
+      Acorn(cr, tint);
+      break;
+    case Thing::PineCone:
+      PineCone(cr, tint);
+      break;
+    case Thing::MapleLeaf:
+      MapleLeaf(cr, tint);
+      break;
+    case Thing::Apple:
+      Apple(cr, tint, false);
+      break;
+    case Thing::Pear:
+      Apple(cr, tint, true);
+      break;
+    case Thing::Butterfly:
+      Butterfly(cr, tint);
+      break;
+    case Thing::Snail:
+      Snail(cr, tint);
+      break;
+    case Thing::Flower:
+      Flower(cr, tint);
+      break;
+    case Thing::Carrot:
+      Carrot(cr, tint);
+      break;
+    case Thing::Fish:
+      Fish(cr, tint);
+      break;
+    case Thing::Spider:
+      Spider(cr, tint);
+      break;
+    case Thing::Shell:
+      Shell(cr, tint);
+      break;
+    default:
+      break;
   }
 }
 

@@ -232,8 +232,11 @@ void Crown(cairo_t* cr, int) {
   cairo_rectangle(cr, -44, 20, 88, 14);
   Shade(cr, Scale(kGold, 0.9), 0, 20, 0, 34);
   Outline(cr, 2);
-  for (auto [x, y, r, g, b] : {std::array<double, 5>{-24, 27, 0.8, 0.1, 0.15}, {0, 27, 0.1, 0.3, 0.85},
-                               {24, 27, 0.1, 0.6, 0.25}, {-46, -28, 0.9, 0.9, 0.95}, {0, -40, 0.9, 0.1, 0.2},
+  for (auto [x, y, r, g, b] : {std::array<double, 5>{-24, 27, 0.8, 0.1, 0.15},
+                               {0, 27, 0.1, 0.3, 0.85},
+                               {24, 27, 0.1, 0.6, 0.25},
+                               {-46, -28, 0.9, 0.9, 0.95},
+                               {0, -40, 0.9, 0.1, 0.2},
                                {46, -28, 0.9, 0.9, 0.95}}) {
     cairo_arc(cr, x, y, 5, 0, 2 * M_PI);
     cairo_set_source_rgb(cr, r, g, b);
@@ -246,7 +249,8 @@ void Crystal(cairo_t* cr, int tint) {
   static const Rgb colours[] = {Hex(0x6ADCF0), Hex(0xB46AF0), Hex(0x6AF09A), Hex(0xF06A8A)};
   Rgb c = colours[tint % 4];
   const double pts[][2] = {{0, -48}, {22, -20}, {18, 40}, {-18, 40}, {-22, -20}};
-  for (int i = 0; i < 5; ++i) i == 0 ? cairo_move_to(cr, pts[i][0], pts[i][1]) : cairo_line_to(cr, pts[i][0], pts[i][1]);
+  for (int i = 0; i < 5; ++i)
+    i == 0 ? cairo_move_to(cr, pts[i][0], pts[i][1]) : cairo_line_to(cr, pts[i][0], pts[i][1]);
   cairo_close_path(cr);
   Shade(cr, c, -22, -48, 22, 40);
   Outline(cr, 2);
@@ -382,23 +386,56 @@ void Lantern(cairo_t* cr, int) {
 
 void DrawTreasure(cairo_t* cr, Thing thing, int tint) {
   switch (thing) {
-    case Thing::Key: Key(cr, tint); break;
-    case Thing::Coin: Coin(cr, tint); break;
-    case Thing::Ring: Ring(cr, tint); break;
-    case Thing::Horseshoe: Horseshoe(cr, tint); break;
-    case Thing::Goblet: Goblet(cr, tint); break;
-    case Thing::Candle: Candle(cr, tint); break;
-    case Thing::Potion: Potion(cr, tint); break;
-    case Thing::Sword: Sword(cr, false); break;
-    case Thing::Dagger: Sword(cr, true); break;
-    case Thing::Shield: Shield(cr, tint); break;
-    case Thing::Crown: Crown(cr, tint); break;
-    case Thing::Crystal: Crystal(cr, tint); break;
-    case Thing::Hourglass: Hourglass(cr, tint); break;
-    case Thing::Amulet: Amulet(cr, tint); break;
-    case Thing::Bell: Bell(cr, tint); break;
-    case Thing::Lantern: Lantern(cr, tint); break;
-    default: break;
+    case Thing::Key:
+      Key(cr, tint);
+      break;
+    case Thing::Coin:
+      Coin(cr, tint);
+      break;
+    case Thing::Ring:
+      Ring(cr, tint);
+      break;
+    case Thing::Horseshoe:
+      Horseshoe(cr, tint);
+      break;
+    case Thing::Goblet:
+      Goblet(cr, tint);
+      break;
+    case Thing::Candle:
+      Candle(cr, tint);
+      break;
+    case Thing::Potion:
+      Potion(cr, tint);
+      break;
+    case Thing::Sword:
+      Sword(cr, false);
+      break;
+    case Thing::Dagger:
+      Sword(cr, true);
+      break;
+    case Thing::Shield:
+      Shield(cr, tint);
+      break;
+    case Thing::Crown:
+      Crown(cr, tint);
+      break;
+    case Thing::Crystal:
+      Crystal(cr, tint);
+      break;
+    case Thing::Hourglass:
+      Hourglass(cr, tint);
+      break;
+    case Thing::Amulet:
+      Amulet(cr, tint);
+      break;
+    case Thing::Bell:
+      Bell(cr, tint);
+      break;
+    case Thing::Lantern:
+      Lantern(cr, tint);
+      break;
+    default:
+      break;
   }
 }
 

@@ -77,7 +77,8 @@ void WritePreviews(const std::filesystem::path& dir, const std::vector<ArchiveEn
     Canvas screen = Picture(data, prefix + "BG.bmp");
     DrawSprite(screen, Picture(menu, "svitok\\15.bmp"), kScrollX, kScrollY);
     // The list, as the scroll writes it: one entry per object or group, wrapping at x 550.
-    std::string config(Entry(data, prefix + "config.txt").bytes.begin(), Entry(data, prefix + "config.txt").bytes.end());
+    std::string config(Entry(data, prefix + "config.txt").bytes.begin(),
+                       Entry(data, prefix + "config.txt").bytes.end());
     std::stringstream lines(platform::Cp1251ToUtf8(config));
     TextStyle style{"Old Standard TT", 13, false, false};
     cairo_t* cr = screen.Cr();
@@ -103,7 +104,8 @@ void WritePreviews(const std::filesystem::path& dir, const std::vector<ArchiveEn
       Text(cr, t, style, x, y, index < 3 ? Hex(0x473727) : Hex(0xD1BFAD));
       x += w;
     }
-    cairo_surface_write_to_png(screen.Surface(), (dir / ("player-level" + std::to_string(level) + ".png")).string().c_str());
+    cairo_surface_write_to_png(screen.Surface(),
+                               (dir / ("player-level" + std::to_string(level) + ".png")).string().c_str());
   }
 }
 

@@ -11,9 +11,9 @@ namespace mkdemo {
 // A level's painted scene without its hidden objects, and where objects may sit in it.
 struct Scene {
   Canvas plate{kScreenW, kScreenH};
-  std::vector<Box> zones;       // places an object can lie without floating in the sky
-  double object_size = 56;      // typical object size in pixels
-  double light = 1.0;           // how brightly objects are lit (dark caves dim them)
+  std::vector<Box> zones;   // places an object can lie without floating in the sky
+  double object_size = 56;  // typical object size in pixels
+  double light = 1.0;       // how brightly objects are lit (dark caves dim them)
 };
 
 Scene PaintScene(const LevelPlan& plan);

@@ -9,9 +9,15 @@ Scene PaintScene(const LevelPlan& plan) {
   Scene scene;
   Rng rng(SeedOf("scene", std::uint64_t(plan.number)));
   switch (plan.theme) {
-    case Theme::Forest: PaintForest(scene, plan.variant, rng); break;
-    case Theme::Lair: PaintLair(scene, plan.variant, rng); break;
-    case Theme::Castle: PaintCastle(scene, plan.variant, rng); break;
+    case Theme::Forest:
+      PaintForest(scene, plan.variant, rng);
+      break;
+    case Theme::Lair:
+      PaintLair(scene, plan.variant, rng);
+      break;
+    case Theme::Castle:
+      PaintCastle(scene, plan.variant, rng);
+      break;
   }
   AddMottle(scene.plate, 120, 0.035, Seed32("scene mottle", std::uint64_t(plan.number)));
   AddGrain(scene.plate, 0.02, Seed32("scene grain", std::uint64_t(plan.number)));
@@ -33,7 +39,8 @@ void Hills(cairo_t* cr, double base_y, double amplitude, double bottom, Rgb colo
 void LeafyTree(cairo_t* cr, double x, double base_y, double height, Rgb leaves, Rgb trunk, Rng& rng) {
   double tw = height * 0.07;
   cairo_move_to(cr, x - tw * 1.6, base_y);
-  cairo_curve_to(cr, x - tw, base_y - height * 0.2, x - tw * 0.8, base_y - height * 0.5, x - tw * 0.5, base_y - height * 0.7);
+  cairo_curve_to(cr, x - tw, base_y - height * 0.2, x - tw * 0.8, base_y - height * 0.5, x - tw * 0.5,
+                 base_y - height * 0.7);
   cairo_line_to(cr, x + tw * 0.5, base_y - height * 0.7);
   cairo_curve_to(cr, x + tw * 0.8, base_y - height * 0.5, x + tw, base_y - height * 0.2, x + tw * 1.6, base_y);
   cairo_close_path(cr);

@@ -17,7 +17,8 @@ void Shelf(cairo_t* cr, double x, double y, double w, Rng& rng, bool books) {
   SetColour(cr, Rgb{}, 0.35);
   cairo_fill(cr);
   if (!books) return;
-  static const Rgb spines[] = {Hex(0x7A1E1E), Hex(0x1E3A7A), Hex(0x2A5A2A), Hex(0x6A4A1A), Hex(0x4A2A5A), Hex(0x8A6A2A)};
+  static const Rgb spines[] = {Hex(0x7A1E1E), Hex(0x1E3A7A), Hex(0x2A5A2A),
+                               Hex(0x6A4A1A), Hex(0x4A2A5A), Hex(0x8A6A2A)};
   for (double bx = x + 6; bx < x + w - 16;) {
     double bw = rng.Uniform(10, 18), bh = rng.Uniform(44, 70);
     if (rng.Chance(0.12)) {

@@ -20,24 +20,24 @@ ForestMood MoodOf(int variant) {
   switch (variant) {
     case 0:  // a sunny glade
       return {Hex(0x5A9AE0), Hex(0xCFE6F2), Hex(0x8AB0A0), Hex(0x5E8E4A), Hex(0x4E8A2E), Hex(0x5A3A22),
-              Hex(0x7AAA3E), Hex(0x4A7A26), Hex(0x9ACC4A), Hex(0xFFFFFF), 0.15,
-              true, false, false, false, false, false, false};
+              Hex(0x7AAA3E), Hex(0x4A7A26), Hex(0x9ACC4A), Hex(0xFFFFFF), 0.15,          true,
+              false,         false,         false,         false,         false,         false};
     case 1:  // a birch grove by a pond, early morning
       return {Hex(0x9AB8D8), Hex(0xF2E4C8), Hex(0x9AAAB0), Hex(0x7A9A6A), Hex(0x7AAA3A), Hex(0xE8E4DA),
-              Hex(0x8AAA4A), Hex(0x56762E), Hex(0xB0D05A), Hex(0xFFF4E0), 0.3,
-              true, false, true, false, true, false, false};
+              Hex(0x8AAA4A), Hex(0x56762E), Hex(0xB0D05A), Hex(0xFFF4E0), 0.3,           true,
+              false,         true,          false,         true,          false,         false};
     case 2:  // a misty pine wood
       return {Hex(0x8A9AA8), Hex(0xC8D0D0), Hex(0x6A7C80), Hex(0x4A6058), Hex(0x2E5A40), Hex(0x3A2A1E),
-              Hex(0x4E6A3A), Hex(0x2E4622), Hex(0x6A8A4A), Hex(0xDDE4E4), 0.45,
-              false, false, false, true, false, false, false};
+              Hex(0x4E6A3A), Hex(0x2E4622), Hex(0x6A8A4A), Hex(0xDDE4E4), 0.45,          false,
+              false,         false,         true,          false,         false,         false};
     case 3:  // autumn
       return {Hex(0xE8A060), Hex(0xF8DCA8), Hex(0xB0806A), Hex(0x8A6A3A), Hex(0xD0702A), Hex(0x4A3020),
-              Hex(0xA07A3A), Hex(0x6A4A22), Hex(0xC8A04A), Hex(0xFFE8C8), 0.2,
-              true, false, false, false, false, false, false};
+              Hex(0xA07A3A), Hex(0x6A4A22), Hex(0xC8A04A), Hex(0xFFE8C8), 0.2,           true,
+              false,         false,         false,         false,         false,         false};
     default:  // twilight, fireflies and a cottage
       return {Hex(0x1E2050), Hex(0x8A5A8A), Hex(0x3A3A6A), Hex(0x2A3A4A), Hex(0x2A4A4A), Hex(0x2A2020),
-              Hex(0x2E4A3A), Hex(0x1A2A22), Hex(0x4A6A4A), Hex(0x8A8AB0), 0.25,
-              false, true, false, false, false, true, true};
+              Hex(0x2E4A3A), Hex(0x1A2A22), Hex(0x4A6A4A), Hex(0x8A8AB0), 0.25,          false,
+              true,          false,         false,         false,         true,          true};
   }
 }
 
@@ -146,7 +146,8 @@ void PaintForest(Scene& scene, int variant, Rng& rng) {
   cairo_line_to(cr, 820, kScreenH);
   cairo_curve_to(cr, 860, 560, 520, 470, 500, horizon + 22);
   cairo_close_path(cr);
-  FillVertical(cr, horizon + 20, kScreenH, Mix(m.ground_top, Hex(0xC8B080), 0.4), Mix(m.ground_bottom, Hex(0xA08A5A), 0.5));
+  FillVertical(cr, horizon + 20, kScreenH, Mix(m.ground_top, Hex(0xC8B080), 0.4),
+               Mix(m.ground_bottom, Hex(0xA08A5A), 0.5));
 
   if (m.pond) {
     cairo_save(cr);
@@ -179,21 +180,29 @@ void PaintForest(Scene& scene, int variant, Rng& rng) {
     double x = 60 + i * 150 + rng.Uniform(-40, 40), base = horizon + rng.Uniform(40, 90), h = rng.Uniform(180, 260);
     if (m.cottage && x > 640 && x < 900) continue;
     if (m.pond && x > 60 && x < 440) continue;
-    if (m.birches) Birch(cr, x, base, h, m.leaves, rng);
-    else if (m.conifers) Conifer(cr, x, base, h * 1.2, m.leaves, rng);
-    else LeafyTree(cr, x, base, h, m.leaves, m.trunk, rng);
+    if (m.birches)
+      Birch(cr, x, base, h, m.leaves, rng);
+    else if (m.conifers)
+      Conifer(cr, x, base, h * 1.2, m.leaves, rng);
+    else
+      LeafyTree(cr, x, base, h, m.leaves, m.trunk, rng);
   }
   Mist(cr, horizon + 40, 120, m.mist, m.mist_alpha * 0.6);
   for (double x : {-40.0, 1040.0}) {
-    if (m.birches) Birch(cr, x + (x < 0 ? 90 : -90), 640, 600, m.leaves, rng);
-    else if (m.conifers) Conifer(cr, x + (x < 0 ? 80 : -80), 660, 640, Scale(m.leaves, 0.8), rng);
-    else LeafyTree(cr, x + (x < 0 ? 70 : -70), 660, 560, Scale(m.leaves, 0.85), Scale(m.trunk, 0.8), rng);
+    if (m.birches)
+      Birch(cr, x + (x < 0 ? 90 : -90), 640, 600, m.leaves, rng);
+    else if (m.conifers)
+      Conifer(cr, x + (x < 0 ? 80 : -80), 660, 640, Scale(m.leaves, 0.8), rng);
+    else
+      LeafyTree(cr, x + (x < 0 ? 70 : -70), 660, 560, Scale(m.leaves, 0.85), Scale(m.trunk, 0.8), rng);
   }
   // Rocks, bushes, flowers, grass.
   for (int i = 0; i < 9; ++i) {
     double x = rng.Uniform(40, kScreenW - 40), y = rng.Uniform(horizon + 80, kScreenH - 20);
-    if (rng.Chance(0.5)) Rock(cr, x, y, rng.Uniform(40, 110), rng.Uniform(24, 60), Mix(Hex(0x7A7A70), m.ground_top, 0.3), rng);
-    else Bush(cr, x, y, rng.Uniform(30, 60), Scale(m.leaves, 0.9), rng);
+    if (rng.Chance(0.5))
+      Rock(cr, x, y, rng.Uniform(40, 110), rng.Uniform(24, 60), Mix(Hex(0x7A7A70), m.ground_top, 0.3), rng);
+    else
+      Bush(cr, x, y, rng.Uniform(30, 60), Scale(m.leaves, 0.9), rng);
   }
   GrassTufts(cr, horizon + 30, kScreenH, 420, m.grass, rng);
   for (int i = 0; i < 60; ++i) {

@@ -20,19 +20,19 @@ LairMood MoodOf(int variant) {
   switch (variant) {
     case 0:  // the mouth of the cave, dusk outside
       return {Hex(0x4A4038), Hex(0xC89A6A), Hex(0x7A6A52), Hex(0x3A3022), Hex(0xFFB060), 0.25,
-              true, false, false, false, false};
+              true,          false,         false,         false,         false};
     case 1:  // a lava cavern
       return {Hex(0x3A2622), Hex(0xFF7A2A), Hex(0x4A2A1E), Hex(0x1E0E0A), Hex(0xFF5A10), 0.5,
-              false, true, false, false, false};
+              false,         true,          false,         false,         false};
     case 2:  // the crystal grotto
       return {Hex(0x2A3048), Hex(0x8AD8FF), Hex(0x303A58), Hex(0x141826), Hex(0x70C8FF), 0.4,
-              false, false, true, false, false};
+              false,         false,         true,          false,         false};
     case 3:  // the hoard, with its dragon asleep on it
       return {Hex(0x40342A), Hex(0xFFC860), Hex(0x7A6040), Hex(0x33261A), Hex(0xFFC040), 0.45,
-              false, false, false, true, false};
+              false,         false,         false,         true,          false};
     default:  // the nest
       return {Hex(0x463A30), Hex(0xE0A070), Hex(0x74583A), Hex(0x30241A), Hex(0xFF9A50), 0.35,
-              false, false, false, false, true};
+              false,         false,         false,         false,         true};
   }
 }
 
@@ -56,7 +56,8 @@ void GoldPile(cairo_t* cr, double cx, double cy, double w, double h, Rng& rng) {
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
   }
-  for (int i = 0; i < 6; ++i) Glow(cr, cx + rng.Uniform(-0.4, 0.4) * w, cy - rng.Uniform(0, 0.6) * h, 10, Hex(0xFFFFE0), 0.8);
+  for (int i = 0; i < 6; ++i)
+    Glow(cr, cx + rng.Uniform(-0.4, 0.4) * w, cy - rng.Uniform(0, 0.6) * h, 10, Hex(0xFFFFE0), 0.8);
 }
 
 void SleepingDragon(cairo_t* cr, double x, double y) {
@@ -184,7 +185,8 @@ void PaintLair(Scene& scene, int variant, Rng& rng) {
   cairo_pattern_destroy(shade);
   // The cave floor.
   cairo_move_to(cr, 0, floor_y);
-  for (double x = 0; x <= kScreenW; x += 32) cairo_line_to(cr, x, floor_y + 14 * std::sin(x * 0.012) + rng.Uniform(-6, 6));
+  for (double x = 0; x <= kScreenW; x += 32)
+    cairo_line_to(cr, x, floor_y + 14 * std::sin(x * 0.012) + rng.Uniform(-6, 6));
   cairo_line_to(cr, kScreenW, kScreenH);
   cairo_line_to(cr, 0, kScreenH);
   cairo_close_path(cr);
@@ -236,7 +238,8 @@ void PaintLair(Scene& scene, int variant, Rng& rng) {
   }
   if (m.crystals) {
     for (int i = 0; i < 14; ++i) {
-      double x = rng.Uniform(20, kScreenW - 20), base = rng.Chance(0.5) ? rng.Uniform(floor_y + 20, 720) : rng.Uniform(80, 300);
+      double x = rng.Uniform(20, kScreenW - 20),
+             base = rng.Chance(0.5) ? rng.Uniform(floor_y + 20, 720) : rng.Uniform(80, 300);
       bool hanging = base < floor_y;
       double h = rng.Uniform(50, 140);
       Rgb col = rng.Chance(0.5) ? Hex(0x7AD8F0) : Hex(0xB88AF0);

@@ -28,7 +28,9 @@ PixelImage ToSprite(const Canvas& canvas) {
       std::uint32_t p = row[x];
       double a = (p >> 24) / 255.0;
       if (a < 0.5) continue;
-      auto ch = [&](int shift, double e) { return std::uint32_t(std::lround(((p >> shift) & 0xFF) + (1 - a) * e * 255)); };
+      auto ch = [&](int shift, double e) {
+        return std::uint32_t(std::lround(((p >> shift) & 0xFF) + (1 - a) * e * 255));
+      };
       std::uint32_t c = (ch(16, edge.r) << 16) | (ch(8, edge.g) << 8) | ch(0, edge.b);
       // A picture pixel that happens to be the key colour would vanish; nudge it.
       if (c == ToRgb(kKeyColour)) c ^= 0x000100;
@@ -52,7 +54,8 @@ std::vector<ArchiveEntry> ScrollEntries() {
   // The open parchment, drawn once and revealed frame by frame below the rising roller. It
   // is dark, aged vellum: the names still to find are written on it in pale beige.
   Canvas open(kScrollW, kScrollH);
-  ParchmentRect(open, -30, kOpenY, kRollerRight + 30 + 8, kScrollH - kOpenY + 30, Hex(0x7A5434), Seed32("scroll parchment"));
+  ParchmentRect(open, -30, kOpenY, kRollerRight + 30 + 8, kScrollH - kOpenY + 30, Hex(0x7A5434),
+                Seed32("scroll parchment"));
   std::vector<ArchiveEntry> out;
   for (int n = 0; n < kScrollFrames; ++n) {
     double roller_y = kRolledY - (kRolledY - kOpenY) * Ease(n / 15.0);

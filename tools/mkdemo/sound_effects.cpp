@@ -43,7 +43,8 @@ LooseFile MakeObjectSound(const std::string& name) {
     t.Add(BellTone(3136.0, 0.45, 2.76, 3.0), 0.09, 0.4, 0.1);
     t.Add(NoiseBurst(0.05, 3000, 9000, rng), 0, 0.2, 0);
   } else if (name == "shoroh.wav") {
-    for (int i = 0; i < 5; ++i) t.Add(NoiseBurst(0.14, 800, 5000, rng), i * 0.07 + rng.Uniform(0, 0.03), 0.35, rng.Uniform(-0.4, 0.4));
+    for (int i = 0; i < 5; ++i)
+      t.Add(NoiseBurst(0.14, 800, 5000, rng), i * 0.07 + rng.Uniform(0, 0.03), 0.35, rng.Uniform(-0.4, 0.4));
   } else if (name == "steklo.wav") {
     t.Add(BellTone(2093.0, 0.9, 2.7, 0.6), 0, 0.5, 0);
     t.Add(BellTone(3520.0, 0.6, 1.5, 0.3), 0.02, 0.25, 0.2);
@@ -61,7 +62,8 @@ LooseFile MakeObjectSound(const std::string& name) {
     for (int i = 0; i < 3; ++i) t.Add(Chirp(2600, 4200 - i * 300, 0.09), i * 0.13, 0.5, 0.2);
     t.Add(Chirp(3800, 2400, 0.16), 0.42, 0.45, 0.2);
   } else if (name == "kost.wav") {
-    for (int i = 0; i < 6; ++i) t.Add(Drum(600 + i * 90, 0.06, rng), i * 0.05 + rng.Uniform(0, 0.02), 0.5, rng.Uniform(-0.3, 0.3));
+    for (int i = 0; i < 6; ++i)
+      t.Add(Drum(600 + i * 90, 0.06, rng), i * 0.05 + rng.Uniform(0, 0.02), 0.5, rng.Uniform(-0.3, 0.3));
   } else if (name == "bumaga.wav") {
     t.Add(NoiseBurst(0.25, 2500, 9000, rng), 0, 0.35, -0.2);
     t.Add(NoiseBurst(0.2, 2000, 7000, rng), 0.18, 0.3, 0.2);

@@ -20,7 +20,9 @@ double Envelope(double t, double seconds, double attack, double decay) {
 class Oscillator {
  public:
   Oscillator(double freq, double phase = 0)
-      : c_(std::cos(phase)), s_(std::sin(phase)), cw_(std::cos(kTwoPi * freq / kSampleRate)),
+      : c_(std::cos(phase)),
+        s_(std::sin(phase)),
+        cw_(std::cos(kTwoPi * freq / kSampleRate)),
         sw_(std::sin(kTwoPi * freq / kSampleRate)) {}
   double Sin() const { return s_; }
   double Cos() const { return c_; }
@@ -168,7 +170,9 @@ std::vector<float> Flute(double freq, double seconds, double vibrato) {
     phase += kTwoPi * freq * vib / kSampleRate;
     if (phase > kTwoPi) phase -= kTwoPi;
     double s = 0;
-    Harmonics(std::sin(phase), std::cos(phase), 3, [&](int h, double v) { s += (h == 1 ? 1 : h == 2 ? 0.25 : 0.08) * v; });
+    Harmonics(std::sin(phase), std::cos(phase), 3, [&](int h, double v) {
+      s += (h == 1 ? 1 : h == 2 ? 0.25 : 0.08) * v;
+    });
     double env = std::min(1.0, t / 0.06) * std::min(1.0, (seconds - t) / 0.12) * (0.85 + 0.15 * std::exp(-t * 3));
     out[i] = float(0.6 * s * std::max(0.0, env));
   }

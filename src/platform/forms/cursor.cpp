@@ -19,9 +19,7 @@ namespace {
 constexpr std::size_t kHeaderAndFirstEntry = 6 + 16;
 constexpr int kCursorType = 2;
 
-int ReadU16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-  return bytes[at] | (bytes[at + 1] << 8);
-}
+int ReadU16(const std::vector<std::uint8_t>& bytes, std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); }
 std::uint32_t ReadU32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return std::uint32_t(bytes[at]) | (std::uint32_t(bytes[at + 1]) << 8) | (std::uint32_t(bytes[at + 2]) << 16) |
          (std::uint32_t(bytes[at + 3]) << 24);
@@ -87,8 +85,7 @@ std::shared_ptr<const CursorImage> LoadCursorFromFile(const std::string& cp1251_
   } catch (const EFOpenError&) {
     return nullptr;  // no cursor file: the default arrow shows
   }
-  if (bytes.size() < kHeaderAndFirstEntry ||
-      bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+  if (bytes.size() < kHeaderAndFirstEntry || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     return nullptr;
   }
   if (ReadU16(bytes, 0) != 0 || ReadU16(bytes, 2) != kCursorType || ReadU16(bytes, 4) == 0 || !CursorFits(bytes)) {

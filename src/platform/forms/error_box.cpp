@@ -44,8 +44,7 @@ ErrorBox::Layout ErrorBox::Arrange() const {
   int text_width = 0;
   int line_height = Picture::TextHeight("", font);
   const auto lines = Lines();
-  for (const auto& line : lines)
-    text_width = std::max(text_width, Picture::TextWidth(ForDrawing(line), font));
+  for (const auto& line : lines) text_width = std::max(text_width, Picture::TextWidth(ForDrawing(line), font));
   text_width = std::clamp(text_width, 240, kMaxTextWidth);
   const int text_height = line_height * static_cast<int>(lines.size());
   const int width = text_width + 2 * kMargin;
@@ -53,8 +52,8 @@ ErrorBox::Layout ErrorBox::Arrange() const {
   Layout layout;
   layout.box = Rect{(kScreenWidth - width) / 2, (kScreenHeight - height) / 2, width, height};
   layout.caption = Rect{layout.box.x, layout.box.y, width, kCaptionHeight};
-  layout.button = Rect{layout.box.x + (width - kButtonWidth) / 2,
-                       layout.box.y + height - kMargin - kButtonHeight, kButtonWidth, kButtonHeight};
+  layout.button = Rect{layout.box.x + (width - kButtonWidth) / 2, layout.box.y + height - kMargin - kButtonHeight,
+                       kButtonWidth, kButtonHeight};
   return layout;
 }
 
@@ -106,8 +105,7 @@ void ErrorBox::Draw(Picture& frame, const std::string& title_cp1251) const {
   frame.FillRect(Rect{b.x - 1, b.y - 1, b.width + 2, b.height + 2}, RGB(0, 120, 215));
   frame.FillRect(b, RGB(225, 225, 225));
   const int label_width = Picture::TextWidth("OK", font);
-  frame.TextOut(b.x + (b.width - label_width) / 2, b.y + (b.height - Picture::TextHeight("OK", font)) / 2, "OK",
-                font);
+  frame.TextOut(b.x + (b.width - label_width) / 2, b.y + (b.height - Picture::TextHeight("OK", font)) / 2, "OK", font);
 }
 
 }  // namespace platform

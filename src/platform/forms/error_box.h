@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/graphics/geometry.h"
-#include "platform/loop/input.h"
 #include "platform/graphics/picture.h"
+#include "platform/loop/input.h"
 
 namespace platform {
 

@@ -1,13 +1,11 @@
 #include "platform/forms/form.h"
 
-#include "platform/loop/application.h"
 #include "platform/forms/control.h"
+#include "platform/loop/application.h"
 
 namespace platform {
 
-Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {
-  canvas_.SetSize(kWidth, kHeight);
-}
+Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) { canvas_.SetSize(kWidth, kHeight); }
 
 Form::~Form() { app_.ForgetForm(*this); }
 

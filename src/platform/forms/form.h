@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/colors.h"
 #include "platform/forms/cursor.h"
+#include "platform/graphics/colors.h"
 #include "platform/graphics/picture.h"
 #include "platform/transitions/transitions.h"
 

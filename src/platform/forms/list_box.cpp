@@ -72,14 +72,27 @@ void ListBox::KeyDown(int& key) {
   int target = current;
   switch (key) {
     case vk::kUp:
-    case vk::kLeft: target = current - step; break;
+    case vk::kLeft:
+      target = current - step;
+      break;
     case vk::kDown:
-    case vk::kRight: target = current + step; break;
-    case vk::kPrior: target = current - page; break;
-    case vk::kNext: target = current + page; break;
-    case vk::kHome: target = 0; break;
-    case vk::kEnd: target = Count() - 1; break;
-    default: return;
+    case vk::kRight:
+      target = current + step;
+      break;
+    case vk::kPrior:
+      target = current - page;
+      break;
+    case vk::kNext:
+      target = current + page;
+      break;
+    case vk::kHome:
+      target = 0;
+      break;
+    case vk::kEnd:
+      target = Count() - 1;
+      break;
+    default:
+      return;
   }
   Choose(std::clamp(target, 0, Count() - 1));
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/canvas.h"
 #include "platform/forms/control.h"
+#include "platform/graphics/canvas.h"
 
 namespace platform {
 

@@ -66,8 +66,8 @@ void LookUpRowPlain(std::uint32_t* __restrict out, const std::uint8_t* __restric
 // the blue, green and red bytes is one byte shuffle of the indices, and two rounds of
 // unpacking put the bytes together, where a table lookup takes one pixel a step.
 __attribute__((target("ssse3"))) void LookUpRowSmallPalette(std::uint32_t* __restrict out,
-                                                           const std::uint8_t* __restrict in, int count,
-                                                           const std::array<std::uint32_t, 256>& palette) {
+                                                            const std::uint8_t* __restrict in, int count,
+                                                            const std::array<std::uint32_t, 256>& palette) {
   alignas(16) std::uint8_t blue[16] = {}, green[16] = {}, red[16] = {};
   for (int i = 0; i < 16; ++i) {
     blue[i] = static_cast<std::uint8_t>(palette[i]);
@@ -132,7 +132,8 @@ SDL_Surface* DecodeCommonBmp(const std::uint8_t* data, std::size_t size, SDL_Sur
   const std::int32_t signed_height = static_cast<std::int32_t>(Read32(data + 22));
   const std::uint32_t planes = Read16(data + 26), bits = Read16(data + 28), compression = Read32(data + 30);
   const std::uint32_t colours_used = Read32(data + 46);
-  if (info_size < 40 || info_size > 1024 || planes != 1 || compression != 0 || (bits != 24 && bits != 8)) return nullptr;
+  if (info_size < 40 || info_size > 1024 || planes != 1 || compression != 0 || (bits != 24 && bits != 8))
+    return nullptr;
   if (width <= 0 || width > kMaxPictureSide || signed_height == 0 || signed_height < -kMaxPictureSide ||
       signed_height > kMaxPictureSide)
     return nullptr;

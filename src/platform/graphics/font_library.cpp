@@ -88,8 +88,7 @@ std::optional<FaceFile> MatchFamily(const std::string& family, bool bold, bool e
 
   std::optional<FaceFile> found;
   FcChar8* file = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-      (!exact_family || HasFamily(match, family))) {
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && (!exact_family || HasFamily(match, family))) {
     FaceFile face;
     face.path = reinterpret_cast<const char*>(file);
     FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
@@ -235,8 +234,7 @@ std::string ResolveFontFile(const std::string& face, bool bold) { return Resolve
 
 int FontPixelSize(const Font& request) {
   if (request.cell_height > 0) {
-    return PixelSizeForCellHeight(ResolveFace(request.face, request.bold), request.cell_height,
-                                  request.face);
+    return PixelSizeForCellHeight(ResolveFace(request.face, request.bold), request.cell_height, request.face);
   }
   return PixelSizeForPoints(request.points);
 }

@@ -19,9 +19,7 @@ struct Rect {
   int width = 0;
   int height = 0;
 
-  bool Contains(int px, int py) const {
-    return px >= x && py >= y && px < x + width && py < y + height;
-  }
+  bool Contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
 };
 
 }  // namespace platform

@@ -10,9 +10,9 @@
 
 #include "platform/graphics/bmp_decoder.h"
 #include "platform/graphics/bmp_limits.h"
-#include "platform/system/errors.h"
 #include "platform/graphics/pixel_ops.h"
 #include "platform/graphics/rendered_text.h"
+#include "platform/system/errors.h"
 
 namespace platform {
 namespace {
@@ -246,8 +246,7 @@ const std::uint8_t* Picture::Row(int y) const {
 
 int Picture::Pitch() const { return surface_ ? surface_->pitch : 0; }
 
-void Picture::TextOut(int x, int y, std::string_view cp1251, const Font& font,
-                      std::optional<TColor> background) {
+void Picture::TextOut(int x, int y, std::string_view cp1251, const Font& font, std::optional<TColor> background) {
   if (!surface_) return;
   const RenderedText& text = RenderText(cp1251, font, true);
   if (background) FillRect(Rect{x, y, text.width, text.height}, *background);

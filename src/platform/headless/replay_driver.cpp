@@ -39,10 +39,10 @@ bool KeyByName(std::string name, int& key, char& character) {
     const char* name;
     int key;
     char character;
-  } kNamed[] = {{"esc", vk::kEscape, 27}, {"enter", vk::kReturn, 13}, {"space", vk::kSpace, ' '},
-                {"left", vk::kLeft, 0},   {"right", vk::kRight, 0},   {"up", vk::kUp, 0},
-                {"down", vk::kDown, 0},   {"backspace", vk::kBack, 8}, {"tab", vk::kTab, 9},
-                {"home", vk::kHome, 0},   {"end", vk::kEnd, 0},       {"pageup", vk::kPrior, 0},
+  } kNamed[] = {{"esc", vk::kEscape, 27},  {"enter", vk::kReturn, 13},  {"space", vk::kSpace, ' '},
+                {"left", vk::kLeft, 0},    {"right", vk::kRight, 0},    {"up", vk::kUp, 0},
+                {"down", vk::kDown, 0},    {"backspace", vk::kBack, 8}, {"tab", vk::kTab, 9},
+                {"home", vk::kHome, 0},    {"end", vk::kEnd, 0},        {"pageup", vk::kPrior, 0},
                 {"pagedown", vk::kNext, 0}};
   for (const auto& k : kNamed) {
     if (name == k.name) {

@@ -4,12 +4,12 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/loop/application.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/loop/application.h"
 
 namespace platform {
 

@@ -5,11 +5,11 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/error_box.h"
-#include "platform/system/errors.h"
-#include "platform/media/media_control.h"
 #include "platform/loop/message_window.h"
-#include "platform/system/text_encoding.h"
 #include "platform/loop/timer.h"
+#include "platform/media/media_control.h"
+#include "platform/system/errors.h"
+#include "platform/system/text_encoding.h"
 
 namespace platform {
 
@@ -18,9 +18,7 @@ Application* current_application = nullptr;
 }  // namespace
 
 Application::Application(Backend& backend)
-    : backend_(backend),
-      error_box_(std::make_unique<ErrorBox>()),
-      media_(std::make_unique<MediaControl>(*this)) {
+    : backend_(backend), error_box_(std::make_unique<ErrorBox>()), media_(std::make_unique<MediaControl>(*this)) {
   current_application = this;
 }
 
@@ -46,9 +44,7 @@ void Application::AdoptForm(std::unique_ptr<Form> form) {
   forms_.push_back(std::move(form));
 }
 
-std::vector<Form*> Application::VisibleForms() const {
-  return std::vector<Form*>(z_order_.rbegin(), z_order_.rend());
-}
+std::vector<Form*> Application::VisibleForms() const { return std::vector<Form*>(z_order_.rbegin(), z_order_.rend()); }
 
 Form* Application::TopForm() const { return z_order_.empty() ? nullptr : z_order_.back(); }
 
@@ -56,8 +52,7 @@ void Application::PlaceOnTop(Form& form) {
   z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), &form), z_order_.end());
   // A form that stays on top stays above every other form shown after it.
   auto at = z_order_.end();
-  if (!form.stay_on_top_)
-    at = std::find_if(z_order_.begin(), z_order_.end(), [](Form* f) { return f->stay_on_top_; });
+  if (!form.stay_on_top_) at = std::find_if(z_order_.begin(), z_order_.end(), [](Form* f) { return f->stay_on_top_; });
   z_order_.insert(at, &form);
 }
 

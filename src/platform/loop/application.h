@@ -15,8 +15,8 @@
 #include "platform/forms/cursor.h"
 #include "platform/forms/display_mode_record.h"
 #include "platform/forms/form.h"
-#include "platform/loop/input.h"
 #include "platform/graphics/picture.h"
+#include "platform/loop/input.h"
 
 namespace platform {
 

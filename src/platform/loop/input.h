@@ -23,7 +23,7 @@ constexpr int kF1 = 112;  // kF1 + n - 1 is Fn
 
 enum class InputKind {
   MouseMove,
-  MouseDown,   // left button
+  MouseDown,  // left button
   MouseUp,
   DoubleDown,  // the second press of a double click
   KeyDown,     // key is a virtual-key code

@@ -19,7 +19,8 @@ namespace {
 bool ClaimsOversizedPicture(const AVFormatContext* format) {
   for (unsigned i = 0; i < format->nb_streams; ++i) {
     const AVCodecParameters* stream = format->streams[i]->codecpar;
-    if (stream->codec_type == AVMEDIA_TYPE_VIDEO && (stream->width > kMaxPictureSide || stream->height > kMaxPictureSide))
+    if (stream->codec_type == AVMEDIA_TYPE_VIDEO &&
+        (stream->width > kMaxPictureSide || stream->height > kMaxPictureSide))
       return true;
   }
   return false;

@@ -94,10 +94,10 @@ struct MCI_GENERIC_PARMS {
 
 struct MCI_OPEN_PARMS {
   WindowHandle dwCallback = 0;
-  MCIDEVICEID wDeviceID = 0;                // set by the command
-  const char* lpstrDeviceType = nullptr;    // with MCI_OPEN_TYPE
-  const char* lpstrElementName = nullptr;   // the file, Windows-1251, "\" or "/" separators
-  const char* lpstrAlias = nullptr;         // with MCI_OPEN_ALIAS
+  MCIDEVICEID wDeviceID = 0;               // set by the command
+  const char* lpstrDeviceType = nullptr;   // with MCI_OPEN_TYPE
+  const char* lpstrElementName = nullptr;  // the file, Windows-1251, "\" or "/" separators
+  const char* lpstrAlias = nullptr;        // with MCI_OPEN_ALIAS
 };
 
 struct MCI_STATUS_PARMS {

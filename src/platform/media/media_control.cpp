@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/loop/application.h"
-#include "platform/system/files.h"
 #include "platform/media/media_files.h"
+#include "platform/system/files.h"
 
 namespace platform {
 
@@ -69,7 +69,8 @@ MCIERROR MediaControl::Open(std::uint32_t flags, MCI_OPEN_PARMS* params, MediaCo
   if (!kind) return MCIERR_EXTENSION_NOT_FOUND;
   record.kind = *kind;
   Application* app = &app_;
-  MediaOpenResult opened = app_.Desktop().OpenMedia(*kind, path, [app](std::function<void()> fn) { app->Post(std::move(fn)); });
+  MediaOpenResult opened =
+      app_.Desktop().OpenMedia(*kind, path, [app](std::function<void()> fn) { app->Post(std::move(fn)); });
   if (!opened.stream) return opened.error ? opened.error : MCIERR_INVALID_FILE;
 
   const MCIDEVICEID id = NewDeviceId();

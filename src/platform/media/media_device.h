@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/loop/timer.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media_stream.h"
-#include "platform/loop/timer.h"
 
 namespace platform {
 

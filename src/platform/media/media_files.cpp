@@ -14,9 +14,9 @@ extern "C" {
 #include <fstream>
 #include <vector>
 
+#include "platform/media/ffmpeg_probe.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/sound_headers.h"
-#include "platform/media/ffmpeg_probe.h"
 
 namespace platform {
 namespace {
@@ -42,8 +42,8 @@ MediaMeasure MeasureWithFfmpeg(MediaKind kind, const std::string& native_path) {
     bool playable = false, unsized_picture = false;
     for (unsigned i = 0; i < format->nb_streams; ++i) {
       const AVCodecParameters* codec = format->streams[i]->codecpar;
-      const bool video = codec->codec_type == AVMEDIA_TYPE_VIDEO &&
-                         !(format->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC);
+      const bool video =
+          codec->codec_type == AVMEDIA_TYPE_VIDEO && !(format->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC);
       const bool picture = video && PictureSizeWithinLimits(codec->width, codec->height);
       const bool sound = codec->codec_type == AVMEDIA_TYPE_AUDIO;
       if ((sound || (picture && kind == MediaKind::Film)) && avcodec_find_decoder(codec->codec_id)) playable = true;
@@ -60,7 +60,8 @@ MediaMeasure MeasureWithFfmpeg(MediaKind kind, const std::string& native_path) {
 
 std::optional<MediaKind> MediaKindOfFile(const std::string& native_path) {
   static const char* const kSounds[] = {"mp3", "mp2", "mpa", "wav", "ogg", "oga", "opus", "flac", "aif", "aiff"};
-  static const char* const kFilms[] = {"avi", "mpg", "mpeg", "mp4", "m4v", "mov", "mkv", "webm", "wmv", "asf", "ogv", "flv"};
+  static const char* const kFilms[] = {"avi", "mpg",  "mpeg", "mp4", "m4v", "mov",
+                                       "mkv", "webm", "wmv",  "asf", "ogv", "flv"};
   const std::string ext = LowerExtension(native_path);
   for (const char* e : kSounds)
     if (ext == e) return MediaKind::Sound;

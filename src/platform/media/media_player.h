@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/system/errors.h"
-#include "platform/media/mci_commands.h"
 #include "platform/loop/message_window.h"
+#include "platform/media/mci_commands.h"
+#include "platform/system/errors.h"
 
 namespace platform {
 
@@ -30,9 +30,9 @@ class MediaPlayer {
   MediaPlayer(const MediaPlayer&) = delete;
   MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-  std::string FileName;              // Windows-1251
-  VideoDisplay* Display = nullptr;   // where a film's picture shows
-  std::function<void()> OnNotify;    // a notification came (see NotifyValue)
+  std::string FileName;             // Windows-1251
+  VideoDisplay* Display = nullptr;  // where a film's picture shows
+  std::function<void()> OnNotify;   // a notification came (see NotifyValue)
 
   // Opens the device for FileName (closing one open before); raises EMCIDeviceError.
   void Open();

@@ -69,7 +69,8 @@ std::uint64_t SkipId3v2(const ReadAt& read, std::uint64_t file_size) {
   std::uint64_t at = 0;
   std::uint8_t h[10];
   while (at + 10 <= file_size && read(at, h, 10) == 10 && std::memcmp(h, "ID3", 3) == 0) {
-    const std::uint64_t size = (std::uint64_t(h[6] & 0x7F) << 21) | ((h[7] & 0x7F) << 14) | ((h[8] & 0x7F) << 7) | (h[9] & 0x7F);
+    const std::uint64_t size =
+        (std::uint64_t(h[6] & 0x7F) << 21) | ((h[7] & 0x7F) << 14) | ((h[8] & 0x7F) << 7) | (h[9] & 0x7F);
     at += 10 + size + ((h[5] & 0x10) ? 10 : 0);
   }
   return at;
@@ -99,7 +100,8 @@ std::optional<VbrHeader> ParseVbrHeader(const FrameHeader& h, const std::uint8_t
     if (flags & 4) at += 100;
     if (flags & 8) at += 4;
     // The LAME tag: a nine-character encoder name, then twelve bits each of delay and padding.
-    if (at + 24 <= size && std::all_of(frame + at, frame + at + 4, [](std::uint8_t c) { return c >= 0x20 && c < 0x7F; })) {
+    if (at + 24 <= size &&
+        std::all_of(frame + at, frame + at + 4, [](std::uint8_t c) { return c >= 0x20 && c < 0x7F; })) {
       const std::uint8_t* d = frame + at + 21;
       vbr.delay = (std::uint32_t(d[0]) << 4) | (d[1] >> 4);
       vbr.padding = (std::uint32_t(d[1] & 0x0F) << 8) | d[2];
@@ -224,12 +226,14 @@ std::optional<WavInfo> ParseWav(const std::uint8_t* head, std::size_t head_size,
       if (!have_format) return std::nullopt;
       const std::uint64_t data_start = at + 8;
       info.data_bytes = std::min<std::uint64_t>(size, file_size > data_start ? file_size - data_start : 0);
-      const bool pcm = info.format_tag == 1 && (info.bits == 8 || info.bits == 16 || info.bits == 24 || info.bits == 32);
+      const bool pcm =
+          info.format_tag == 1 && (info.bits == 8 || info.bits == 16 || info.bits == 24 || info.bits == 32);
       const bool float32 = info.format_tag == 3 && info.bits == 32;
       const bool law = (info.format_tag == 6 || info.format_tag == 7) && info.bits == 8;
       const bool adpcm = info.format_tag == 2 || info.format_tag == 0x11;
       if (!(pcm || float32 || law || adpcm)) return std::nullopt;
-      if (info.channels == 0 || info.channels > 8 || info.sample_rate == 0 || info.block_align == 0) return std::nullopt;
+      if (info.channels == 0 || info.channels > 8 || info.sample_rate == 0 || info.block_align == 0)
+        return std::nullopt;
       return info;
     }
     at += 8 + std::size_t(size) + (size & 1);

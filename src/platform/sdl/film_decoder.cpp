@@ -15,10 +15,10 @@ extern "C" {
 #include <utility>
 
 #include "platform/graphics/bmp_limits.h"
+#include "platform/media/ffmpeg_probe.h"
 #include "platform/media/mci_commands.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/yuv420_to_bgrx.h"
-#include "platform/media/ffmpeg_probe.h"
 
 namespace platform {
 namespace {
@@ -178,7 +178,8 @@ std::uint32_t FilmDecoder::TimeOf(std::int64_t timestamp, int stream) const {
   if (timestamp == AV_NOPTS_VALUE) return 0;
   const AVStream* s = format_->streams[stream];
   if (s->start_time != AV_NOPTS_VALUE) timestamp -= s->start_time;
-  return static_cast<std::uint32_t>(std::max<std::int64_t>(0, av_rescale_q(timestamp, s->time_base, AVRational{1, 1000})));
+  return static_cast<std::uint32_t>(
+      std::max<std::int64_t>(0, av_rescale_q(timestamp, s->time_base, AVRational{1, 1000})));
 }
 
 FilmDecoder::StepResult FilmDecoder::Step(bool picture_room, const PictureSink& on_picture, const SoundSink& on_sound) {
@@ -244,7 +245,8 @@ void FilmDecoder::DecodeSoundPacket(AVPacket* packet, const SoundSink& on_sound)
 void FilmDecoder::EmitSound(const SoundSink& on_sound) {
   if (!resampler_) return;
   const std::uint32_t at = TimeOf(frame_->best_effort_timestamp, audio_stream_);
-  const std::uint32_t length = frame_->sample_rate > 0 ? std::uint32_t(1000LL * frame_->nb_samples / frame_->sample_rate) : 0;
+  const std::uint32_t length =
+      frame_->sample_rate > 0 ? std::uint32_t(1000LL * frame_->nb_samples / frame_->sample_rate) : 0;
   if (at + length <= skip_before_ms_ && skip_before_ms_ > 0) return;
   const int capacity = swr_get_out_samples(resampler_, frame_->nb_samples);
   if (capacity <= 0) return;

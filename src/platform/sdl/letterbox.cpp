@@ -37,8 +37,7 @@ Point OutputToPictureClamped(Size output, Size picture, Point p) {
   const Rect shown = LetterboxRect(output, picture);
   const int x = ScaleBack(p.x - shown.x, shown.width, picture.width);
   const int y = ScaleBack(p.y - shown.y, shown.height, picture.height);
-  return Point{std::clamp(x, 0, std::max(picture.width - 1, 0)),
-               std::clamp(y, 0, std::max(picture.height - 1, 0))};
+  return Point{std::clamp(x, 0, std::max(picture.width - 1, 0)), std::clamp(y, 0, std::max(picture.height - 1, 0))};
 }
 
 std::optional<Point> OutputToPicture(Size output, Size picture, Point p) {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/system/errors.h"
 #include "platform/forms/form.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_film_stream.h"
-#include "platform/sdl/sdl_music_stream.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_music_stream.h"
+#include "platform/system/errors.h"
 #include "platform/system/text_encoding.h"
 
 namespace platform {
@@ -71,8 +71,8 @@ SdlBackend::SdlBackend() {
 
   original_desktop_ = DesktopSize(0);
   const Size size = WindowSizeFor(original_desktop_);
-  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                             size.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!window_ || !renderer_) {
     const std::string message = SdlError("Cannot create the game's window");
@@ -153,8 +153,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       close_requested_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         if (shown_) Redraw();
       }
       break;
@@ -228,8 +227,8 @@ void SdlBackend::Present(const Picture& frame) {
   if (!texture_ || size.width != texture_size_.width || size.height != texture_size_.height ||
       frame.Format() != texture_format_) {
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, TextureFormatOf(frame.Format()),
-                                 SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    texture_ = SDL_CreateTexture(renderer_, TextureFormatOf(frame.Format()), SDL_TEXTUREACCESS_STREAMING, size.width,
+                                 size.height);
     if (!texture_) throw Exception(SdlError("Cannot show the game's picture"));
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     texture_size_ = size;
@@ -274,8 +273,7 @@ Size SdlBackend::ScreenSize() {
 void SdlBackend::ChangeDisplayMode(const DisplayMode& mode) {
   // The real video mode never changes: full screen over the desktop, with the frame
   // scaled, looks the same and cannot leave the desktop in a wrong mode after a crash.
-  const bool back_to_desktop =
-      mode.width == original_desktop_.width && mode.height == original_desktop_.height;
+  const bool back_to_desktop = mode.width == original_desktop_.width && mode.height == original_desktop_.height;
   SetFullScreen(!back_to_desktop);
 }
 
@@ -292,9 +290,8 @@ void SdlBackend::ShowCursorImage(std::shared_ptr<const CursorImage> cursor) {
   SDL_Cursor* next = nullptr;
   if (cursor && !cursor->image.Empty() && cursor->image.BytesPerPixel() == 4) {
     const Picture& image = cursor->image;
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.Row(0)), image.Width(), image.Height(), 32, image.Pitch(),
-        SDL_PIXELFORMAT_BGRA32);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Row(0)), image.Width(),
+                                                           image.Height(), 32, image.Pitch(), SDL_PIXELFORMAT_BGRA32);
     if (view) {
       // Null where the video driver has no cursors (the dummy one) or the hotspot lies
       // outside the image: the default arrow then shows.

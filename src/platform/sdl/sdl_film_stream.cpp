@@ -7,10 +7,10 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/media/video_display.h"
 #include "platform/sdl/film_decoder.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sound_queue.h"
-#include "platform/media/video_display.h"
 
 namespace platform {
 
@@ -82,7 +82,8 @@ struct SdlFilmStream::Playback {
       if (stop) return false;
       if (now >= ms) return true;
       const auto wait = std::min<Clock::duration>(
-          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms - now)), kLongestWait);
+          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms - now)),
+          kLongestWait);
       changed.wait_for(lock, wait, [this] { return stop; });
     }
   }

@@ -44,7 +44,8 @@ void SdlMusicStream::Halt() { audio_.HaltMusic(music_); }
 std::uint32_t SdlMusicStream::PositionMs() {
   const double seconds = Mix_GetMusicPosition(music_);
   if (seconds >= 0) return std::min(length_ms_, static_cast<std::uint32_t>(seconds * 1000));
-  const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_at_);
+  const auto played =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_at_);
   return std::min<std::uint32_t>(length_ms_, started_from_ms_ + static_cast<std::uint32_t>(played.count()));
 }
 

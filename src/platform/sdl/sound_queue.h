@@ -44,8 +44,8 @@ class SoundQueue {
   mutable std::mutex mutex_;
   std::condition_variable space_;
   std::vector<std::int16_t> ring_;
-  std::size_t read_ = 0;   // in samples
-  std::size_t size_ = 0;   // samples held
+  std::size_t read_ = 0;  // in samples
+  std::size_t size_ = 0;  // samples held
   bool ended_ = false;
   bool closed_ = false;
   std::uint64_t frames_played_ = 0;

@@ -16,14 +16,14 @@ namespace {
 
 // Fixed point with 16-bit lanes, the fast form's arithmetic: each term is a product
 // rounded to 6 fraction bits, summed with saturation.
-constexpr int kLumaScale = 19077;      // 1.164 << 14, applied to Y << 7
+constexpr int kLumaScale = 19077;  // 1.164 << 14, applied to Y << 7
 // The black level's share, less the rounding of the final shift: 16 x 1.164 in 6
 // fraction bits is 1192.
 constexpr int kLumaOffset = 32 - 1192;
-constexpr int kRedFromV = 26149;       // 1.596 << 14, to (V - 128) << 7
-constexpr int kGreenFromU = -6419;     // -0.392 << 14, to (U - 128) << 7
-constexpr int kGreenFromV = -13320;    // -0.813 << 14, to (V - 128) << 7
-constexpr int kBlueFromU = 16525;      // 2.017 << 13, to (U - 128) << 8
+constexpr int kRedFromV = 26149;     // 1.596 << 14, to (V - 128) << 7
+constexpr int kGreenFromU = -6419;   // -0.392 << 14, to (U - 128) << 7
+constexpr int kGreenFromV = -13320;  // -0.813 << 14, to (V - 128) << 7
+constexpr int kBlueFromU = 16525;    // 2.017 << 13, to (U - 128) << 8
 
 // A rounded high product of two 16-bit values, as the processor's instruction gives it.
 int MulRound(int a, int b) { return (a * b + 0x4000) >> 15; }
@@ -31,9 +31,7 @@ int MulRound(int a, int b) { return (a * b + 0x4000) >> 15; }
 int SaturatedAdd(int a, int b) { return std::clamp(a + b, -32768, 32767); }
 
 // `luma` carries the rounding of the final shift already.
-std::uint8_t Channel(int luma, int chroma) {
-  return std::uint8_t(std::clamp(SaturatedAdd(luma, chroma) >> 6, 0, 255));
-}
+std::uint8_t Channel(int luma, int chroma) { return std::uint8_t(std::clamp(SaturatedAdd(luma, chroma) >> 6, 0, 255)); }
 
 void PortableRow(const std::uint8_t* y, const std::uint8_t* u, const std::uint8_t* v, std::uint8_t* out, int from,
                  int width) {
@@ -73,9 +71,8 @@ constexpr PixelOrder kPixelOrder;
 // Two rows that share their chroma, thirty-two pixels a step; the rest one at a time.
 // The last row of a picture of odd height comes as both rows.
 __attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uint8_t* y0, const std::uint8_t* y1,
-                                                                   const std::uint8_t* u, const std::uint8_t* v,
-                                                                   std::uint8_t* out0, std::uint8_t* out1,
-                                                                   int width) {
+                                                                  const std::uint8_t* u, const std::uint8_t* v,
+                                                                  std::uint8_t* out0, std::uint8_t* out1, int width) {
   const __m512i luma_offset = _mm512_set1_epi16(kLumaOffset);
   const __m512i chroma_offset = _mm512_set1_epi16(128);
   const __m512i opaque = _mm512_set1_epi16(255);

@@ -107,7 +107,8 @@ std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size
   std::ifstream in = OpenForReading(ResolvePath(cp1251_path));
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  const std::streamoff start = size > static_cast<std::streamoff>(count) ? size - static_cast<std::streamoff>(count) : 0;
+  const std::streamoff start =
+      size > static_cast<std::streamoff>(count) ? size - static_cast<std::streamoff>(count) : 0;
   in.seekg(start);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size - start));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -202,7 +203,8 @@ void CreateDirectories(const std::string& cp1251_dir) {
   for (std::size_t at = 1; at <= native.size(); ++at) {
     if (at < native.size() && native[at] != '/') continue;
     const std::string part = native.substr(0, at);
-    if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) throw EFOpenError(CannotOpen("Cannot create", part, errno));
+    if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+      throw EFOpenError(CannotOpen("Cannot create", part, errno));
   }
 }
 

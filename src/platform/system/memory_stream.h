@@ -20,7 +20,10 @@ class MemoryStream {
   std::span<std::uint8_t> Extend(std::size_t count);
 
   // Size and position 0; the room stays for the next filling.
-  void Clear() { size_ = 0; position_ = 0; }
+  void Clear() {
+    size_ = 0;
+    position_ = 0;
+  }
   // Room for `capacity` bytes, so a stream filled piece by piece is not copied as it grows.
   void Reserve(std::size_t capacity);
   std::size_t Size() const { return size_; }

@@ -29,7 +29,7 @@ void SelectRowByThreshold(std::uint32_t* out, const std::uint32_t* from, const s
 
 // out[i] = row < front[i] ? to[i] : from[i]: every column shows the new picture down to its
 // own front.
-void SelectRowByFront(std::uint32_t* out, const std::uint32_t* from, const std::uint32_t* to,
-                      const std::int16_t* front, int count, int row);
+void SelectRowByFront(std::uint32_t* out, const std::uint32_t* from, const std::uint32_t* to, const std::int16_t* front,
+                      int count, int row);
 
 }  // namespace platform

@@ -31,9 +31,8 @@ void TransitionEffect::Frame::Copy(const Picture& src, int src_x, int src_y, int
 
 void TransitionEffect::Draw(const Picture& from, const Picture& to, double progress, Picture& out) const {
   const bool fits = !to.Empty() && from.Width() == to.Width() && from.Height() == to.Height() &&
-                    out.Width() == to.Width() && out.Height() == to.Height() &&
-                    from.Format() == PixelFormat::Bits32 && to.Format() == PixelFormat::Bits32 &&
-                    out.Format() == PixelFormat::Bits32;
+                    out.Width() == to.Width() && out.Height() == to.Height() && from.Format() == PixelFormat::Bits32 &&
+                    to.Format() == PixelFormat::Bits32 && out.Format() == PixelFormat::Bits32;
   if (!fits || progress >= 1.0) {
     to.Draw(out, 0, 0);
     return;
@@ -51,16 +50,36 @@ std::shared_ptr<const TransitionEffect> MakeTransition(TransitionKind kind) {
   auto& effect = made[static_cast<std::size_t>(kind)];
   if (!effect) {
     switch (kind) {
-      case TransitionKind::Blend: effect = NewBlendTransition(); break;
-      case TransitionKind::Block: effect = NewBlockTransition(); break;
-      case TransitionKind::Circle: effect = NewCircleTransition(); break;
-      case TransitionKind::Diagonal: effect = NewDiagonalTransition(); break;
-      case TransitionKind::Drip: effect = NewDripTransition(); break;
-      case TransitionKind::Fuse: effect = NewFuseTransition(); break;
-      case TransitionKind::Push: effect = NewPushTransition(); break;
-      case TransitionKind::Radial: effect = NewRadialTransition(); break;
-      case TransitionKind::Roll: effect = NewRollTransition(); break;
-      case TransitionKind::Waterfall: effect = NewWaterfallTransition(); break;
+      case TransitionKind::Blend:
+        effect = NewBlendTransition();
+        break;
+      case TransitionKind::Block:
+        effect = NewBlockTransition();
+        break;
+      case TransitionKind::Circle:
+        effect = NewCircleTransition();
+        break;
+      case TransitionKind::Diagonal:
+        effect = NewDiagonalTransition();
+        break;
+      case TransitionKind::Drip:
+        effect = NewDripTransition();
+        break;
+      case TransitionKind::Fuse:
+        effect = NewFuseTransition();
+        break;
+      case TransitionKind::Push:
+        effect = NewPushTransition();
+        break;
+      case TransitionKind::Radial:
+        effect = NewRadialTransition();
+        break;
+      case TransitionKind::Roll:
+        effect = NewRollTransition();
+        break;
+      case TransitionKind::Waterfall:
+        effect = NewWaterfallTransition();
+        break;
     }
   }
   return effect;
