@@ -15,6 +15,7 @@
 #include "app/replay_session.h"
 #include "archive/archive_reader.h"
 #include "menu/menu_screen.h"
+#include "platform/graphics/screen_size.h"
 #include "platform/transitions/transitions.h"
 #include "state/game_state.h"
 
@@ -86,7 +87,7 @@ BENCHMARK(BM_MenuTick);
 
 platform::Picture Pattern(int seed) {
   platform::Picture picture;
-  picture.SetSize(platform::Form::kWidth, platform::Form::kHeight);
+  picture.SetSize(platform::kScreenWidth, platform::kScreenHeight);
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x)
       picture.SetPixel(x, y, platform::RGB((x * seed) & 255, (y + seed) & 255, (x ^ y) & 255));
@@ -97,7 +98,7 @@ void BM_TransitionFrame(benchmark::State& state, platform::TransitionKind kind) 
   const auto effect = platform::MakeTransition(kind);
   const platform::Picture from = Pattern(3), to = Pattern(7);
   platform::Picture out;
-  out.SetSize(platform::Form::kWidth, platform::Form::kHeight);
+  out.SetSize(platform::kScreenWidth, platform::kScreenHeight);
   effect->Draw(from, to, 0.5, out);  // builds whatever the effect keeps of a screen's size
   int frame = 0;
   for (auto _ : state) {

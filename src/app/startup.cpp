@@ -7,21 +7,10 @@
 #include "state/game_state.h"
 
 namespace app {
-namespace {
-
-// Names built from ProgramDir begin with a separator; at the root ProgramDir keeps its
-// own, so the separator appears doubled there, which the file system accepts.
-std::string WithSeparator(const std::string& dir) {
-  if (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) return dir;
-  return dir + "/";
-}
-
-}  // namespace
-
 void StartKorvelna(platform::Application& application, const StartOptions& options) {
   shell::SetGameFolderOverride(options.game_folder);
   application.SetTitle("\xCA\xEE\xF0\xE2\xE5\xEB\xFC\xED\xE0");  // "Корвельна"
-  state::ContentRoot = WithSeparator(shell::GameFolder());
+  state::ContentRoot = state::WithSeparator(shell::GameFolder());
   menu::Form2 = &application.CreateForm<menu::TForm2>();
   state::MenuScreen = menu::Form2;
   game::Form1 = &application.CreateForm<game::TForm1>();

@@ -18,7 +18,7 @@ TVidForm::TVidForm(platform::Application& application)
 
 void TVidForm::FormCreate() {
   // The client area is the screen's, 1024 x 768; the panel, aligned to it, fills it.
-  Panel1.SetBounds(platform::Rect{0, 0, kWidth, kHeight});
+  Panel1.SetBounds(platform::kScreenRect);
 }
 
 void TVidForm::FormPaint() { Panel1.Paint(); }

@@ -21,7 +21,7 @@ namespace game {
 // file that cannot be read is one fault, whichever entries meet it: it is reported once a run.
 class EntryPictures {
  public:
-  // archive_name: as the game opens it ("menu.dbi", "data1.dbi"). Where missing entries are
+  // archive_name: as the game opens it (state::kMenuArchiveName, state::kLevelArchiveName). Where missing entries are
   // allowed, a missing entry is an empty picture and no failure.
   enum class Missing { IsAFailure, IsAllowed };
   EntryPictures(archive::TDZFile& archive, std::string archive_name, Missing missing = Missing::IsAFailure);

@@ -1,23 +1,11 @@
 #include "archive/archive_reader.h"
 #include "game/entry_pictures.h"
 #include "game/game_screen.h"
+#include "game/screen_layout.h"
 #include "platform/loop/application.h"
 #include "state/game_state.h"
 
 namespace game {
-namespace {
-
-constexpr std::array<platform::TColor, 5> kCaptionColors = {
-    0x0000FF,  // red
-    0xFF0000,  // blue
-    0x000000,  // black
-    0x008000,  // green
-    0xFFFFFF,  // white
-};
-constexpr int kCaptionPoints = 14;
-
-}  // namespace
-
 void TForm1::FormMouseMove(int x, int y) {
   GameMouseX = x;
   GameMouseY = y;
@@ -45,7 +33,7 @@ void TForm1::Anima(std::int32_t index) {
     // A sound that cannot be opened is reported, but the find itself goes on: the
     // object is found, so it must animate and count for the level's completion.
     try {
-      LMDWaveComp1.LoadFromFile(state::ProgramDir + "\\sound\\" + object.SoundFile);
+      LMDWaveComp1.LoadFromFile(state::InProgramDir(state::SoundFileName(object.SoundFile)));
       LMDWaveComp1.Play();
     } catch (const std::exception& e) {
       App().ReportExceptionOnce(e);
@@ -57,7 +45,7 @@ void TForm1::Anima(std::int32_t index) {
   // unanimated. A frame that is there but broken is reported, once a level: a damaged archive
   // would otherwise speak up at every find. Either way the animation runs, since its last tick
   // is what completes the level.
-  EntryPictures frames(*state::LevelArchive, "data1.dbi", EntryPictures::Missing::IsAllowed);
+  EntryPictures frames(*state::LevelArchive, state::kLevelArchiveName, EntryPictures::Missing::IsAllowed);
   for (int k = 0; k < 6; ++k) frames.Load(prefix + std::to_string(k) + ".bmp", AnimFrames[k]);
   if (frames.Failed() && !FrameFailureReported) {
     FrameFailureReported = true;
@@ -88,11 +76,11 @@ void TForm1::slovoTimer() {
       platform::Font::Points(platform::kGameDisplayFace, kCaptionPoints, kCaptionColors[CaptionStep - 1]);
   const std::string t = name.substr(0, name.size() - 1) + " ";
   const platform::Size extent = platform::Picture::TextExtent(t, font);
-  const int x = (1024 - extent.width) / 2;
-  BackBuffer.TextOut(x, 0, t, font);
+  const int x = (platform::kScreenWidth - extent.width) / 2;
+  BackBuffer.TextOut(x, kCaptionTop, t, font);
   if (CaptionStep == 5) {
     slovo.SetEnabled(false);
-    const platform::Rect caption{x, 0, extent.width, extent.height};
+    const platform::Rect caption{x, kCaptionTop, extent.width, extent.height};
     BackBuffer.CopyRect(caption, SceneBackground, caption);
   }
 }

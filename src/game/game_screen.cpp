@@ -15,7 +15,7 @@ std::int32_t ObjectCount = 0;
 platform::Picture SceneBackground;
 platform::Picture SceneMask;
 platform::Picture ScrollMask;
-std::array<platform::Picture, 16> ScrollFrames;
+std::array<platform::Picture, kScrollFrameCount> ScrollFrames;
 std::array<platform::Picture, 6> AnimFrames;
 platform::Picture BackBuffer;
 
@@ -71,16 +71,17 @@ void TForm1::FormCreate() {
   SceneBackground = platform::Picture();
   SceneMask = platform::Picture();
   ScrollMask = platform::Picture();
-  EntryPictures scroll(*state::MenuArchive, "menu.dbi");
-  for (int n = 0; n < 16; ++n) scroll.Load("svitok\\" + std::to_string(n) + ".bmp", ScrollFrames[n]);
+  EntryPictures scroll(*state::MenuArchive, state::kMenuArchiveName);
+  for (int n = 0; n < kScrollFrameCount; ++n) scroll.Load("svitok\\" + std::to_string(n) + ".bmp", ScrollFrames[n]);
   for (auto& frame : AnimFrames) frame = platform::Picture();
   BackBuffer = platform::Picture();
-  BackBuffer.SetSize(1024, 769);
+  BackBuffer.SetSize(platform::kScreenWidth, kBackBufferRows);
   scroll.Report(App());
   if (archive_error) std::rethrow_exception(archive_error);
   if (!ArchiveHoldsEntries(*state::LevelArchive))
-    App().ShowError("The level archive holds no entries: no level can be played",
-                    platform::ResolvePath(archive::ArchiveFileName(state::ContentRoot + "data1.dbi", ".dzi")));
+    App().ShowError(
+        "The level archive holds no entries: no level can be played",
+        platform::ResolvePath(archive::ArchiveFileName(state::ContentRoot + state::kLevelArchiveName, ".dzi")));
 }
 
 void TForm1::FormShow() {

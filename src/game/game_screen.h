@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/screen_layout.h"
 #include "platform/forms/form.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/picture.h"
@@ -27,15 +28,18 @@ struct TObgektTupe {
 
 extern std::array<TObgektTupe, state::kMaxObjects> LevelObjects;
 extern std::int32_t ObjectCount;
-extern const std::array<const char*, 15> LevelMusic;
+extern const std::array<const char*, state::kLastLevel> LevelMusic;
 
 // Pictures of the game screen, created with the form and kept to the end.
 extern platform::Picture SceneBackground;
 extern platform::Picture SceneMask;
 extern platform::Picture ScrollMask;
-extern std::array<platform::Picture, 16> ScrollFrames;
+extern std::array<platform::Picture, kScrollFrameCount> ScrollFrames;
 extern std::array<platform::Picture, 6> AnimFrames;
+// The composed picture, copied whole to the window. It has one row more than the screen,
+// as the game has always made it; that row never reaches the window and the fade leaves it.
 extern platform::Picture BackBuffer;
+constexpr int kBackBufferRows = platform::kScreenHeight + 1;
 
 // The scroll: frame 0 rolled up, 15 open; +1 while opening, -1 while closing.
 extern std::int32_t ScrollFrame;

@@ -15,8 +15,6 @@ constexpr std::uint32_t kPauseAfterLastLevel = 11000;
 constexpr std::int32_t kFadeSteps = 30;
 constexpr std::uint8_t kFadeAmount = 10;
 constexpr std::uint8_t kFadeFloor = 50;
-constexpr std::int32_t kLastLevel = 15;
-constexpr int kScreenRows = 768;
 
 }  // namespace
 
@@ -33,14 +31,14 @@ void TForm1::LevelCompleteCheck() {
   // A completion sound that cannot be played must not strand the player on a finished
   // level: it is reported and the level change goes on.
   try {
-    LMDWaveComp2.LoadFromFile(state::ProgramDir + "\\sound\\d" + std::to_string(state::CurrentLevel) + ".wav");
+    LMDWaveComp2.LoadFromFile(state::InProgramDir(state::LevelCompleteSoundName(state::CurrentLevel)));
     LMDWaveComp2.Play();
   } catch (const std::exception& e) {
     App().ReportExceptionOnce(e);
   }
-  if (state::CurrentLevel == kLastLevel) {
+  if (state::CurrentLevel == state::kLastLevel) {
     App().Pause(kPauseAfterLastLevel);
-    film::PlayFilm(*this, state::ProgramDir + "\\final_1.avi");
+    film::PlayFilm(*this, state::InProgramDir(state::kClosingFilmName));
     Close();
   }
   state::CurrentLevel += 1;
@@ -62,13 +60,13 @@ void TForm1::GrafikUrovin() {
   BackBuffer.SetPixelFormat(platform::PixelFormat::Bits24);
   // The rows of the screen lie one after the other; the 769th row is left alone.
   const std::size_t row_bytes = std::size_t(BackBuffer.Width()) * BackBuffer.BytesPerPixel();
-  const int rows = std::min(kScreenRows, BackBuffer.Height());
+  const int rows = std::min(platform::kScreenHeight, BackBuffer.Height());
   if (BackBuffer.Pitch() == static_cast<int>(row_bytes)) {
     platform::DarkenBytes(BackBuffer.Row(0), row_bytes * rows, kFadeAmount, kFadeFloor);
   } else {
     for (int y = 0; y < rows; ++y) platform::DarkenBytes(BackBuffer.Row(y), row_bytes, kFadeAmount, kFadeFloor);
   }
-  Canvas().CopyRect(platform::Rect{0, 0, 1024, 768}, BackBuffer, platform::Rect{0, 0, 1024, 768});
+  Canvas().CopyRect(platform::kScreenRect, BackBuffer, platform::kScreenRect);
 }
 
 void TForm1::FormKeyDown(int& key) {

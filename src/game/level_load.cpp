@@ -19,7 +19,7 @@ void TForm1::LoadLocac() {
   AnimaTimer.SetEnabled(false);
   slovo.SetEnabled(false);
   // Level 16 means the game is over; below 1 can only come from a slot edited by hand.
-  if (state::CurrentLevel >= 16 || state::CurrentLevel < 1) return;
+  if (state::CurrentLevel > state::kLastLevel || state::CurrentLevel < state::kFirstLevel) return;
   ScrollDir = 1;
 
   const std::string level = "lvl" + std::to_string(state::CurrentLevel);
@@ -27,7 +27,7 @@ void TForm1::LoadLocac() {
   // Whatever part of the level cannot be had is reported and the load goes on without it: a
   // load that stopped half-way would leave the previous level's objects in play under this
   // level's number.
-  EntryPictures scene(*state::LevelArchive, "data1.dbi");
+  EntryPictures scene(*state::LevelArchive, state::kLevelArchiveName);
   std::vector<std::string> lines;
   if (!HasEntry(*state::LevelArchive, description)) {
     // An archive that did not open, or holds nothing, was reported then.
@@ -43,7 +43,7 @@ void TForm1::LoadLocac() {
     }
   }
   try {
-    sound::PlayMusic(state::ProgramDir + "\\sound\\" + LevelMusic[state::CurrentLevel - 1]);
+    sound::PlayMusic(state::InProgramDir(state::SoundFileName(LevelMusic[state::CurrentLevel - 1])));
   } catch (const std::exception& e) {
     App().ReportExceptionOnce(e);
   }
@@ -52,7 +52,7 @@ void TForm1::LoadLocac() {
   scene.Load(level + "\\BG.bmp", SceneBackground);
   scene.Load(level + "\\mask.bmp", SceneMask);
   scene.Report(App());
-  EntryPictures scroll(*state::MenuArchive, "menu.dbi");
+  EntryPictures scroll(*state::MenuArchive, state::kMenuArchiveName);
   scroll.Load("svitok\\mask.bmp", ScrollMask);
   scroll.Report(App());
   SceneBackground.Draw(BackBuffer, 0, 0);
@@ -66,7 +66,7 @@ void TForm1::LoadLocac() {
       // A broken line ends the table there: the level plays with the objects before it.
       ObjectCount = i;
       e.SetFileName(platform::Cp1251ToUtf8(level + "\\config.txt, line " + std::to_string(i + 1) + " (" +
-                                           state::ContentRoot + "data1.dbi)"));
+                                           state::ContentRoot + state::kLevelArchiveName + ")"));
       App().ReportExceptionOnce(e);
       break;
     }

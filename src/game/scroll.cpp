@@ -1,31 +1,16 @@
 #include "game/game_screen.h"
+#include "game/screen_layout.h"
 #include "platform/loop/application.h"
 
 namespace game {
-namespace {
-
-constexpr int kScrollTop = 618;
-constexpr platform::Rect kScrollStrip{0, kScrollTop, 618, 150};
-constexpr platform::TColor kOpenControl = 0xFF8000;   // R 0, G 128, B 255
-constexpr platform::TColor kCloseControl = 0x80FF00;  // R 0, G 255, B 128
-constexpr platform::TColor kScrollBody = 0xFFFF80;    // R 128, G 255, B 255
-constexpr platform::TColor kFoundEntry = 0x273747;    // dark brown
-constexpr platform::TColor kUnfoundEntry = 0xADBFD1;  // pale beige
-constexpr int kListLeft = 10;
-constexpr int kListTop = 670;
-constexpr int kListRight = 550;
-constexpr int kListFontHeight = 15;
-
-}  // namespace
-
 bool TForm1::ScrollClick() {
   const platform::TColor c = ScrollMask.Pixel(GameMouseX, GameMouseY - kScrollTop);
-  if (c == kScrollBody && ScrollFrame == 15) return true;
+  if (c == kScrollBody && ScrollFrame == kScrollOpenFrame) return true;
   if (c == kOpenControl && ScrollFrame == 0) {
     ScrollDir = 1;
     SvitokTime.SetEnabled(true);
   }
-  if (c == kCloseControl && ScrollFrame == 15) {
+  if (c == kCloseControl && ScrollFrame == kScrollOpenFrame) {
     ScrollDir = -1;
     SvitokTime.SetEnabled(true);
   }
@@ -41,8 +26,8 @@ void TForm1::SvitokTimeTimer() {
 void TForm1::DrawSvitok(bool restoreStrip) {
   if (restoreStrip) BackBuffer.CopyRect(kScrollStrip, SceneBackground, kScrollStrip);
   ScrollFrames[ScrollFrame].DrawSprite(BackBuffer, 0, kScrollTop);
-  if (ScrollFrame == 15) shovText();
-  Canvas().CopyRect(platform::Rect{0, 0, 1024, 768}, BackBuffer, platform::Rect{0, 0, 1024, 768});
+  if (ScrollFrame == kScrollOpenFrame) shovText();
+  Canvas().CopyRect(platform::kScreenRect, BackBuffer, platform::kScreenRect);
 }
 
 void TForm1::shovText() {

@@ -52,7 +52,7 @@ class PictureFailures {
 
 // The archive's data file, which the entries come from.
 std::string ArchiveFile() {
-  return platform::ResolvePath(archive::ArchiveFileName(state::ContentRoot + "menu.dbi", ".dzd"));
+  return platform::ResolvePath(archive::ArchiveFileName(state::ContentRoot + state::kMenuArchiveName, ".dzd"));
 }
 
 // The file an error is about, or else the archive.

@@ -33,11 +33,7 @@ TForm2* Form2 = nullptr;
 namespace {
 
 // The executable's directory with its separator, followed by the menu music's name.
-std::string MenuMusicPath() {
-  const std::string& dir = state::ProgramDir;
-  const bool ends_with_separator = !dir.empty() && (dir.back() == '\\' || dir.back() == '/');
-  return dir + (ends_with_separator ? "" : "\\") + "sound\\MENU.mp3";
-}
+std::string MenuMusicPath() { return state::WithSeparator(state::ProgramDir) + state::kMenuMusicName; }
 
 }  // namespace
 
@@ -90,7 +86,7 @@ void TForm2::FormCreate() {
   FireCounters[3] = 40;
   // The client area is 1024 x 768 from the form's construction.
   LoadPictures(archive_error);
-  film::PlayFilm(*this, state::ProgramDir + "\\Start_1.avi");
+  film::PlayFilm(*this, state::InProgramDir(state::kOpeningFilmName));
   ListSlots();
 }
 
@@ -139,7 +135,7 @@ void TForm2::Timer1Timer() {
 void TForm2::FormClick() {
   const platform::TColor c = MenuMask.Pixel(MenuMouseX, MenuMouseY);
   if (c == kNewGameRegion) {
-    state::CurrentLevel = 1;
+    state::CurrentLevel = state::kFirstLevel;
     ShowGameScreen();
   }
   if (c == kExitRegion) Close();
@@ -161,7 +157,7 @@ void TForm2::FormClick() {
 
 void TForm2::FormKeyDown(int& key) {
   if (key != platform::vk::kEscape) return;
-  if (state::CurrentLevel == -1) {
+  if (state::CurrentLevel == state::kNoGame) {
     Close();
   } else {
     state::ResumeRequested = true;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "menu/menu_layout.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_box.h"
 #include "platform/graphics/geometry.h"
@@ -17,9 +18,6 @@
 // click regions that start, resume, load, save and end the game.
 namespace menu {
 
-constexpr int kFireCount = 4;
-constexpr int kFireFrameCount = 45;
-constexpr int kPanelFrameCount = 16;
 // Every picture the menu decodes at creation: 180 fire frames, the mask, 48 panel and
 // title frames, the background and the list's background.
 constexpr int kMenuPictureCount = kFireCount * kFireFrameCount + 1 + 3 * kPanelFrameCount + 2;
@@ -35,7 +33,6 @@ extern platform::Picture ListBackground;  // under the slot list's rows
 
 // The frame number (1..45 while drawn, 0..44 between ticks) each fire shows.
 extern std::array<std::int32_t, kFireCount> FireCounters;
-constexpr std::array<platform::Point, kFireCount> FirePositions = {{{21, 94}, {284, 38}, {685, 31}, {490, 261}}};
 extern std::int32_t MenuFrame;  // the title's frame, 0..15
 // 0 no panel, 1 the load panel, 2 the save panel.
 extern std::uint8_t PanelState;
@@ -44,19 +41,6 @@ extern std::int32_t PanelDir;    // +1 opening or open, -1 closing, 0 before the
 // The last mouse position over the form (not over the list).
 extern std::int32_t MenuMouseX;
 extern std::int32_t MenuMouseY;
-
-constexpr platform::Point kTitlePosition{243, 249};
-constexpr platform::Point kPanelPosition{633, 252};
-constexpr platform::Rect kListBounds{653, 344, 211, 181};
-constexpr int kListRowHeight = 20;
-constexpr int kSlotCount = 9;
-
-// Colours of the click regions in MenuMask.
-constexpr platform::TColor kNewGameRegion = 0x000000;
-constexpr platform::TColor kExitRegion = 0x008080;
-constexpr platform::TColor kLoadRegion = 0x808080;
-constexpr platform::TColor kSaveRegion = 0x000080;
-constexpr platform::TColor kConfirmRegion = 0x4080FF;
 
 // Every menu picture with its archive entry, in the order creation loads them.
 std::vector<std::pair<std::string, platform::Picture*>> MenuPictureEntries();

@@ -56,7 +56,7 @@ void TForm2::ListSlots() {
 void TForm2::SaveSlot() {
   const int slot = ListBox1.ItemIndex();
   if (slot < 0) return;
-  if (state::CurrentLevel == -1 || state::CurrentLevel == 16) return;
+  if (state::CurrentLevel == state::kNoGame || state::CurrentLevel == state::kGameFinished) return;
   const std::string date = platform::ShortDateString();
   std::vector<std::string> lines = {date, std::to_string(state::CurrentLevel)};
   if (state::LevelFoundFlags)

@@ -8,11 +8,11 @@
 namespace menu {
 namespace {
 
-std::string GameFolderSlot(int slot) { return state::ProgramDir + "\\slot" + std::to_string(slot); }
+std::string GameFolderSlot(int slot) { return state::InProgramDir(state::SlotFileName(slot)); }
 
 std::string DataFolder() { return platform::UserDataDirectory("korvelna"); }
 
-std::string DataFolderSlot(int slot) { return DataFolder() + "/slot" + std::to_string(slot); }
+std::string DataFolderSlot(int slot) { return DataFolder() + "/" + state::SlotFileName(slot); }
 
 }  // namespace
 

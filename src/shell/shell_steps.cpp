@@ -4,6 +4,7 @@
 
 #include "archive/archive_reader.h"
 #include "platform/forms/cursor.h"
+#include "platform/graphics/screen_size.h"
 #include "platform/loop/application.h"
 #include "platform/system/files.h"
 #include "state/display_mode.h"
@@ -30,25 +31,26 @@ std::exception_ptr MenuCreationSteps(platform::Application& application) {
   MenuArchive = std::make_unique<archive::TDZFile>();
   std::exception_ptr archive_error;
   try {
-    MenuArchive->Open(ContentRoot + "menu.dbi");
+    MenuArchive->Open(ContentRoot + kMenuArchiveName);
   } catch (...) {
     archive_error = std::current_exception();
   }
   const platform::Size screen = application.ScreenSize();
   SavedScreenHeight = screen.height;
   SavedScreenWidth = screen.width;
-  if (!(screen.width == 1024 && screen.height == 768)) SetDisplayMode(application, 1024, 768, 32, 72);
-  CurrentLevel = -1;
-  InstallHandCursor(application, ProgramDir + "\\han.cur");
+  if (!(screen.width == platform::kScreenWidth && screen.height == platform::kScreenHeight))
+    SetDisplayMode(application, platform::kScreenWidth, platform::kScreenHeight, 32, 72);
+  CurrentLevel = kNoGame;
+  InstallHandCursor(application, InProgramDir(kHandCursorName));
   return archive_error;
 }
 
 std::exception_ptr GameCreationSteps(platform::Application& application) {
   // By the bare name, so from the process's current directory.
-  InstallHandCursor(application, "han.cur");
+  InstallHandCursor(application, kHandCursorName);
   LevelArchive = std::make_unique<archive::TDZFile>();
   try {
-    LevelArchive->Open(ContentRoot + "data1.dbi");
+    LevelArchive->Open(ContentRoot + kLevelArchiveName);
   } catch (...) {
     return std::current_exception();
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "state/game_files.h"
+
 namespace archive {
 class TDZFile;
 }
@@ -19,14 +21,21 @@ namespace state {
 // The directory of the executable, Windows-1251, without a trailing separator (the
 // root keeps its own). Loose files are ProgramDir + "\name".
 extern std::string ProgramDir;
-// The prefix at which the archives are opened: ContentRoot + "menu.dbi".
+// A loose file of the game folder: ProgramDir + "\" + name.
+inline std::string InProgramDir(const std::string& name) { return ProgramDir + "\\" + name; }
+// The prefix at which the archives are opened: ContentRoot + kMenuArchiveName.
 extern std::string ContentRoot;
 
 extern std::int32_t SavedScreenWidth;
 extern std::int32_t SavedScreenHeight;
 
-// -1: no game yet; 1..15: the level played or to be loaded; 16: the last one is done.
+// kNoGame before any game; kFirstLevel..kLastLevel: the level played or to be loaded;
+// kGameFinished once the last one is done.
 extern std::int32_t CurrentLevel;
+constexpr std::int32_t kNoGame = -1;
+constexpr std::int32_t kFirstLevel = 1;
+constexpr std::int32_t kLastLevel = 15;
+constexpr std::int32_t kGameFinished = kLastLevel + 1;
 extern bool ResumeRequested;
 extern bool RestorePending;
 constexpr int kMaxObjects = 36;

@@ -8,6 +8,7 @@
 #include "game/game_screen.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_screen.h"
+#include "platform/graphics/screen_size.h"
 #include "state/screen_transitions.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool Same(const Picture& a, const Picture& b) {
 
 Picture WindowOf(const platform::Form& form) {
   Picture window;
-  window.SetSize(platform::Form::kWidth, platform::Form::kHeight);
+  window.SetSize(platform::kScreenWidth, platform::kScreenHeight);
   form.DrawWindow(window);
   return window;
 }

@@ -8,6 +8,7 @@
 #include "film_writer.h"
 #include "rng.h"
 #include "scene.h"
+#include "state/game_files.h"
 #include "synth.h"
 
 namespace mkdemo {
@@ -212,7 +213,7 @@ LooseFile MakeOpeningFilm(std::vector<Canvas>* stills) {
   std::vector<Caption> captions;
   captions.push_back(MakeCaption("Корвельна", 96, kFilmW / 2.0, 110, Hex(0xF2C860), 1.2, 1.6));
   captions.push_back(MakeCaption("тайны старого замка", 30, kFilmW / 2.0, 188, Hex(0xE8DCC0), 3.2, 1.2));
-  return {"Start_1.avi",
+  return {state::kOpeningFilmName,
           Render(backdrop, CastleForeground(), sound, captions, OpeningOverlay, SeedOf("opening frames"), stills)};
 }
 
@@ -232,7 +233,7 @@ LooseFile MakeClosingFilm(std::vector<Canvas>* stills) {
   std::vector<Caption> captions;
   captions.push_back(MakeCaption("Конец", 90, kFilmW / 2.0, 110, Hex(0xF2C860), 1.5, 1.5));
   captions.push_back(MakeCaption("Спасибо за игру!", 34, kFilmW / 2.0, 190, Hex(0xF4E8D0), 3.0, 1.2));
-  return {"final_1.avi",
+  return {state::kClosingFilmName,
           Render(backdrop, CastleForeground(), sound, captions, ClosingOverlay, SeedOf("closing frames"), stills)};
 }
 

@@ -21,14 +21,16 @@
 #include "preview.h"
 #include "scroll_pictures.h"
 #include "sound_effects.h"
+#include "state/game_files.h"
 
 namespace mkdemo {
 
 namespace {
 
-void WriteArchive(OutputFolder& folder, const std::string& base, const std::vector<ArchiveEntry>& entries) {
+void WriteArchive(OutputFolder& folder, const std::string& name, const std::vector<ArchiveEntry>& entries) {
+  const std::string base = name.substr(0, name.rfind('.'));
   try {
-    archive::ArchiveWriter writer(folder.PathOf(base + ".dbi").string());
+    archive::ArchiveWriter writer(folder.PathOf(name).string());
     for (const ArchiveEntry& e : entries) writer.Add(e.name, e.bytes);
     writer.Finish();
   } catch (const std::exception& e) {
@@ -140,7 +142,7 @@ void Generate(const Options& options) {
   RunJobs(std::move(second), threads);
 
   std::vector<ArchiveEntry> menu_entries;  // kept for the previews only
-  if (want("cursor")) folder.Write("han.cur", cursor);
+  if (want("cursor")) folder.Write(state::kHandCursorName, cursor);
   for (const LooseFile& f : sounds) folder.Write(f.relative, f.bytes);
   if (want("films")) {
     folder.Write(opening.relative, opening.bytes);
@@ -169,7 +171,7 @@ void Generate(const Options& options) {
     menu.push_back({"menuBack.bmp", EncodeBmp24(*menu_background)});
     menu.push_back(std::move(panels[32]));
     for (auto& e : scroll) menu.push_back(std::move(e));
-    WriteArchive(folder, "menu", menu);
+    WriteArchive(folder, state::kMenuArchiveName, menu);
     if (options.sheets) WriteMenuSheets(*options.sheets, menu);
     if (options.sheets) menu_entries = std::move(menu);
   }
@@ -177,7 +179,7 @@ void Generate(const Options& options) {
     std::vector<ArchiveEntry> data;
     for (auto& level : levels)
       for (auto& e : level) data.push_back(std::move(e));
-    WriteArchive(folder, "data1", data);
+    WriteArchive(folder, state::kLevelArchiveName, data);
     if (options.sheets && options.levels.size() == 15) {
       WriteLevelSheets(*options.sheets, data);
       if (!menu_entries.empty()) WritePreviews(*options.sheets, menu_entries, data);

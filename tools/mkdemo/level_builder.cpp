@@ -17,7 +17,10 @@ namespace {
 constexpr int kSparkleMargin = 14;
 // Where objects must not go: under the scroll's strip (whose pixels come back from the
 // clean background whenever the scroll is drawn) and under the caption at the top.
-constexpr Box kKeepOut[] = {{0, 606, 632, 162}, {0, 0, kScreenW, 40}};
+// The scroll strip with a margin, and the caption band at the top.
+constexpr Box kKeepOut[] = {
+    {game::kScrollStrip.x, game::kScrollStrip.y - 12, game::kScrollStrip.width + 14, game::kScrollStrip.height + 12},
+    {0, game::kCaptionTop, kScreenW, 40}};
 
 bool Overlaps(const Box& a, const Box& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;

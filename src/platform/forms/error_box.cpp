@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "platform/graphics/font.h"
+#include "platform/graphics/screen_size.h"
 #include "platform/system/text_encoding.h"
 
 namespace platform {
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 constexpr int kMargin = 20;
 constexpr int kCaptionHeight = 24;
 constexpr int kButtonWidth = 80;

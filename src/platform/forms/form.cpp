@@ -5,7 +5,9 @@
 
 namespace platform {
 
-Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) { canvas_.SetSize(kWidth, kHeight); }
+Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {
+  canvas_.SetSize(kScreenWidth, kScreenHeight);
+}
 
 Form::~Form() { app_.ForgetForm(*this); }
 

@@ -6,6 +6,7 @@
 #include "platform/forms/cursor.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/picture.h"
+#include "platform/graphics/screen_size.h"
 #include "platform/transitions/transitions.h"
 
 namespace platform {
@@ -17,9 +18,6 @@ class Control;
 // the handlers they need.
 class Form {
  public:
-  static constexpr int kWidth = 1024;
-  static constexpr int kHeight = 768;
-
   Form(Application& app, std::string name);
   // A form may be destroyed while it shows (a film's form, released after its film); it
   // then leaves the screen without its handlers running.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/graphics/screen_size.h"
 
 namespace platform {
 
@@ -60,7 +61,7 @@ class HeadlessBackend : public Backend {
 
  private:
   std::uint64_t now_ = 0;
-  Size screen_{1024, 768};
+  Size screen_ = kScreenSize;
   std::vector<InputEvent> injected_;
   std::vector<std::pair<std::uint64_t, InputEvent>> scheduled_;
   IdleHandler idle_;

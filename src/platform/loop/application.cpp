@@ -5,6 +5,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/error_box.h"
+#include "platform/graphics/screen_size.h"
 #include "platform/loop/message_window.h"
 #include "platform/loop/timer.h"
 #include "platform/media/media_control.h"
@@ -381,9 +382,9 @@ void Application::ComposeFrame(Picture& out) {
 }
 
 void Application::ComposeScreen(Picture& out) {
-  if (out.Width() != Form::kWidth || out.Height() != Form::kHeight || out.Format() != PixelFormat::Bits32) {
+  if (out.Width() != kScreenWidth || out.Height() != kScreenHeight || out.Format() != PixelFormat::Bits32) {
     out = Picture();
-    out.SetSize(Form::kWidth, Form::kHeight);
+    out.SetSize(kScreenWidth, kScreenHeight);
   }
   Form* top = TopForm();
   if (!top) {
@@ -392,7 +393,7 @@ void Application::ComposeScreen(Picture& out) {
     const double progress = double(Now() - transition_->start_ms) / kTransitionMs;
     const Picture* to = &top->canvas_;
     if (top->HasVisibleControls()) {
-      if (transition_to_.Empty()) transition_to_.SetSize(Form::kWidth, Form::kHeight);
+      if (transition_to_.Empty()) transition_to_.SetSize(kScreenWidth, kScreenHeight);
       top->DrawWindow(transition_to_);
       to = &transition_to_;
     }

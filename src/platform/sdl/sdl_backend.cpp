@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/forms/form.h"
+#include "platform/graphics/screen_size.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_film_stream.h"
 #include "platform/sdl/sdl_keys.h"
@@ -16,8 +17,6 @@
 namespace platform {
 namespace {
 
-constexpr Size kGameSize{Form::kWidth, Form::kHeight};
-
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
 Uint32 TextureFormatOf(PixelFormat format) {
@@ -27,16 +26,16 @@ Uint32 TextureFormatOf(PixelFormat format) {
 // The game's size, or as much of it as the desktop holds with the aspect ratio kept.
 Size WindowSizeFor(Size desktop) {
   if (desktop.width <= 0 || desktop.height <= 0 ||
-      (desktop.width >= kGameSize.width && desktop.height >= kGameSize.height)) {
-    return kGameSize;
+      (desktop.width >= kScreenSize.width && desktop.height >= kScreenSize.height)) {
+    return kScreenSize;
   }
-  const Rect fit = LetterboxRect(desktop, kGameSize);
+  const Rect fit = LetterboxRect(desktop, kScreenSize);
   return Size{fit.width, fit.height};
 }
 
 Size DesktopSize(int display) {
   SDL_DisplayMode mode{};
-  if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return kGameSize;
+  if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return kScreenSize;
   return Size{mode.w, mode.h};
 }
 
@@ -216,7 +215,7 @@ std::optional<Point> SdlBackend::ToClient(int x, int y, bool clamp) const {
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  const Size picture = texture_ ? texture_size_ : kGameSize;
+  const Size picture = texture_ ? texture_size_ : kScreenSize;
   if (clamp) return OutputToPictureClamped(Size{w, h}, picture, Point{x, y});
   return OutputToPicture(Size{w, h}, picture, Point{x, y});
 }
