@@ -1,7 +1,9 @@
 # Korvelna: `make` builds everything into build/, `make run` plays the demo content,
 # `make test` runs the whole test suite. Both install missing Debian packages first.
 BUILD_DIR ?= build
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+# CI sets WERROR=ON: warnings stop its builds.
+WERROR ?= OFF
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DKORVELNA_WERROR=$(WERROR)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Medians of nine repetitions, each benchmark's interleaved at random with the others', so that a
 # hot path and its reference meet the same load on a shared machine.
@@ -49,7 +51,7 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 	SDL_RENDER_DRIVER=software SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1
 
 sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELNA_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELNA_SANITIZE=ON -DKORVELNA_WERROR=$(WERROR)
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 

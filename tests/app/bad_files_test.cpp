@@ -15,6 +15,7 @@
 #include "platform/system/string_list.h"
 #include "state/game_state.h"
 #include "support/demo_folder.h"
+#include "support/mask_points.h"
 
 namespace {
 
@@ -81,14 +82,6 @@ Damage FirstSound(std::function<Damage(std::string)> damage) {
 }
 
 // ---- the short play ----
-
-// A point inside the region of a colour in a mask, if it has one.
-std::optional<platform::Point> PointOf(const platform::Picture& mask, platform::TColor color) {
-  for (int y = 0; y < mask.Height(); ++y)
-    for (int x = 0; x < mask.Width(); ++x)
-      if (mask.Pixel(x, y) == color) return platform::Point{x, y};
-  return std::nullopt;
-}
 
 std::string ClickIn(const mkdemo::Box& box, int dy = -1) {
   return "click " + std::to_string(box.x + box.w / 2) + " " + std::to_string(dy < 0 ? box.y + box.h / 2 : box.y + dy);
@@ -174,7 +167,7 @@ class ShortPlay {
   bool FindAll(int level) {
     for (int i = 0; i < game::ObjectCount && state::CurrentLevel == level; ++i) {
       if (game::LevelObjects[i].Found) continue;
-      const auto point = PointOf(game::SceneMask, game::LevelObjects[i].MaskColor);
+      const auto point = fixture::PointOf(game::SceneMask, game::LevelObjects[i].MaskColor);
       if (!point) continue;
       Do("click " + std::to_string(point->x) + " " + std::to_string(point->y));
       Do("wait 600");
@@ -186,7 +179,7 @@ class ShortPlay {
   }
   bool FindOne() {
     for (int i = 0; i < game::ObjectCount; ++i) {
-      const auto point = PointOf(game::SceneMask, game::LevelObjects[i].MaskColor);
+      const auto point = fixture::PointOf(game::SceneMask, game::LevelObjects[i].MaskColor);
       if (!point) continue;
       Do("click " + std::to_string(point->x) + " " + std::to_string(point->y));
       Do("wait 600");

@@ -40,6 +40,9 @@ struct DisplayCase {
   std::vector<DisplayMode> at_start;
   std::vector<DisplayMode> after_close;
 };
+std::ostream& operator<<(std::ostream& out, const DisplayCase& c) {
+  return out << "Screen" << c.screen.width << "x" << c.screen.height;
+}
 
 class StartupDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
@@ -61,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, StartupDisplay,
     ::testing::Values(DisplayCase{{1024, 768}, {}, {{1024, 768, 32, 72}}},
                       DisplayCase{{1280, 1024}, {{1024, 768, 32, 72}}, {{1024, 768, 32, 72}, {1280, 1024, 32, 72}}},
-                      DisplayCase{{768, 1024}, {{1024, 768, 32, 72}}, {{1024, 768, 32, 72}, {768, 1024, 32, 72}}}));
+                      DisplayCase{{768, 1024}, {{1024, 768, 32, 72}}, {{1024, 768, 32, 72}, {768, 1024, 32, 72}}}),
+    [](const auto& info) { return testing::PrintToString(info.param); });
 
 TEST(Startup, CreatesTheMenuFirstAsTheMainFormWithNoGameYet) {
   fixture::GameFolder folder;

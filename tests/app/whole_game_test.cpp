@@ -10,19 +10,9 @@
 #include "platform/graphics/geometry.h"
 #include "state/game_state.h"
 #include "support/game_fixture.h"
+#include "support/mask_points.h"
 
 namespace {
-
-// A point inside the region of a colour in a mask: the middle one of its pixels in
-// reading order.
-std::optional<platform::Point> PointOf(const platform::Picture& mask, platform::TColor color) {
-  std::vector<platform::Point> points;
-  for (int y = 0; y < mask.Height(); ++y)
-    for (int x = 0; x < mask.Width(); ++x)
-      if (mask.Pixel(x, y) == color) points.push_back({x, y});
-  if (points.empty()) return std::nullopt;
-  return points[points.size() / 2];
-}
 
 std::string ClickAt(platform::Point point) {
   return "click " + std::to_string(point.x) + " " + std::to_string(point.y);
@@ -32,7 +22,7 @@ std::string ClickAt(platform::Point point) {
 void PlayLevel(fixture::Game& game, int level) {
   for (int i = 0; i < game::ObjectCount; ++i) {
     if (game::LevelObjects[i].Found) continue;
-    const auto point = PointOf(game::SceneMask, game::LevelObjects[i].MaskColor);
+    const auto point = fixture::PointOf(game::SceneMask, game::LevelObjects[i].MaskColor);
     ASSERT_TRUE(point) << "level " << level << ", object " << i << " has no region in the mask";
     game.Do(ClickAt(*point));
     ASSERT_TRUE(game::LevelObjects[i].Found) << "level " << level << ", object " << i;
@@ -45,7 +35,7 @@ TEST(WholeGame, FifteenLevelsFromTheFirstClickToTheMenu) {
   fixture::Game game(std::string(KORVELNA_GAME_DIR));
   game.Start();
   game.Do("wait 1200");  // the menu's transition and title
-  const auto new_game = PointOf(menu::MenuMask, menu::kNewGameRegion);
+  const auto new_game = fixture::PointOf(menu::MenuMask, menu::kNewGameRegion);
   ASSERT_TRUE(new_game);
   game.Do(ClickAt(*new_game));
   for (int level = 1; level <= 15; ++level) {

@@ -40,11 +40,11 @@ Outcome Observe(archive::TDZFile& archive, Load load) {
   return outcome;
 }
 
-class archive_LoadPicture : public TempDirTest {};
+class ArchivePicture : public TempDirTest {};
 
 // Loading in one read must leave exactly what extracting the entry and loading from the stream
 // leaves: the picture, the error, the data file's position.
-TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
+TEST_F(ArchivePicture, LeavesWhatExtractAndLoadFromStreamLeave) {
   platform::Picture first = fixture::SolidPicture(5, 3, platform::RGB(200, 10, 10));
   first.SetPixel(4, 2, platform::RGB(1, 2, 250));
   const Bytes red = fixture::Bmp(first);
@@ -105,7 +105,7 @@ TEST_F(archive_LoadPicture, LeavesWhatExtractAndLoadFromStreamLeave) {
 
 // Entries one after the other share a read; one that reaches past what a read took, or one
 // before it, is read afresh; every outcome is still Extract's.
-TEST_F(archive_LoadPicture, EntriesThatShareAReadLeaveWhatExtractLeaves) {
+TEST_F(ArchivePicture, EntriesThatShareAReadLeaveWhatExtractLeaves) {
   const auto size = [](const Bytes& b) { return static_cast<std::uint32_t>(b.size()); };
   std::vector<Bytes> pictures;
   for (int i = 0; i < 6; ++i)
@@ -134,7 +134,7 @@ TEST_F(archive_LoadPicture, EntriesThatShareAReadLeaveWhatExtractLeaves) {
 }
 
 // A data file that shrank after it was opened is reported as Extract reports it.
-TEST_F(archive_LoadPicture, ADataFileThatShrankIsReadAsExtractReadsIt) {
+TEST_F(ArchivePicture, ADataFileThatShrankIsReadAsExtractReadsIt) {
   const Bytes bmp = fixture::Bmp(fixture::SolidPicture(4, 4, platform::RGB(9, 9, 9)));
   archive::TDZFile archive;
   archive.Open(WriteArchive("shrink", IndexRecord("a.bmp", 0, static_cast<std::uint32_t>(bmp.size())), bmp));

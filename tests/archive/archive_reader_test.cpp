@@ -27,9 +27,9 @@ EInOutError CaughtInOutError(F&& f) {
   return EInOutError(0, "none");
 }
 
-class archive_DZFile : public TempDirTest {};
+class ArchiveReader : public TempDirTest {};
 
-TEST(archive_NotFoundText, IsTheWindows1251FormOfTheMessage) {
+TEST(NotFoundText, IsTheWindows1251FormOfTheMessage) {
   EXPECT_EQ(platform::Utf8ToCp1251("404 Страница не найдена!"), std::string(archive::kNotFoundText));
   EXPECT_EQ(archive::kNotFoundText.size(), 24u);
 }
@@ -43,7 +43,7 @@ struct IndexLengthCase {
 
 // The entry count comes from the index length alone; bytes that do not make a whole record end
 // in a short read unless the rounding leaves no records at all.
-TEST_F(archive_DZFile, IndexLengthDecidesCountAndShortReads) {
+TEST_F(ArchiveReader, IndexLengthDecidesCountAndShortReads) {
   const IndexLengthCase cases[] = {
       {0, 0, 0, false}, {3, 0, 3, false}, {3, 10, 3, true}, {0, 1, 0, false}, {0, 46, 0, false},
       {0, 47, 1, true}, {2, 46, 2, true}, {1, 46, 2, true}, {1, 91, 2, true},
@@ -79,7 +79,7 @@ TEST_F(archive_DZFile, IndexLengthDecidesCountAndShortReads) {
   }
 }
 
-TEST_F(archive_DZFile, EmptyIndexHandsOutTheNotFoundTextAtItsEnd) {
+TEST_F(ArchiveReader, EmptyIndexHandsOutTheNotFoundTextAtItsEnd) {
   TDZFile archive;
   archive.Open(WriteArchive("empty", {}, {}));
   for (const char* key : {"menuBack.bmp", ""}) {
@@ -91,7 +91,7 @@ TEST_F(archive_DZFile, EmptyIndexHandsOutTheNotFoundTextAtItsEnd) {
   }
 }
 
-TEST_F(archive_DZFile, LooksUpEntriesWithoutRegardToCase) {
+TEST_F(ArchiveReader, LooksUpEntriesWithoutRegardToCase) {
   const std::string mask = "mask bytes";
   const std::string first = "first copy";
   const std::string second = "second copy, the longer one";
@@ -159,7 +159,7 @@ TEST_F(archive_DZFile, LooksUpEntriesWithoutRegardToCase) {
   }
 }
 
-TEST_F(archive_DZFile, EachExtractGivesAStreamOfItsOwn) {
+TEST_F(ArchiveReader, EachExtractGivesAStreamOfItsOwn) {
   TDZFile archive;
   archive.Open(WriteArchive("twice", IndexRecord("a.txt", 0, 5), BytesOf("hello")));
   const auto first = archive.Extract("a.txt");
@@ -171,7 +171,7 @@ TEST_F(archive_DZFile, EachExtractGivesAStreamOfItsOwn) {
   EXPECT_EQ(second->Position(), 0u);
 }
 
-TEST_F(archive_DZFile, EntriesTheDataFileCannotSupplyRaise) {
+TEST_F(ArchiveReader, EntriesTheDataFileCannotSupplyRaise) {
   const Bytes data(2500, 'd');
   const struct {
     const char* what;
@@ -203,7 +203,7 @@ TEST_F(archive_DZFile, EntriesTheDataFileCannotSupplyRaise) {
 
 // The data file's length at Open only sizes the stream's room: what the file holds when the
 // entry is read counts, also when it grew in between.
-TEST_F(archive_DZFile, ReadsAnEntryThatTheDataFileGrewToHold) {
+TEST_F(ArchiveReader, ReadsAnEntryThatTheDataFileGrewToHold) {
   Bytes content(3000);
   for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<std::uint8_t>(i * 7);
   TDZFile archive;
@@ -213,7 +213,7 @@ TEST_F(archive_DZFile, ReadsAnEntryThatTheDataFileGrewToHold) {
   EXPECT_EQ(Bytes(stream->Bytes().begin(), stream->Bytes().end()), content);
 }
 
-TEST_F(archive_DZFile, FailedOpenKeepsWhatItReached) {
+TEST_F(ArchiveReader, FailedOpenKeepsWhatItReached) {
   WriteFile(dir_ / "nodata.dzi", IndexRecord("a", 0, 0));
   WriteFile(dir_ / "noindex.dzd", {});
   const struct {
@@ -243,7 +243,7 @@ TEST_F(archive_DZFile, FailedOpenKeepsWhatItReached) {
   }
 }
 
-TEST_F(archive_DZFile, RefusesAnIndexTheCountCannotHold) {
+TEST_F(ArchiveReader, RefusesAnIndexTheCountCannotHold) {
   const std::string name = WriteArchive("huge", {}, {});
   // A sparse file: 65535 zero-filled records are still an index the count can hold.
   std::filesystem::resize_file(dir_ / "huge.dzi", 65535 * archive::kIndexRecordSize);
@@ -261,7 +261,7 @@ TEST_F(archive_DZFile, RefusesAnIndexTheCountCannotHold) {
   EXPECT_TRUE(archive.Entries.empty());
 }
 
-TEST(archive_InOutError, CodesAndWordsForSystemErrors) {
+TEST(InOutError, CodesAndWordsForSystemErrors) {
   const struct {
     int error;
     int code;
@@ -281,7 +281,7 @@ TEST(archive_InOutError, CodesAndWordsForSystemErrors) {
   EXPECT_STREQ(EInOutError(100).what(), "Read beyond end of file");
 }
 
-TEST(archive_FileName, ReplacesOnlyTheLastComponentsExtension) {
+TEST(ArchiveFileNames, ReplacesOnlyTheLastComponentsExtension) {
   const struct {
     const char* name;
     const char* index;
@@ -298,7 +298,7 @@ TEST(archive_FileName, ReplacesOnlyTheLastComponentsExtension) {
   for (const auto& c : cases) EXPECT_EQ(archive::ArchiveFileName(c.name, ".dzi"), c.index) << c.name;
 }
 
-TEST_F(archive_DZFile, OpensGameStyleNames) {
+TEST_F(ArchiveReader, OpensGameStyleNames) {
   // The game names files in Windows-1251 with "\" separators.
   std::filesystem::create_directories(dir_ / "Игра" / "data");
   WriteFile(dir_ / "Игра" / "data" / "menu.dzi", IndexRecord("a", 0, 1));

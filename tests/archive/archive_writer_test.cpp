@@ -11,7 +11,7 @@ namespace {
 
 using archive::ArchiveWriter;
 
-class ArchiveWriterTest : public TempDirTest {
+class ArchiveWriting : public TempDirTest {
  protected:
   static std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
     std::vector<std::string> names;
@@ -22,7 +22,7 @@ class ArchiveWriterTest : public TempDirTest {
   }
 };
 
-TEST_F(ArchiveWriterTest, WritesRecordsAndDataInOrderOfAdding) {
+TEST_F(ArchiveWriting, WritesRecordsAndDataInOrderOfAdding) {
   const std::string cyrillic = *platform::Utf8ToCp1251("lvl1\\Объект.bmp");
   const std::string name80(80, 'n');
   ArchiveWriter writer((dir_ / "pack.dbi").string());
@@ -45,7 +45,7 @@ TEST_F(ArchiveWriterTest, WritesRecordsAndDataInOrderOfAdding) {
   EXPECT_EQ(archive.Extract("empty.bin")->Size(), 0u);
 }
 
-TEST_F(ArchiveWriterTest, RefusesANameOverEightyBytes) {
+TEST_F(ArchiveWriting, RefusesANameOverEightyBytes) {
   ArchiveWriter writer((dir_ / "pack.dbi").string());
   const std::string name81 = "lvl1\\" + std::string(76, 'o');
   try {
@@ -58,7 +58,7 @@ TEST_F(ArchiveWriterTest, RefusesANameOverEightyBytes) {
   EXPECT_TRUE(ReadFile(dir_ / "pack.dzi").empty());
 }
 
-TEST_F(ArchiveWriterTest, FailedFinishLeavesNothingBehind) {
+TEST_F(ArchiveWriting, FailedFinishLeavesNothingBehind) {
   ArchiveWriter into_missing_folder((dir_ / "absent" / "pack.dbi").string());
   into_missing_folder.Add("a", BytesOf("a"));
   EXPECT_THROW(into_missing_folder.Finish(), platform::Exception);

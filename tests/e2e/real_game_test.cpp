@@ -25,6 +25,7 @@
 #include "platform/graphics/picture.h"
 #include "platform/system/string_list.h"
 #include "support/game_fixture.h"
+#include "support/mask_points.h"
 #include "support/media_files.h"
 #include "support/screenshot.h"
 
@@ -130,16 +131,6 @@ struct DemoGame {
   }
 };
 
-// The middle pixel, in reading order, of a colour's region.
-std::optional<platform::Point> PointOf(const platform::Picture& mask, platform::TColor color) {
-  std::vector<platform::Point> points;
-  for (int y = 0; y < mask.Height(); ++y)
-    for (int x = 0; x < mask.Width(); ++x)
-      if (mask.Pixel(x, y) == color) points.push_back({x, y});
-  if (points.empty()) return std::nullopt;
-  return points[points.size() / 2];
-}
-
 class RealGame : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -212,12 +203,12 @@ constexpr platform::Rect kSceneArea{0, 40, 1024, 560};  // under the caption, ab
 
 TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
   const DemoGame demo(KORVELNA_GAME_DIR);
-  const auto new_game = PointOf(demo.menu_mask, menu::kNewGameRegion);
-  const auto exit = PointOf(demo.menu_mask, menu::kExitRegion);
+  const auto new_game = fixture::PointOf(demo.menu_mask, menu::kNewGameRegion);
+  const auto exit = fixture::PointOf(demo.menu_mask, menu::kExitRegion);
   ASSERT_TRUE(new_game && exit);
   ASSERT_FALSE(demo.objects.empty());
   const game::TObgektTupe& object = demo.objects[0];
-  const auto object_point = PointOf(demo.scene_mask, object.MaskColor);
+  const auto object_point = fixture::PointOf(demo.scene_mask, object.MaskColor);
   ASSERT_TRUE(object_point);
 
   XServer x;

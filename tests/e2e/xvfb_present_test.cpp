@@ -109,4 +109,20 @@ TEST_F(XvfbPresent, InputArrivesAsDesktopEvents) {
                                    << all;
 }
 
+// A cursor the window can show replaces the arrow; one it cannot (its hotspot outside the
+// picture, no picture at all) and none at all leave the default arrow, and a cursor shown
+// after those still takes.
+TEST_F(XvfbPresent, ACursorShowsWhereTheWindowCanShowItAndTheArrowOtherwise) {
+  std::ifstream in(dir_ / "cursors.txt");
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all,
+            "none default\n"
+            "hand custom\n"
+            "hand-again custom\n"
+            "hotspot-outside default\n"
+            "empty-image default\n"
+            "hand-once-more custom\n"
+            "none-again default\n");
+}
+
 }  // namespace

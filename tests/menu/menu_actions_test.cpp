@@ -37,6 +37,7 @@ struct EscCase {
   bool from_list;      // the list has the focus
   bool ends_the_program;
 };
+std::ostream& operator<<(std::ostream& out, const EscCase& c) { return out << c.name; }
 
 class MenuEsc : public ::testing::TestWithParam<EscCase> {};
 

@@ -180,6 +180,7 @@ struct FullDisk {
   std::function<rlim_t(rlim_t save_size)> file_size_limit;
   bool saved;
 };
+std::ostream& operator<<(std::ostream& out, const FullDisk& c) { return out << c.name; }
 
 class SaveOnAFullDisk : public testing::TestWithParam<FullDisk> {};
 

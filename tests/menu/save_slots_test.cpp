@@ -228,6 +228,7 @@ struct BadSlot {
   std::string text;
   std::string error;
 };
+std::ostream& operator<<(std::ostream& out, const BadSlot& c) { return out << c.name; }
 
 class BadSlotFile : public ::testing::TestWithParam<BadSlot> {};
 

@@ -54,7 +54,7 @@ struct ListForm : platform::Form {
   std::vector<std::string> events;
 };
 
-struct ListBoxTest : ::testing::Test {
+struct ListBoxControl : ::testing::Test {
   platform::HeadlessBackend desktop;
   platform::Application app{desktop};
   ListForm& form = app.CreateForm<ListForm>();
@@ -89,7 +89,7 @@ struct ListBoxTest : ::testing::Test {
   TColor RowSeen(int row) { return Frame().Pixel(kBounds.x + 10, kBounds.y + row * 20 + 10); }
 };
 
-TEST_F(ListBoxTest, AVisibleListIsPaintedWholeAndLiesOverItsFormsDrawing) {
+TEST_F(ListBoxControl, AVisibleListIsPaintedWholeAndLiesOverItsFormsDrawing) {
   form.list.SetVisible(false);
   form.list.SetItem(0, "x");
   app.ProcessMessages();
@@ -107,7 +107,7 @@ TEST_F(ListBoxTest, AVisibleListIsPaintedWholeAndLiesOverItsFormsDrawing) {
   EXPECT_EQ(Frame().Pixel(kBounds.x - 1, kBounds.y), platform::kWhite);
 }
 
-TEST_F(ListBoxTest, AClickSelectsTheRowUnderItTakesTheFocusAndIsNoClickOfTheForm) {
+TEST_F(ListBoxControl, AClickSelectsTheRowUnderItTakesTheFocusAndIsNoClickOfTheForm) {
   Click(kBounds.x + 5, kBounds.y + 25);
   EXPECT_EQ(form.list.ItemIndex(), 1);
   EXPECT_TRUE(form.list.Focused());
@@ -132,7 +132,7 @@ TEST_F(ListBoxTest, AClickSelectsTheRowUnderItTakesTheFocusAndIsNoClickOfTheForm
   EXPECT_TRUE(form.list.Focused()) << "a click on the form leaves the focus where it is";
 }
 
-TEST_F(ListBoxTest, ArrowKeysMoveTheSelectionOnlyWhileTheListHasTheFocus) {
+TEST_F(ListBoxControl, ArrowKeysMoveTheSelectionOnlyWhileTheListHasTheFocus) {
   Key(platform::vk::kDown);
   EXPECT_EQ(form.events, (std::vector<std::string>{"form key 40"}));
   EXPECT_EQ(form.list.ItemIndex(), -1);
@@ -167,7 +167,7 @@ TEST_F(ListBoxTest, ArrowKeysMoveTheSelectionOnlyWhileTheListHasTheFocus) {
   EXPECT_FALSE(form.list.Focused());
 }
 
-TEST_F(ListBoxTest, KeyPreviewLetsTheFormSeeTheKeyFirstAndStillReachTheList) {
+TEST_F(ListBoxControl, KeyPreviewLetsTheFormSeeTheKeyFirstAndStillReachTheList) {
   form.SetKeyPreview(true);
   Click(kBounds.x + 5, kBounds.y + 5);
   Clear();
@@ -176,7 +176,7 @@ TEST_F(ListBoxTest, KeyPreviewLetsTheFormSeeTheKeyFirstAndStillReachTheList) {
   EXPECT_EQ(form.list.ItemIndex(), 1);
 }
 
-TEST_F(ListBoxTest, ADoubleClickSelectsTheRowThenCallsTheHandler) {
+TEST_F(ListBoxControl, ADoubleClickSelectsTheRowThenCallsTheHandler) {
   const int x = kBounds.x + 5, y = kBounds.y + 45;
   Input(InputKind::MouseMove, x, y);
   Input(InputKind::MouseDown, x, y);
@@ -186,7 +186,7 @@ TEST_F(ListBoxTest, ADoubleClickSelectsTheRowThenCallsTheHandler) {
   EXPECT_EQ(form.events, (std::vector<std::string>{"list click", "list dblclick 2"}));
 }
 
-TEST_F(ListBoxTest, TheFocusOutlineIsDottedRoundTheFocusedRowAndGoesWithTheFocus) {
+TEST_F(ListBoxControl, TheFocusOutlineIsDottedRoundTheFocusedRowAndGoesWithTheFocus) {
   Click(kBounds.x + 5, kBounds.y + 25);
   const platform::Picture seen = Frame();
   const int top = kBounds.y + 20;

@@ -31,7 +31,7 @@ fixture::FilmSpec SmallFilm(int frames, double tone_hz) {
   return spec;
 }
 
-struct MediaTest : ::testing::Test {
+struct MediaDevices : ::testing::Test {
   fixture::TempDir dir;
   platform::HeadlessBackend desktop;
   platform::Application app{desktop};
@@ -68,7 +68,7 @@ struct MediaTest : ::testing::Test {
   }
 };
 
-TEST_F(MediaTest, FilesAreMeasuredFromTheirHeaders) {
+TEST_F(MediaDevices, FilesAreMeasuredFromTheirHeaders) {
   // A variable bit rate without a Xing frame: 32 and 40 kbit/s frames at 48 kHz, 24 ms each.
   std::vector<std::uint8_t> vbr;
   for (int i = 0; i < 300; ++i) {
@@ -108,7 +108,7 @@ TEST_F(MediaTest, FilesAreMeasuredFromTheirHeaders) {
   }
 }
 
-TEST_F(MediaTest, OpenFailsWithTheCodeOfWhatIsWrong) {
+TEST_F(MediaDevices, OpenFailsWithTheCodeOfWhatIsWrong) {
   struct Case {
     std::string path;
     MCIERROR error;
@@ -137,7 +137,7 @@ TEST_F(MediaTest, OpenFailsWithTheCodeOfWhatIsWrong) {
   EXPECT_FALSE(GetErrorString(9999, text, sizeof text));
 }
 
-TEST_F(MediaTest, APlayEndsOnTimeAndItsNotificationComesThroughTheLoop) {
+TEST_F(MediaDevices, APlayEndsOnTimeAndItsNotificationComesThroughTheLoop) {
   const MCIDEVICEID id = Open(File("a.wav", fixture::ToneWav(1000, 440)));
   EXPECT_EQ(Status(id, MCI_STATUS_LENGTH), 1000u);
   EXPECT_EQ(Status(id, MCI_STATUS_MODE), MCI_MODE_STOP);
@@ -166,7 +166,7 @@ TEST_F(MediaTest, APlayEndsOnTimeAndItsNotificationComesThroughTheLoop) {
   EXPECT_EQ(SendCommand(id, MCI_CLOSE, 0, nullptr), 0u);
 }
 
-TEST_F(MediaTest, StopCloseAndANewPlayTellThePendingNotificationWhyItEnded) {
+TEST_F(MediaDevices, StopCloseAndANewPlayTellThePendingNotificationWhyItEnded) {
   const MCIDEVICEID id = Open(File("a.wav", fixture::ToneWav(1000, 440)));
   Play(id);
   AdvanceAndRun(300);
@@ -182,7 +182,7 @@ TEST_F(MediaTest, StopCloseAndANewPlayTellThePendingNotificationWhyItEnded) {
   EXPECT_EQ(SendCommand(id, MCI_STATUS, MCI_STATUS_ITEM, nullptr), MCIERR_INVALID_DEVICE_ID);
 }
 
-TEST_F(MediaTest, ANotificationForAReleasedWindowIsDropped) {
+TEST_F(MediaDevices, ANotificationForAReleasedWindowIsDropped) {
   const MCIDEVICEID id = Open(File("a.wav", fixture::ToneWav(100, 440)));
   Play(id);
   SendCommand(id, MCI_STOP, 0, nullptr);  // the aborted notification is on its way ...
@@ -191,7 +191,7 @@ TEST_F(MediaTest, ANotificationForAReleasedWindowIsDropped) {
   EXPECT_TRUE(notes.empty());
 }
 
-TEST_F(MediaTest, CommandsTheDevicesDoNotTakeAreRefused) {
+TEST_F(MediaDevices, CommandsTheDevicesDoNotTakeAreRefused) {
   const MCIDEVICEID id = Open(File("a.wav", fixture::ToneWav(100, 440)));
   MCI_SET_PARMS frames;
   frames.dwTimeFormat = 3;

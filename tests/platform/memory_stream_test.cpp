@@ -11,7 +11,7 @@ std::string TextOf(const platform::MemoryStream& stream) {
   return std::string(stream.Bytes().begin(), stream.Bytes().end());
 }
 
-TEST(platform_MemoryStream, WritesGrowReadsFollowThePosition) {
+TEST(MemoryStream, WritesGrowReadsFollowThePosition) {
   platform::MemoryStream stream;
   stream.Write("hello", 5);
   stream.Seek(1);
@@ -29,7 +29,7 @@ TEST(platform_MemoryStream, WritesGrowReadsFollowThePosition) {
   EXPECT_EQ(stream.Read(read, sizeof read), 0u);
 }
 
-TEST(platform_MemoryStream, AGapLeftBySeekingPastTheEndReadsAsZeros) {
+TEST(MemoryStream, AGapLeftBySeekingPastTheEndReadsAsZeros) {
   platform::MemoryStream stream;
   stream.Write("ab", 2);
   stream.Seek(5);
@@ -37,7 +37,7 @@ TEST(platform_MemoryStream, AGapLeftBySeekingPastTheEndReadsAsZeros) {
   EXPECT_EQ(TextOf(stream), std::string("ab\0\0\0c", 6));
 }
 
-TEST(platform_MemoryStream, ExtendHandsOutTheNewEndAndMovesThere) {
+TEST(MemoryStream, ExtendHandsOutTheNewEndAndMovesThere) {
   platform::MemoryStream stream;
   stream.Write("head", 4);
   stream.Seek(1);

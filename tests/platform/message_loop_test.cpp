@@ -29,7 +29,7 @@ struct RecordingForm : platform::Form {
   std::vector<std::string>& log;
 };
 
-struct LoopTest : ::testing::Test {
+struct MessageLoop : ::testing::Test {
   HeadlessBackend desktop;
   Application app{desktop};
   std::vector<std::string> log;
@@ -48,7 +48,7 @@ struct LoopTest : ::testing::Test {
   }
 };
 
-TEST_F(LoopTest, InputAndPostedMessagesComeBeforePaintsAndPaintsBeforeTicks) {
+TEST_F(MessageLoop, InputAndPostedMessagesComeBeforePaintsAndPaintsBeforeTicks) {
   auto& form = ShownForm();
   Timer timer(app, 10, [&] { log.push_back("tick"); });
   timer.SetEnabled(true);
@@ -60,7 +60,7 @@ TEST_F(LoopTest, InputAndPostedMessagesComeBeforePaintsAndPaintsBeforeTicks) {
   EXPECT_EQ(log, (std::vector<std::string>{"move 3,4", "posted", "paint", "tick"}));
 }
 
-TEST_F(LoopTest, ALoopHeldUpByAPauseDeliversOneTickAfterwards) {
+TEST_F(MessageLoop, ALoopHeldUpByAPauseDeliversOneTickAfterwards) {
   ShownForm();
   int ticks = 0;
   Timer timer(app, 50, [&] { ++ticks; });
@@ -79,7 +79,7 @@ TEST_F(LoopTest, ALoopHeldUpByAPauseDeliversOneTickAfterwards) {
 
 // Registered first but switched on last: at the moments both are due, the one switched on
 // first ticks first, also after switching off and on again.
-TEST_F(LoopTest, TicksDueAtTheSameMomentComeInTheOrderTheTimersWereSwitchedOn) {
+TEST_F(MessageLoop, TicksDueAtTheSameMomentComeInTheOrderTheTimersWereSwitchedOn) {
   ShownForm();
   Timer late(app, 50, [&] { log.push_back("late"); });
   Timer caption(app, 100, [&] { log.push_back("caption"); });
@@ -101,7 +101,7 @@ TEST_F(LoopTest, TicksDueAtTheSameMomentComeInTheOrderTheTimersWereSwitchedOn) {
   EXPECT_EQ(at(200), (std::vector<std::string>{"animation", "late", "caption"}));
 }
 
-TEST_F(LoopTest, InputDuringAPauseWaitsAndNoHandlerRunsMeanwhile) {
+TEST_F(MessageLoop, InputDuringAPauseWaitsAndNoHandlerRunsMeanwhile) {
   ShownForm();
   int ticks = 0;
   Timer timer(app, 10, [&] { ++ticks; });
@@ -116,7 +116,7 @@ TEST_F(LoopTest, InputDuringAPauseWaitsAndNoHandlerRunsMeanwhile) {
   EXPECT_EQ(ticks, 1);
 }
 
-TEST_F(LoopTest, ANestedLoopInsideAHandlerKeepsTimersTicking) {
+TEST_F(MessageLoop, ANestedLoopInsideAHandlerKeepsTimersTicking) {
   auto& form = ShownForm();
   int ticks = 0;
   Timer timer(app, 50, [&] { ++ticks; });
@@ -133,7 +133,7 @@ TEST_F(LoopTest, ANestedLoopInsideAHandlerKeepsTimersTicking) {
   (void)form;
 }
 
-TEST_F(LoopTest, AnExceptionInAHandlerIsReportedAndTheLoopGoesOn) {
+TEST_F(MessageLoop, AnExceptionInAHandlerIsReportedAndTheLoopGoesOn) {
   ShownForm();
   Key('X');
   Key('Y');
@@ -149,7 +149,7 @@ TEST_F(LoopTest, AnExceptionInAHandlerIsReportedAndTheLoopGoesOn) {
   EXPECT_EQ(log, (std::vector<std::string>{"key 90"}));
 }
 
-TEST_F(LoopTest, AnExceptionInACreationHandlerLeavesTheFormUsable) {
+TEST_F(MessageLoop, AnExceptionInACreationHandlerLeavesTheFormUsable) {
   struct FailingForm : platform::Form {
     explicit FailingForm(Application& app) : Form(app, "Failing") {}
     void FormCreate() override { throw std::runtime_error("File not found"); }
@@ -161,7 +161,7 @@ TEST_F(LoopTest, AnExceptionInACreationHandlerLeavesTheFormUsable) {
   EXPECT_EQ(app.TopForm(), &form);
 }
 
-TEST_F(LoopTest, ClosingTheMainFormEndsTheLoop) {
+TEST_F(MessageLoop, ClosingTheMainFormEndsTheLoop) {
   auto& form = ShownForm();
   app.Post([&] { form.Close(); });
   app.Run();
@@ -169,7 +169,7 @@ TEST_F(LoopTest, ClosingTheMainFormEndsTheLoop) {
   EXPECT_FALSE(form.Visible());
 }
 
-TEST_F(LoopTest, AHeadlessLoopWithNothingLeftToHappenEndsInsteadOfHanging) {
+TEST_F(MessageLoop, AHeadlessLoopWithNothingLeftToHappenEndsInsteadOfHanging) {
   ShownForm();
   app.Run();
   EXPECT_TRUE(app.Terminated());

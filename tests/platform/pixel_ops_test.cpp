@@ -10,7 +10,7 @@ namespace {
 
 // Against the plain signed formula, for every byte value, at lengths that end inside and at
 // the edge of the widest vector, with steps whose sum passes 255.
-TEST(platform_DarkenBytes, IsMaxOfTheSignedDifferenceAndTheFloor) {
+TEST(DarkenBytes, IsMaxOfTheSignedDifferenceAndTheFloor) {
   const struct {
     std::uint8_t amount, floor;
   } steps[] = {{10, 50}, {0, 0}, {10, 0}, {0, 200}, {200, 100}, {255, 255}, {1, 254}};

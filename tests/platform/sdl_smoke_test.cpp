@@ -74,24 +74,6 @@ TEST_F(SdlSmoke, WakeFromAnotherThreadEndsAWait) {
   EXPECT_GE(backend_->NowMs(), deadline) << "a second wake was left over";
 }
 
-// The dummy driver has no cursors at all: every call must still be safe.
-TEST_F(SdlSmoke, CursorsWithoutCursorSupport) {
-  auto hand = std::make_shared<platform::CursorImage>();
-  hand->image.SetSize(32, 32);
-  hand->hotspot_x = 5;
-  hand->hotspot_y = 1;
-  auto off_image = std::make_shared<platform::CursorImage>();
-  off_image->image.SetSize(16, 16);
-  off_image->hotspot_x = 40;
-
-  backend_->ShowCursorImage(nullptr);
-  backend_->ShowCursorImage(hand);
-  backend_->ShowCursorImage(hand);
-  backend_->ShowCursorImage(off_image);
-  backend_->ShowCursorImage(std::make_shared<platform::CursorImage>());  // empty image
-  backend_->ShowCursorImage(nullptr);
-}
-
 TEST(Letterbox, KeepsTheAspectRatioAndMapsPointsBack) {
   const Size game{1024, 768};
   struct Case {

@@ -21,7 +21,7 @@ std::string Byte(int b) { return std::string(1, static_cast<char>(b)); }
 
 // The system's converter is an independent copy of the table. It has no character for 0x98,
 // which the game's table keeps as U+0098.
-TEST(text_encoding, TableAgreesWithTheSystemConverter) {
+TEST(TextEncoding, TableAgreesWithTheSystemConverter) {
   iconv_t cd = iconv_open("UTF-8", "CP1251");
   if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP1251 converter on this system";
   for (int b = 0; b < 256; ++b) {
@@ -38,19 +38,19 @@ TEST(text_encoding, TableAgreesWithTheSystemConverter) {
   EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xC2\x98");
 }
 
-TEST(text_encoding, EveryByteSurvivesTheTripThroughUtf8) {
+TEST(TextEncoding, EveryByteSurvivesTheTripThroughUtf8) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += Byte(b);
   EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(all)), all);
 }
 
-TEST(text_encoding, KnownTexts) {
+TEST(TextEncoding, KnownTexts) {
   EXPECT_EQ(Utf8ToCp1251("Ёлка № 5 — «€»"), "\xA8\xEB\xEA\xE0 \xB9 5 \x97 \xAB\x88\xBB");
   EXPECT_EQ(Cp1251ToUtf8("lvl1\\\xCE\xE1\xFA\xE5\xEA\xF2.bmp"), "lvl1\\Объект.bmp");
   EXPECT_EQ(Utf8ToCp1251(""), "");
 }
 
-TEST(text_encoding, RefusesWhatWindows1251CannotHold) {
+TEST(TextEncoding, RefusesWhatWindows1251CannotHold) {
   const char* cases[] = {
       "中",            // no such character
       "😀",             // four-byte sequence outside the code page
@@ -63,7 +63,7 @@ TEST(text_encoding, RefusesWhatWindows1251CannotHold) {
   for (const char* text : cases) EXPECT_EQ(Utf8ToCp1251(text), std::nullopt) << text;
 }
 
-TEST(text_encoding, UpperCaseMapsLettersOnly) {
+TEST(TextEncoding, UpperCaseMapsLettersOnly) {
   const std::pair<int, int> cases[] = {
       {'a', 'A'},   {'z', 'Z'},   {'A', 'A'},   {'5', '5'},   {'\\', '\\'}, {0xE0, 0xC0},
       {0xFF, 0xDF}, {0xB8, 0xA8}, {0xA2, 0xA1}, {0x90, 0x80}, {0x83, 0x81}, {0xB4, 0xA5},
@@ -77,7 +77,7 @@ TEST(text_encoding, UpperCaseMapsLettersOnly) {
 
 // Cross-check against the system's Unicode case mapping: a byte's capital is the byte of its
 // character's capital when the code page holds it, and the byte itself otherwise.
-TEST(text_encoding, UpperCaseAgreesWithUnicodeWhereTheCodePageHoldsTheCapital) {
+TEST(TextEncoding, UpperCaseAgreesWithUnicodeWhereTheCodePageHoldsTheCapital) {
   locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
   if (utf8 == static_cast<locale_t>(0)) GTEST_SKIP() << "no C.UTF-8 locale";
   for (int b = 0; b < 256; ++b) {

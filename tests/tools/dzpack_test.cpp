@@ -49,7 +49,7 @@ struct ToolRun {
   std::string err;
 };
 
-class dzpack_Tool : public ::testing::Test {
+class DzpackTool : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("korvelna-dzpack-" + std::to_string(::getpid()) + "-" +
@@ -70,7 +70,7 @@ class dzpack_Tool : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(dzpack_Tool, CreateListExtractUnpackRoundTrip) {
+TEST_F(DzpackTool, CreateListExtractUnpackRoundTrip) {
   std::string big(5000, '\0');
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31 + 7);
   const fs::path source = dir_ / "content";
@@ -118,7 +118,7 @@ TEST_F(dzpack_Tool, CreateListExtractUnpackRoundTrip) {
   EXPECT_EQ(TreeOf(dir_ / "unpacked"), expected);
 }
 
-TEST_F(dzpack_Tool, UnpackRefusesNamesLeadingOutsideAndWritesTheRest) {
+TEST_F(DzpackTool, UnpackRefusesNamesLeadingOutsideAndWritesTheRest) {
   const std::string archive = (dir_ / "hostile.dbi").string();
   archive::ArchiveWriter writer(archive);
   const std::uint8_t byte[] = {'!'};
@@ -143,7 +143,7 @@ TEST_F(dzpack_Tool, UnpackRefusesNamesLeadingOutsideAndWritesTheRest) {
   }
 }
 
-TEST_F(dzpack_Tool, FailuresGoToStandardErrorWithExitStatusOne) {
+TEST_F(DzpackTool, FailuresGoToStandardErrorWithExitStatusOne) {
   const fs::path source = dir_ / "content";
   WriteText(source / "ok.txt", "ok");
   WriteText(source / "folder" / (std::string(74, 'n') + ".bmp"), "too long a name");

@@ -2,13 +2,20 @@
 // frame through the SDL backend, takes a screenshot of the whole screen, then plays
 // mouse and keyboard input with xdotool and writes down the input the backend delivered.
 //
-// Usage: xvfb_presenter OUT_DIR   (writes OUT_DIR/shot.ppm and OUT_DIR/events.txt)
+// Last it hands the backend cursors the window can and cannot show, and writes down which
+// one SDL shows after each.
+//
+// Usage: xvfb_presenter OUT_DIR   (writes OUT_DIR/shot.ppm, events.txt and cursors.txt)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <SDL.h>
 
 #include "platform/graphics/picture.h"
 #include "platform/sdl/sdl_backend.h"
@@ -39,6 +46,36 @@ std::string Describe(const platform::InputEvent& e) {
       return "keypress " + std::to_string(static_cast<unsigned char>(e.character));
   }
   return "?";
+}
+
+std::shared_ptr<platform::CursorImage> CursorOf(int side, int hotspot_x, int hotspot_y) {
+  auto cursor = std::make_shared<platform::CursorImage>();
+  if (side > 0) {
+    cursor->image.SetSize(side, side);
+    cursor->image.Fill(platform::RGB(200, 120, 40));
+  }
+  cursor->hotspot_x = hotspot_x;
+  cursor->hotspot_y = hotspot_y;
+  return cursor;
+}
+
+// Each line: what the backend was handed, then "custom" or "default" for what SDL shows.
+void WriteCursorSteps(platform::Backend& backend, const std::string& out_dir) {
+  const auto hand = CursorOf(32, 5, 1);
+  const std::pair<const char*, std::shared_ptr<const platform::CursorImage>> steps[] = {
+      {"none", nullptr},
+      {"hand", hand},
+      {"hand-again", hand},
+      {"hotspot-outside", CursorOf(16, 40, 0)},
+      {"empty-image", CursorOf(0, 0, 0)},
+      {"hand-once-more", hand},
+      {"none-again", nullptr},
+  };
+  std::ofstream log(out_dir + "/cursors.txt");
+  for (const auto& [name, cursor] : steps) {
+    backend.ShowCursorImage(cursor);
+    log << name << " " << (SDL_GetCursor() == SDL_GetDefaultCursor() ? "default" : "custom") << "\n";
+  }
 }
 
 int Run(const std::string& out_dir) {
@@ -81,6 +118,7 @@ int Run(const std::string& out_dir) {
     std::fprintf(stderr, "xvfb_presenter: the input script's last key never arrived\n");
     return 1;
   }
+  WriteCursorSteps(*backend, out_dir);
   return 0;
 }
 

@@ -68,7 +68,7 @@ struct FilmStage {
   }
 };
 
-struct FilmTest : ::testing::Test {
+struct FilmForm : ::testing::Test {
   fixture::TempDir dir;
 
   // A two-second film (50 frames at 25 fps) with sound.
@@ -83,7 +83,7 @@ struct FilmTest : ::testing::Test {
   }
 };
 
-TEST_F(FilmTest, AFilmPlayedToItsEndClosesItsFormAndPlayFilmReturnsRightAfter) {
+TEST_F(FilmForm, AFilmPlayedToItsEndClosesItsFormAndPlayFilmReturnsRightAfter) {
   const std::string path = Film();
   FilmStage stage(path, {"note", "pixel 0 0", "pixel 1023 767", "pixel 512 384", "wait 3000", "note"});
   const auto& notes = stage.notes;
@@ -110,7 +110,7 @@ TEST_F(FilmTest, AFilmPlayedToItsEndClosesItsFormAndPlayFilmReturnsRightAfter) {
   EXPECT_TRUE(stage.app.ErrorLog().empty());
 }
 
-TEST_F(FilmTest, AClickOrAKeyThatTypesACharacterStopsTheFilmAtOnce) {
+TEST_F(FilmForm, AClickOrAKeyThatTypesACharacterStopsTheFilmAtOnce) {
   const std::string path = Film();
   for (const std::string stop : {"click 300 200", "key esc", "key space", "key enter", "key q", "key 7"}) {
     SCOPED_TRACE(stop);
@@ -123,7 +123,7 @@ TEST_F(FilmTest, AClickOrAKeyThatTypesACharacterStopsTheFilmAtOnce) {
   }
 }
 
-TEST_F(FilmTest, ArrowsAndFunctionKeysDoNotStopTheFilm) {
+TEST_F(FilmForm, ArrowsAndFunctionKeysDoNotStopTheFilm) {
   FilmStage stage(Film(), {"wait 500", "key left", "key down", "key f5", "key f12", "note", "wait 2000"});
   ASSERT_EQ(stage.notes.size(), 1u);
   EXPECT_EQ(stage.notes[0].top, "VidForm");
@@ -131,7 +131,7 @@ TEST_F(FilmTest, ArrowsAndFunctionKeysDoNotStopTheFilm) {
   EXPECT_EQ(stage.returned_at, 2000u);
 }
 
-TEST_F(FilmTest, AFilmThatCannotBeOpenedIsReportedAndPlayFilmReturns) {
+TEST_F(FilmForm, AFilmThatCannotBeOpenedIsReportedAndPlayFilmReturns) {
   dir.WriteFile("broken.avi", std::vector<std::uint8_t>(5000, 'x'));
   // A container claiming a picture larger than the game decodes, over frames of 64 x 48.
   fixture::FilmSpec small;

@@ -52,6 +52,7 @@ struct Named {
   TransitionKind kind;
   const char* name;
 };
+std::ostream& operator<<(std::ostream& out, const Named& c) { return out << c.name; }
 
 class Transition : public ::testing::TestWithParam<Named> {};
 

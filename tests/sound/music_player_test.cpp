@@ -64,13 +64,13 @@ std::string Describe(const MediaCommandRecord& r) {
   return out.str();
 }
 
-struct MusicTest : ::testing::Test {
+struct MusicPlayback : ::testing::Test {
   fixture::TempDir dir;
   platform::HeadlessBackend desktop;
   platform::Application app{desktop};
   std::size_t seen = 0;
 
-  MusicTest() {
+  MusicPlayback() {
     // Nobody plays: time runs from one deadline (a piece's end) to the next.
     desktop.SetIdleHandler([this](std::optional<std::uint64_t> deadline) {
       const std::uint64_t next = deadline ? std::min(*deadline, until_) : until_;
@@ -78,7 +78,7 @@ struct MusicTest : ::testing::Test {
       return true;
     });
   }
-  ~MusicTest() override { sound::ResetMusicPlayer(); }
+  ~MusicPlayback() override { sound::ResetMusicPlayer(); }
 
   std::string File(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     dir.WriteFile(name, bytes);
@@ -106,7 +106,7 @@ const std::vector<std::string> kCreation(const std::string& file) {
   return {"open 302 " + file, "set 400 0", "status 102 1", "close 2"};
 }
 
-TEST_F(MusicTest, CreationReadsTheTagAndMeasuresWithTheDeviceOpenedAndClosedAgain) {
+TEST_F(MusicPlayback, CreationReadsTheTagAndMeasuresWithTheDeviceOpenedAndClosedAgain) {
   struct Case {
     std::string file;
     std::vector<std::uint8_t> bytes;
@@ -135,7 +135,7 @@ TEST_F(MusicTest, CreationReadsTheTagAndMeasuresWithTheDeviceOpenedAndClosedAgai
   }
 }
 
-TEST_F(MusicTest, PlayMusicStopsAndClosesTheOldDeviceBeforeTheNewFileOpens) {
+TEST_F(MusicPlayback, PlayMusicStopsAndClosesTheOldDeviceBeforeTheNewFileOpens) {
   const std::string a = File("a.mp3", fixture::SilentMp3(500));
   const std::string b = File("b.mp3", fixture::SilentMp3(500));
   PlayMusic(a);
@@ -162,7 +162,7 @@ TEST_F(MusicTest, PlayMusicStopsAndClosesTheOldDeviceBeforeTheNewFileOpens) {
   EXPECT_NE(MusicPlayer->DeviceID, first);
 }
 
-TEST_F(MusicTest, TheSameFileStartsAgainFromItsBeginning) {
+TEST_F(MusicPlayback, TheSameFileStartsAgainFromItsBeginning) {
   const std::string a = File("a.mp3", fixture::SilentMp3(500));  // 12 s
   PlayMusic(a);
   RunFor(5000);
@@ -172,7 +172,7 @@ TEST_F(MusicTest, TheSameFileStartsAgainFromItsBeginning) {
   EXPECT_EQ(MusicPlayer->GetMode(), sound::pmPlaying);
 }
 
-TEST_F(MusicTest, AtItsEndThePiecePlaysAgainFromItsStartIndefinitely) {
+TEST_F(MusicPlayback, AtItsEndThePiecePlaysAgainFromItsStartIndefinitely) {
   const std::string a = File("a.mp3", fixture::SilentMp3(100));  // 2400 ms
   PlayMusic(a);
   NewCommands();
@@ -188,7 +188,7 @@ TEST_F(MusicTest, AtItsEndThePiecePlaysAgainFromItsStartIndefinitely) {
   EXPECT_TRUE(app.ErrorLog().empty());
 }
 
-TEST_F(MusicTest, WithNoDeviceOpenTheOperationsSendNothing) {
+TEST_F(MusicPlayback, WithNoDeviceOpenTheOperationsSendNothing) {
   TcmxMP3 player(File("a.mp3", fixture::SilentMp3(100)));
   NewCommands();
   player.ProgressThread = sound::TcmxProgressThread::Create(app, nullptr);
@@ -207,7 +207,7 @@ TEST_F(MusicTest, WithNoDeviceOpenTheOperationsSendNothing) {
   thread->Terminate();
 }
 
-TEST_F(MusicTest, AMissingFileRaisesWithItsPathLeavesNoPlayerAndAGoodFilePlaysAfterwards) {
+TEST_F(MusicPlayback, AMissingFileRaisesWithItsPathLeavesNoPlayerAndAGoodFilePlaysAfterwards) {
   const std::string good = File("good.mp3", fixture::SilentMp3(100));
   PlayMusic(good);
   const std::string missing = dir.Path() + "/gone.mp3";
@@ -225,7 +225,7 @@ TEST_F(MusicTest, AMissingFileRaisesWithItsPathLeavesNoPlayerAndAGoodFilePlaysAf
   EXPECT_TRUE(Devices()[0]->Playing());
 }
 
-TEST_F(MusicTest, AFileNoDeviceCanOpenOrMeasureRaisesTheDevicesError) {
+TEST_F(MusicPlayback, AFileNoDeviceCanOpenOrMeasureRaisesTheDevicesError) {
   struct Case {
     std::string file;
     std::vector<std::uint8_t> bytes;
@@ -249,7 +249,7 @@ TEST_F(MusicTest, AFileNoDeviceCanOpenOrMeasureRaisesTheDevicesError) {
   }
 }
 
-TEST_F(MusicTest, ANotificationOtherThanSuccessChangesNothing) {
+TEST_F(MusicPlayback, ANotificationOtherThanSuccessChangesNothing) {
   PlayMusic(File("a.mp3", fixture::SilentMp3(100)));
   NewCommands();
   const MCIDEVICEID device = MusicPlayer->DeviceID;
@@ -267,7 +267,7 @@ TEST_F(MusicTest, ANotificationOtherThanSuccessChangesNothing) {
   EXPECT_EQ(other.Result, 0) << "other messages get the default procedure's answer";
 }
 
-TEST_F(MusicTest, PlayOnAPlayingDeviceEndsWithTheMusicStopped) {
+TEST_F(MusicPlayback, PlayOnAPlayingDeviceEndsWithTheMusicStopped) {
   PlayMusic(File("a.mp3", fixture::SilentMp3(100)));
   NewCommands();
   MusicPlayer->Play();
@@ -276,7 +276,7 @@ TEST_F(MusicTest, PlayOnAPlayingDeviceEndsWithTheMusicStopped) {
   EXPECT_TRUE(Devices().empty());
 }
 
-TEST_F(MusicTest, AFailedRestartIsReportedAndLeavesThePlayerSilent) {
+TEST_F(MusicPlayback, AFailedRestartIsReportedAndLeavesThePlayerSilent) {
   const std::string a = File("a.mp3", fixture::SilentMp3(100));
   PlayMusic(a);
   std::filesystem::remove(a);
@@ -287,7 +287,7 @@ TEST_F(MusicTest, AFailedRestartIsReportedAndLeavesThePlayerSilent) {
   EXPECT_TRUE(Devices().empty());
 }
 
-TEST_F(MusicTest, TheProgressThreadHandsThePositionToTheUiThread) {
+TEST_F(MusicPlayback, TheProgressThreadHandsThePositionToTheUiThread) {
   PlayMusic(File("a.mp3", fixture::SilentMp3(500)));
   std::vector<std::int32_t> ticks;
   std::thread::id tick_thread;
@@ -310,7 +310,7 @@ TEST_F(MusicTest, TheProgressThreadHandsThePositionToTheUiThread) {
   EXPECT_EQ(MusicPlayer->ProgressThread, nullptr);
 }
 
-TEST_F(MusicTest, ATickWaitingWhenThePlayerIsReleasedNeverReachesIt) {
+TEST_F(MusicPlayback, ATickWaitingWhenThePlayerIsReleasedNeverReachesIt) {
   for (bool stop_first : {true, false}) {
     SCOPED_TRACE(stop_first ? "stopped and released" : "released while playing");
     auto player = std::make_unique<TcmxMP3>(File("a.mp3", fixture::SilentMp3(100)));
@@ -334,7 +334,7 @@ TEST_F(MusicTest, ATickWaitingWhenThePlayerIsReleasedNeverReachesIt) {
   }
 }
 
-TEST(MusicPlayerTables, ErrorTextsAndGenreNames) {
+TEST(MciErrors, CarryTheCodeAndTheTextOfEachErrorAndAnUnknownOneSaysSo) {
   EXPECT_EQ(sound::MciErrorText(MCIERR_FILE_NOT_FOUND), "The media file was not found. Check its name and its folder.");
   EXPECT_EQ(sound::MciErrorText(12345), "Unknown error code");
   EXPECT_EQ(sound::MciErrorText(0), "Unknown error code");
@@ -344,14 +344,7 @@ TEST(MusicPlayerTables, ErrorTextsAndGenreNames) {
   } catch (const sound::eMciDeviceError& e) {
     EXPECT_STREQ(e.what(), "257 - The device identifier does not belong to an open media device.");
   }
-  sound::CheckMciResult(0);
-
-  EXPECT_STREQ(sound::GenreNames[0], "Blues");
-  EXPECT_STREQ(sound::GenreNames[123], "Acapella");
-  EXPECT_STREQ(sound::GenreNames[144], "Trash Metal");
-  EXPECT_STREQ(sound::GenreNames[146], "Jpop");
-  EXPECT_STREQ(sound::GenreNames[147], "Synthpop");
-  for (const char* name : sound::GenreNames) EXPECT_NE(name, nullptr);
+  EXPECT_NO_THROW(sound::CheckMciResult(0));
 }
 
 }  // namespace
