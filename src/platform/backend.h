@@ -1,4 +1,6 @@
 #pragma once
+// The platform seam: what a desktop offers the game (Backend) and its media streams
+// (media_stream.h). Two desktops implement it: sdl/ (the real one) and headless/ (tests).
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,4 +1,7 @@
 #pragma once
+// The media-control layer's vocabulary, what the game sends: command numbers, flags, parameter
+// records, error codes, and SendCommand. Beneath it: media_control.h (the open devices) and
+// media_device.h (one device); above it: media_player.h (the component films use).
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,6 @@
 #pragma once
+// The media-control layer's dispatcher: the open devices of one application, which SendCommand
+// (mci_commands.h) hands each command to; it opens and closes devices and numbers them.
 #include <map>
 #include <memory>
 #include <vector>

@@ -1,4 +1,6 @@
 #pragma once
+// One open device of the media-control layer: a file's stream, its play state and the
+// notification a play asked for (media_control.h opens and closes it).
 #include <cstdint>
 #include <memory>
 #include <string>

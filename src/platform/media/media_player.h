@@ -1,4 +1,6 @@
 #pragma once
+// The media player component the film form uses: one file opened, played and closed through
+// SendCommand (mci_commands.h), its picture shown in a VideoDisplay.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,4 +1,7 @@
 #pragma once
+// The only home of the real desktop's window, audio output and film player (SDL, SDL_mixer,
+// FFmpeg decoding). The pictures and fonts both desktops share (platform/graphics) decode with
+// SDL, SDL_image, SDL_ttf and FFmpeg on purpose, so a headless test sees what a player sees.
 #include <atomic>
 #include <cstdint>
 #include <deque>

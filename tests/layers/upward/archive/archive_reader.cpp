@@ -1,0 +1,2 @@
+#include "archive/archive_reader.h"
+#include "game/game_screen.h"

@@ -1,0 +1,2 @@
+#include "game/game_screen.h"
+#include "platform/backend.h"
