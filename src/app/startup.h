@@ -10,8 +10,8 @@ class Backend;
 namespace app {
 
 struct StartOptions {
-  // The folder the game takes its files from in place of the executable's own (the
-  // replay runner's --game), Windows-1251.
+  // The folder the game takes its files from in place of the executable's own (the game's
+  // command line, the replay runner's --game), Windows-1251.
   std::optional<std::string> game_folder;
 };
 

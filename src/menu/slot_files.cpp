@@ -1,5 +1,7 @@
 #include "menu/slot_files.h"
 
+#include "menu/save_folder.h"
+
 #include "platform/system/files.h"
 #include "platform/system/memory_stream.h"
 #include "platform/system/string_list.h"
@@ -10,23 +12,32 @@ namespace {
 
 std::string GameFolderSlot(int slot) { return state::InProgramDir(state::SlotFileName(slot)); }
 
-std::string DataFolder() { return platform::UserDataDirectory("korvelna"); }
+std::string DataFolderSlot(const std::string& data_folder, int slot) {
+  return data_folder + "/" + state::SlotFileName(slot);
+}
 
-std::string DataFolderSlot(int slot) { return DataFolder() + "/" + state::SlotFileName(slot); }
+// A folder the original game has saved into: it holds slot files already.
+bool GameFolderKeepsSaves() {
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    if (platform::FileExists(GameFolderSlot(slot))) return true;
+  return false;
+}
 
 }  // namespace
 
 std::optional<std::string> SlotFileToRead(int slot) {
-  if (platform::FileExists(DataFolderSlot(slot))) return DataFolderSlot(slot);
+  const std::string data_slot = DataFolderSlot(GameDataFolder(), slot);
+  if (platform::FileExists(data_slot)) return data_slot;
   if (platform::FileExists(GameFolderSlot(slot))) return GameFolderSlot(slot);
   return std::nullopt;
 }
 
 std::string SlotFileToWrite(int slot) {
-  if (platform::FileExists(DataFolderSlot(slot))) return DataFolderSlot(slot);
-  if (platform::DirectoryWritable(state::ProgramDir)) return GameFolderSlot(slot);
-  platform::CreateDirectories(DataFolder());
-  return DataFolderSlot(slot);
+  const std::string data_folder = GameDataFolder();
+  if (platform::FileExists(DataFolderSlot(data_folder, slot))) return DataFolderSlot(data_folder, slot);
+  if (platform::DirectoryWritable(state::ProgramDir) && GameFolderKeepsSaves()) return GameFolderSlot(slot);
+  platform::CreateDirectories(data_folder);
+  return DataFolderSlot(data_folder, slot);
 }
 
 std::vector<std::string> ReadSlotLines(const std::string& cp1251_path) {
