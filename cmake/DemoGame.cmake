@@ -20,29 +20,26 @@ if(TARGET mkdemo)
     VERBATIM)
   add_custom_target(icons ALL DEPENDS ${icons_stamp})
 else()
+  # A folder made elsewhere, copied into the build tree once.
+  function(korvelna_prebuilt target source destination stamp)
+    add_custom_command(
+      OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${source} ${destination}
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      COMMENT "Copying ${source} to ${destination}"
+      VERBATIM)
+    add_custom_target(${target} ALL DEPENDS ${stamp})
+  endfunction()
   if(KORVELNA_PREBUILT_DEMO)
     set(KORVELNA_HAVE_DEMO ON)
-    set(demo_stamp ${KORVELNA_GAME_DIR}/.mkdemo-stamp)
-    add_custom_command(
-      OUTPUT ${demo_stamp}
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${KORVELNA_PREBUILT_DEMO} ${KORVELNA_GAME_DIR}
-      COMMAND ${CMAKE_COMMAND} -E touch ${demo_stamp}
-      COMMENT "Copying the demo game from ${KORVELNA_PREBUILT_DEMO}"
-      VERBATIM)
-    add_custom_target(demo_content ALL DEPENDS ${demo_stamp})
+    korvelna_prebuilt(demo_content ${KORVELNA_PREBUILT_DEMO} ${KORVELNA_GAME_DIR} ${KORVELNA_GAME_DIR}/.mkdemo-stamp)
   else()
     message(STATUS "No demo game: this build has no mkdemo and KORVELNA_PREBUILT_DEMO names no folder; "
                    "the game plays a game folder given on its command line")
   endif()
   if(KORVELNA_PREBUILT_ICONS)
     set(KORVELNA_HAVE_ICONS ON)
-    add_custom_command(
-      OUTPUT ${icons_stamp}
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${KORVELNA_PREBUILT_ICONS} ${KORVELNA_BUILD_ICONS}
-      COMMAND ${CMAKE_COMMAND} -E touch ${icons_stamp}
-      COMMENT "Copying the game's icons from ${KORVELNA_PREBUILT_ICONS}"
-      VERBATIM)
-    add_custom_target(icons ALL DEPENDS ${icons_stamp})
+    korvelna_prebuilt(icons ${KORVELNA_PREBUILT_ICONS} ${KORVELNA_BUILD_ICONS} ${icons_stamp})
   else()
     message(STATUS "No icons: this build has no mkdemo and KORVELNA_PREBUILT_ICONS names no folder")
   endif()

@@ -24,9 +24,9 @@ PLAY_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end tests under a virtual display
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick x11-utils libxfixes-dev
   # the Debian package (dpkg-shlibdeps) and the checks of what is installed
-  dpkg-dev lintian desktop-file-utils appstream
+  dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
 case "${1:-}" in

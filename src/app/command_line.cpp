@@ -23,10 +23,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.footer(kFooter);
   CommandLine line;
   std::string folder;
-  auto* window = cli.add_flag("--window", "start in a window");
-  auto* full_screen = cli.add_flag("--fullscreen", "start in full screen");
-  window->excludes(full_screen);
-  cli.add_flag("--version", "show the version and exit");
+  bool window = false, full_screen = false, version = false;
+  cli.add_flag("--window", window, "start in a window")
+      ->excludes(cli.add_flag("--fullscreen", full_screen, "start in full screen"));
+  cli.add_flag("--version", version, "show the version and exit");
   cli.add_option("GAME_DIR", folder, "the folder of the game to play");
   try {
     cli.parse(argc, argv);
@@ -39,13 +39,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     line.text = "korvelna: " + std::string(e.what()) + "\n" + cli.help();
     return line;
   }
-  if (cli.count("--version") > 0) {
+  if (version) {
     line.action = CommandLine::Action::ShowVersion;
     line.text = std::string("korvelna ") + korvelna_build::kVersion + "\n";
     return line;
   }
-  if (window->count() > 0) line.window_mode = platform::WindowMode::Window;
-  if (full_screen->count() > 0) line.window_mode = platform::WindowMode::FullScreen;
+  if (window) line.window_mode = platform::WindowMode::Window;
+  if (full_screen) line.window_mode = platform::WindowMode::FullScreen;
   if (cli.count("GAME_DIR") > 0) line.game_dir = folder;
   return line;
 }

@@ -95,7 +95,7 @@ class InstalledGame : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fixture::ProgramsPresent({"Xvfb", "xdotool", "import", "xdpyinfo", "make", "desktop-file-validate",
-                                   "appstreamcli", "dpkg-deb", "lintian", "man"}))
+                                   "appstreamcli", "dpkg-deb", "lintian", "man", "xprop"}))
       GTEST_SKIP() << "a program these tests need is missing (scripts/install-deps.sh installs them)";
   }
 
@@ -181,6 +181,15 @@ class InstalledGame : public ::testing::Test {
     x.ClickAt({512, 384});
     ASSERT_TRUE(menu_seen(x.ShotWhen(shot("menu"), seconds(20), menu_seen))) << ReadText(log);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // past the transition
+    // The window: the game's title and icon, its class the desktop entry's StartupWMClass.
+    const auto window =
+        fixture::RunCommand("DISPLAY=" + x.Display() + " xprop -id $(DISPLAY=" + x.Display() +
+                            " xdotool search --classname '^korvelna$' | head -n 1) _NET_WM_NAME _NET_WM_ICON");
+    EXPECT_NE(window.out.find("\"\xD0\x9A\xD0\xBE\xD1\x80\xD0\xB2\xD0\xB5\xD0\xBB\xD1\x8C\xD0\xBD\xD0\xB0\""),
+              std::string::npos)
+        << "titled \"Корвельна\"\n"
+        << window.out << window.err;
+    EXPECT_NE(window.out.find("Icon (64 x 64)"), std::string::npos) << "the game's icon\n" << window.out.substr(0, 400);
 
     x.ClickAt(*new_game);
     const auto level = x.ShotWhen(shot("level"), seconds(20), [&](const fixture::Screenshot& s) {

@@ -93,8 +93,8 @@ void Glass(cairo_t* cr, bool shine) {
 
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   cairo_pattern_t* lens = cairo_pattern_create_radial(cx - 16, cy - 18, 4, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(lens, 0, 1.0, 0.97, 0.85, 0.95);
-  cairo_pattern_add_color_stop_rgba(lens, 1, 0.86, 0.74, 0.50, 0.95);
+  cairo_pattern_add_color_stop_rgba(lens, 0, 1.0, 0.97, 0.85, 0.55);
+  cairo_pattern_add_color_stop_rgba(lens, 1, 0.86, 0.74, 0.50, 0.75);
   cairo_set_source(cr, lens);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(lens);
