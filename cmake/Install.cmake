@@ -3,7 +3,6 @@
 # the layout of cmake/InstallLayout.cmake. Everything but the full licence text belongs to
 # the component "game", which the Debian package takes (its copyright file names the licence
 # that Debian ships among its common licences).
-set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 set(KORVELNA_APP_ID org.korvelna.Korvelna)
 set(KORVELNA_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvelna)
 
@@ -16,7 +15,7 @@ endif()
 if(KORVELNA_HAVE_DEMO)
   install(DIRECTORY ${KORVELNA_GAME_DIR}/ DESTINATION ${KORVELNA_INSTALL_DEMODIR}
           REGEX "^${KORVELNA_GAME_DIR}/korvelna$" EXCLUDE
-          REGEX "/\\.mkdemo-stamp$" EXCLUDE
+          REGEX "/\\.mkdemo-[a-z]+$" EXCLUDE
           REGEX "/slot[0-9]+(\\.new)?$" EXCLUDE)
 else()
   install(CODE "message(STATUS \"No demo game to install (see KORVELNA_PREBUILT_DEMO)\")")

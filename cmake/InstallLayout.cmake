@@ -8,6 +8,8 @@
 # The game finds the demo game and its icon from its own folder, through the relative paths
 # below, so an installed tree works wherever it is unpacked (a DESTDIR, a .deb taken apart).
 include(GNUInstallDirs)
+# Every install rule belongs to the component "game" unless it says otherwise (cmake/Install.cmake).
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 set(KORVELNA_INSTALL_GAMEDIR games CACHE STRING "Folder of the game's executable, under the prefix")
 set(KORVELNA_INSTALL_DEMODIR ${CMAKE_INSTALL_DATAROOTDIR}/games/korvelna CACHE STRING
     "Folder of the installed demo game, under the prefix")

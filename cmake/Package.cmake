@@ -9,13 +9,15 @@ set(CPACK_PACKAGE_CONTACT "${KORVELNA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVELNA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hidden-object game of fifteen painted scenes")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Korvelna is a hidden-object game: fifteen painted scenes, each hiding a set of objects
-to find by clicking them. A parchment scroll lists what is left to find, an animated menu
-holds nine save slots, and films open and close the game.
+    "Korvelna is a hidden-object game: fifteen painted scenes, each hiding
+a set of objects to find by clicking them. A parchment scroll lists what
+is left to find, an animated menu holds nine save slots, and films open
+and close the game.
 .
-This package holds the game with a demo game of its own, and the tools to make, inspect
-and take apart the game's archives and to write the demo game. The game also plays the
-data of the original Windows game of the same name, which is not part of this package.")
+This package holds the game with a demo game of its own, and the tools
+to make, inspect and take apart the game's archives and to write the
+demo game. The game also plays the data of the original Windows game of
+the same name, which is not part of this package.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

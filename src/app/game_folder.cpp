@@ -16,9 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Lines short enough for the error box.
 constexpr char kWhatAGameHolds[] =
-    "A game folder holds the archives menu.dzi and menu.dzd, data1.dzi and data1.dzd, with the cursor han.cur, "
-    "the folder sound and the films beside them.";
+    "A game folder holds the archives menu.dzi and menu.dzd, data1.dzi and data1.dzd,\n"
+    "with the cursor han.cur, the folder sound and the films beside them.";
 
 bool HoldsPair(const std::string& cp1251_folder, const char* archive_name) {
   const std::string base = state::WithSeparator(cp1251_folder);
@@ -70,8 +71,8 @@ GameFolderChoice ChooseGameFolder(const std::optional<std::string>& named, const
     GameFolderChoice choice = Chosen(candidate);
     if (choice.folder && HoldsGame(*choice.folder)) return choice;
   }
-  return Refused("There is no game beside the program (\"" + executable_folder + "\") and no demo game in \"" +
-                 Absolute(installed_demo) + "\"; name the folder of a game: korvelna GAME_DIR.\n" + kWhatAGameHolds);
+  return Refused("There is no game beside the program (\"" + executable_folder + "\")\nand no demo game in \"" +
+                 Absolute(installed_demo) + "\".\nName the folder of a game: korvelna GAME_DIR.\n" + kWhatAGameHolds);
 }
 
 }  // namespace app

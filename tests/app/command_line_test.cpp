@@ -30,7 +30,7 @@ struct Folders {
 
 // The game without a display, started with `arguments` from the root folder. The session's
 // runtime folder is one where no display server listens, as on a machine without a desktop.
-fixture::CommandResult Run(const std::string& executable, const std::string& arguments) {
+fixture::CommandResult RunGame(const std::string& executable, const std::string& arguments) {
   static const fixture::TempDir runtime;
   return fixture::RunCommand("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
                              runtime.Path() + "' timeout 20 '" + executable + "' " + arguments);
@@ -43,11 +43,10 @@ struct Case {
   std::vector<std::string> out;  // every one of these in standard output
   std::vector<std::string> err;  // and these in standard error
 };
-std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 
 std::vector<Case> Cases(const Folders& f) {
   const std::string usage = "Usage: korvelna [OPTIONS] [GAME_DIR]";
-  const std::string holds = "A game folder holds the archives menu.dzi and menu.dzd, data1.dzi and data1.dzd";
+  const std::string holds = "A game folder holds the archives menu.dzi and menu.dzd, data1.dzi and data1.dzd,\n";
   const std::string missing = f.empty.Path() + "/nowhere";
   return {
       {"Help", "--help", 0, {usage, "--window", "--fullscreen", "--version", "GAME_DIR"}, {}},
@@ -79,13 +78,24 @@ TEST(GameCommandLine, EachCommandLineGivesItsStatusAndItsMessageWhereItBelongs) 
   const Folders folders;
   for (const Case& c : Cases(folders)) {
     SCOPED_TRACE(c.name);
-    const fixture::CommandResult result = Run(kGame, c.arguments);
+    const fixture::CommandResult result = RunGame(kGame, c.arguments);
     EXPECT_EQ(result.exit_code, c.status) << result.err;
     for (const std::string& text : c.out) EXPECT_NE(result.out.find(text), std::string::npos) << result.out;
     for (const std::string& text : c.err) EXPECT_NE(result.err.find(text), std::string::npos) << result.err;
-    if (c.out.empty()) EXPECT_EQ(result.out, "");
-    if (c.err.empty()) EXPECT_EQ(result.err, "");
-    if (c.status == 1) EXPECT_LE(std::count(result.err.begin(), result.err.end(), '\n'), 2) << "one message";
+    if (c.out.empty()) {
+      EXPECT_EQ(result.out, "");
+    }
+    if (c.err.empty()) {
+      EXPECT_EQ(result.err, "");
+    }
+    // No display: one line. No game: one message, what is wrong and what a game folder holds.
+    const auto lines = std::count(result.err.begin(), result.err.end(), '\n');
+    if (result.err.find("No display") != std::string::npos) {
+      EXPECT_EQ(lines, 1) << result.err;
+    } else if (c.status == 1) {
+      EXPECT_EQ(lines, 3) << result.err;
+      EXPECT_EQ(result.err.find("korvelna: ", 1), std::string::npos) << result.err;
+    }
   }
 }
 
@@ -98,23 +108,23 @@ TEST(GameCommandLine, WithoutAFolderTheGameBesideTheProgramThenTheInstalledDemo)
   fs::copy_file(kGame, games / "korvelna");
   const fs::path demo = (games / korvelna_build::kDemoGameFromGame).lexically_normal();
 
-  fixture::CommandResult result = Run((games / "korvelna").string(), "");
+  fixture::CommandResult result = RunGame((games / "korvelna").string(), "");
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_NE(result.err.find("korvelna: There is no game beside the program (\"" + games.string() +
-                            "\") and no demo game in \"" + demo.string() + "\""),
+                            "\")\nand no demo game in \"" + demo.string() + "\""),
             std::string::npos)
       << result.err;
 
   const Folders folders;
   fs::create_directories(demo.parent_path());
   fs::copy(folders.game.Path(), demo, fs::copy_options::recursive);
-  result = Run((games / "korvelna").string(), "");
+  result = RunGame((games / "korvelna").string(), "");
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_NE(result.err.find("No display"), std::string::npos) << "the installed demo is played\n" << result.err;
 
   for (const char* name : {"menu.dzi", "menu.dzd"}) fs::copy_file(demo / name, games / name);
   fs::remove_all(demo);
-  result = Run((games / "korvelna").string(), "");
+  result = RunGame((games / "korvelna").string(), "");
   EXPECT_NE(result.err.find("No display"), std::string::npos) << "the game beside the program\n" << result.err;
 }
 

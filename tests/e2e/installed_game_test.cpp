@@ -262,17 +262,19 @@ TEST_F(InstalledGame, TheDebianPackageUnpackedPlaysAndLintianFindsNoError) {
 }
 
 // Started from the desktop's menu, the game has no terminal: a folder without a game is told
-// in a box, and the game ends once the player has read it.
+// in a box, and the game ends once the player has closed it.
 TEST_F(InstalledGame, AFolderWithoutAGameSaysSoInABox) {
   fixture::XServer x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
-  const auto before = x.Shot(dir_.Path() + "/before.ppm");
   const std::string log = dir_.Path() + "/box.log";
   fixture::BackgroundProgram game({std::string(KORVELNA_GAME_DIR) + "/korvelna", dir_.Path()}, "/",
-                                  {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}}, log);
-  const auto box = x.ShotWhen(dir_.Path() + "/box.ppm", seconds(10),
-                              [&](const fixture::Screenshot& s) { return s.rgb != before.rgb; });
-  EXPECT_NE(box.rgb, before.rgb) << "a box shows\n" << ReadText(log);
+                                  {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}},
+                                  log);
+  // The box is white on the black window: its middle row shows both.
+  const auto box = x.ShotWhen(dir_.Path() + "/box.ppm", seconds(10), [](const fixture::Screenshot& s) {
+    return s.Pixel(512, 384) != platform::kBlack && s.Pixel(10, 384) == platform::kBlack;
+  });
+  EXPECT_NE(box.Pixel(512, 384), platform::kBlack) << "a box shows\n" << ReadText(log);
   EXPECT_FALSE(game.WaitForExit(seconds(1))) << "it waits for the player";
   x.Xdotool("mousemove 512 384 key Return");
   const auto status = game.WaitForExit(seconds(10));

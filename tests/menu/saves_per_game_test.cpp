@@ -8,6 +8,7 @@
 
 #include "menu/menu_fixture.h"
 #include "menu/menu_screen.h"
+#include "menu/save_slots.h"
 #include "platform/system/dates.h"
 
 namespace {
