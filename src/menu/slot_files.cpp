@@ -5,6 +5,7 @@
 #include "platform/system/files.h"
 #include "platform/system/memory_stream.h"
 #include "platform/system/string_list.h"
+#include "state/game_files.h"
 #include "state/game_state.h"
 
 namespace menu {
@@ -16,8 +17,11 @@ std::string DataFolderSlot(const std::string& data_folder, int slot) {
   return data_folder + "/" + state::SlotFileName(slot);
 }
 
-// A folder the original game has saved into: it holds slot files already.
+// A folder the original game has saved into: it holds slot files already. The demo game never
+// keeps saves beside it, not even those an earlier version of the game left there: its
+// folder is a build's or an installation's, which a rebuild or a reinstall replaces.
 bool GameFolderKeepsSaves() {
+  if (platform::FileExists(state::InProgramDir(state::kDemoFileListName))) return false;
   for (int slot = 0; slot < kSlotCount; ++slot)
     if (platform::FileExists(GameFolderSlot(slot))) return true;
   return false;

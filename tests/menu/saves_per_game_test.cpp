@@ -104,4 +104,17 @@ TEST(SavesPerGame, SlotFilesBesideTheGameShowAndKeepBeingWrittenThere) {
   EXPECT_TRUE(FilesUnder(game.UserDataHome().Path()).empty());
 }
 
+// The demo game's folder is a build's or an installation's: slot files an earlier version left
+// there still show, but saves go to the user's data folder, where a rebuild cannot reach them.
+TEST(SavesPerGame, TheDemoGameNeverKeepsSavesBesideIt) {
+  const fixture::GameFolder demo = GameWithObjects(2);
+  demo.Dir().WriteFile(".mkdemo-files", "menu.dzi\n");
+  demo.Dir().WriteFile("slot0", "15.12.2026\r\n1\r\n1\r\n2\r\n");
+  Played played(demo.Path(), demo.UserDataHome().Path());
+  EXPECT_EQ(played.Row(0), "15.12.2026");
+  played.NewGameThenSaveInto(4);
+  EXPECT_FALSE(fs::exists(demo.Path() + "/slot4"));
+  EXPECT_EQ(FilesUnder(demo.UserDataHome().Path()).size(), 1u);
+}
+
 }  // namespace

@@ -24,19 +24,20 @@ Uint32 TextureFormatOf(PixelFormat format) {
   return format == PixelFormat::Bits32 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGR24;
 }
 
+// The game's size, or as much of it as the desktop holds with the aspect ratio kept.
+Size WindowSizeFor(Size desktop) {
+  if (desktop.width <= 0 || desktop.height <= 0 ||
+      (desktop.width >= kScreenSize.width && desktop.height >= kScreenSize.height)) {
+    return kScreenSize;
+  }
+  const Rect fit = LetterboxRect(desktop, kScreenSize);
+  return Size{fit.width, fit.height};
+}
+
 Size DesktopSize(int display) {
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return kScreenSize;
   return Size{mode.w, mode.h};
-}
-
-// The game's size, or as much of it as the area holds with the aspect ratio kept.
-Size WindowSizeFor(Size area) {
-  if (area.width <= 0 || area.height <= 0 || (area.width >= kScreenSize.width && area.height >= kScreenSize.height)) {
-    return kScreenSize;
-  }
-  const Rect fit = LetterboxRect(area, kScreenSize);
-  return Size{fit.width, fit.height};
 }
 
 // What a framed window may take of a display: the desktop less its panels and, where that
