@@ -1,7 +1,6 @@
 #include "menu/slot_files.h"
 
 #include "menu/save_folder.h"
-
 #include "platform/system/files.h"
 #include "platform/system/memory_stream.h"
 #include "platform/system/string_list.h"

@@ -107,8 +107,8 @@ SdlBackend::SdlBackend(const WindowOptions& options) : mode_(options.mode) {
   original_desktop_ = DesktopSize(0);
   const Size size = WindowSizeFor(UsableArea(0));
   full_screen_ = mode_ == WindowMode::FullScreen;
-  const Uint32 flags =
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : Uint32{0});
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
+                       (full_screen_ ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : Uint32{0});
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (window_) {
     SDL_SetWindowMinimumSize(window_, kScreenSize.width / 4, kScreenSize.height / 4);
