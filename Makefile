@@ -1,5 +1,7 @@
 # Korvelna: `make` builds everything into build/, `make run` plays the demo content,
-# `make test` runs the whole test suite. Both install missing Debian packages first.
+# `make test` runs the whole test suite. Both install missing Debian packages first (`make run`
+# only those that playing needs). `make install` installs the game, `make package` makes a
+# Debian package of it.
 BUILD_DIR ?= build
 # CI sets WERROR=ON: warnings stop its builds.
 WERROR ?= OFF
@@ -9,7 +11,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # hot path and its reference meet the same load on a shared machine.
 BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true
 
-.PHONY: all build deps run test soak bench sanitize fuzz clean
+# `make install PREFIX=... DESTDIR=...`
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: all build deps run test soak bench sanitize fuzz clean install package
 
 all: build
 
@@ -22,15 +28,21 @@ build: $(BUILD_DIR)/build.ninja
 deps:
 	bash scripts/install-deps.sh
 
-run: deps
-	$(MAKE) build
+# Playing needs the game and its demo, not the tests: only those are built.
+run:
+	bash scripts/install-deps.sh play
+	$(MAKE) $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target playable
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "Korvelna needs a desktop session: run 'make run' from a terminal inside your graphical desktop (X11 or Wayland)."; \
 	  exit 1; \
 	fi
-	cd $(BUILD_DIR)/game && ./korvelna
+	$(BUILD_DIR)/game/korvelna
 
+# Configured again, so that a build folder made by `make run` before the test frameworks were
+# installed takes them in.
 test: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 	$(MAKE) build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
@@ -73,6 +85,16 @@ fuzz:
 bench: deps
 	$(MAKE) build
 	$(BUILD_DIR)/bin/korvelna_bench $(BENCH_FLAGS)
+
+# What the install takes is built, not the tests.
+install: $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target installable
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target installable
+	cd $(BUILD_DIR) && cpack
+	@ls $(BUILD_DIR)/package/*.deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

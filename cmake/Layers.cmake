@@ -49,7 +49,9 @@ korvelna_layer(shell DIRS shell LINKS korvelna_state)
 korvelna_layer(game DIRS game LINKS korvelna_shell korvelna_sound korvelna_film)
 korvelna_layer(menu DIRS menu LINKS korvelna_shell korvelna_sound korvelna_film)
 korvelna_layer(app DIRS app LINKS korvelna_game korvelna_menu korvelna_sdl korvelna_headless
-  PRIVATE_LINKS nlohmann_json::nlohmann_json)
+  PRIVATE_LINKS nlohmann_json::nlohmann_json CLI11::CLI11)
+# The version and the installed layout (cmake/InstallLayout.cmake), for the game and the tools.
+target_include_directories(korvelna_app PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
 add_executable(korvelna ${CMAKE_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(korvelna PRIVATE korvelna_app)

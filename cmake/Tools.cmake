@@ -7,6 +7,7 @@ function(korvelna_tool name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE korvelna_app)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVELNA_BIN_DIR})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 foreach(tool dzpack korvelna-replay)
@@ -15,6 +16,7 @@ foreach(tool dzpack korvelna-replay)
   endif()
 endforeach()
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/tools/mkdemo/CMakeLists.txt)
+# The demo generator brings cairo and pango, which a build only to play leaves out.
+if(NOT KORVELNA_PLAY_ONLY AND EXISTS ${CMAKE_SOURCE_DIR}/tools/mkdemo/CMakeLists.txt)
   add_subdirectory(tools/mkdemo)
 endif()

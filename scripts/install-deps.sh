@@ -1,30 +1,39 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Korvelna needs.
 # Does nothing when all of them are present. Without root it prints the command to run.
+# `install-deps.sh play` installs only what building and playing need (`make run`).
 # `install-deps.sh fuzz` adds what `make fuzz` needs besides: clang with libFuzzer and the
 # symbolizer for its reports. The game and its tests never need them.
 set -euo pipefail
 
-PACKAGES=(
-  # toolchain and test frameworks
-  build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+# What building and playing need (`make run`): the toolchain, the game's libraries, its
+# fallback fonts and the demo generator's drawing libraries.
+PLAY_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
   # the game: window, pictures, sound, fonts, films
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libfreetype-dev
   libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev
   # fonts the game falls back to: a decorative serif and a clean sans, both with Cyrillic
   fonts-oldstandard fonts-dejavu-core
-  # the replay runner's state report
-  nlohmann-json3-dev
+  # the command line; the replay runner's state report
+  libcli11-dev nlohmann-json3-dev
   # the demo content generator
   libcairo2-dev libpango1.0-dev
+)
+# What testing, measuring and packaging need besides.
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end tests under a virtual display
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick x11-utils libxfixes-dev
+  # the Debian package (dpkg-shlibdeps) and the checks of what is installed
+  dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
 case "${1:-}" in
-  "") ;;
-  fuzz) PACKAGES+=(clang-14 libclang-rt-14-dev llvm-14) ;;
-  *) echo "usage: $0 [fuzz]" >&2; exit 2 ;;
+  "") PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  play) PACKAGES=("${PLAY_PACKAGES[@]}") ;;
+  fuzz) PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang-14 libclang-rt-14-dev llvm-14) ;;
+  *) echo "usage: $0 [play|fuzz]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,8 +1,4 @@
-// The program's entry point: the real desktop, then the game's start-up.
-#include "app/startup.h"
-#include "platform/sdl/sdl_backend.h"
+// The program's entry point.
+#include "app/korvelna_main.h"
 
-int main() {
-  auto desktop = platform::CreateSdlBackend();
-  return app::RunKorvelna(*desktop);
-}
+int main(int argc, char** argv) { return app::KorvelnaMain(argc, argv); }

@@ -7,3 +7,9 @@ set_tests_properties(
   ScreenTransitions.EveryShowingRunsOneOfTheTwelveFromTheOldPictureToTheNewForOneSecond
   DemoContent.SecondRunWritesTheSameBytes
   PROPERTIES LABELS slow)
+
+# These install from the build folder and make its package: one at a time, and slow.
+set_tests_properties(
+  InstalledGame.MakeInstallIntoATemporaryRootPlaysFromItsDesktopEntry
+  InstalledGame.TheDebianPackageUnpackedPlaysAndLintianFindsNoError
+  PROPERTIES RESOURCE_LOCK korvelna_build_tree LABELS "e2e;slow")

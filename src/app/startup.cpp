@@ -9,7 +9,7 @@
 namespace app {
 void StartKorvelna(platform::Application& application, const StartOptions& options) {
   shell::SetGameFolderOverride(options.game_folder);
-  application.SetTitle("\xCA\xEE\xF0\xE2\xE5\xEB\xFC\xED\xE0");  // "Корвельна"
+  application.SetTitle(kApplicationTitle);
   state::ContentRoot = state::WithSeparator(shell::GameFolder());
   menu::Form2 = &application.CreateForm<menu::TForm2>();
   state::MenuScreen = menu::Form2;

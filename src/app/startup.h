@@ -9,9 +9,12 @@ class Backend;
 
 namespace app {
 
+// The application's title, "Корвельна" (Windows-1251).
+inline constexpr char kApplicationTitle[] = "\xCA\xEE\xF0\xE2\xE5\xEB\xFC\xED\xE0";
+
 struct StartOptions {
-  // The folder the game takes its files from in place of the executable's own (the
-  // replay runner's --game), Windows-1251.
+  // The folder the game takes its files from in place of the executable's own (the game's
+  // command line, the replay runner's --game), Windows-1251.
   std::optional<std::string> game_folder;
 };
 

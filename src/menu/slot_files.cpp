@@ -1,8 +1,10 @@
 #include "menu/slot_files.h"
 
+#include "menu/save_folder.h"
 #include "platform/system/files.h"
 #include "platform/system/memory_stream.h"
 #include "platform/system/string_list.h"
+#include "state/game_files.h"
 #include "state/game_state.h"
 
 namespace menu {
@@ -10,23 +12,35 @@ namespace {
 
 std::string GameFolderSlot(int slot) { return state::InProgramDir(state::SlotFileName(slot)); }
 
-std::string DataFolder() { return platform::UserDataDirectory("korvelna"); }
+std::string DataFolderSlot(const std::string& data_folder, int slot) {
+  return data_folder + "/" + state::SlotFileName(slot);
+}
 
-std::string DataFolderSlot(int slot) { return DataFolder() + "/" + state::SlotFileName(slot); }
+// A folder the original game has saved into: it holds slot files already. The demo game never
+// keeps saves beside it, not even those an earlier version of the game left there: its
+// folder is a build's or an installation's, which a rebuild or a reinstall replaces.
+bool GameFolderKeepsSaves() {
+  if (platform::FileExists(state::InProgramDir(state::kDemoFileListName))) return false;
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    if (platform::FileExists(GameFolderSlot(slot))) return true;
+  return false;
+}
 
 }  // namespace
 
 std::optional<std::string> SlotFileToRead(int slot) {
-  if (platform::FileExists(DataFolderSlot(slot))) return DataFolderSlot(slot);
+  const std::string data_slot = DataFolderSlot(GameDataFolder(), slot);
+  if (platform::FileExists(data_slot)) return data_slot;
   if (platform::FileExists(GameFolderSlot(slot))) return GameFolderSlot(slot);
   return std::nullopt;
 }
 
 std::string SlotFileToWrite(int slot) {
-  if (platform::FileExists(DataFolderSlot(slot))) return DataFolderSlot(slot);
-  if (platform::DirectoryWritable(state::ProgramDir)) return GameFolderSlot(slot);
-  platform::CreateDirectories(DataFolder());
-  return DataFolderSlot(slot);
+  const std::string data_folder = GameDataFolder();
+  if (platform::FileExists(DataFolderSlot(data_folder, slot))) return DataFolderSlot(data_folder, slot);
+  if (platform::DirectoryWritable(state::ProgramDir) && GameFolderKeepsSaves()) return GameFolderSlot(slot);
+  platform::CreateDirectories(data_folder);
+  return DataFolderSlot(data_folder, slot);
 }
 
 std::vector<std::string> ReadSlotLines(const std::string& cp1251_path) {

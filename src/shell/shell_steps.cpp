@@ -46,8 +46,9 @@ std::exception_ptr MenuCreationSteps(platform::Application& application) {
 }
 
 std::exception_ptr GameCreationSteps(platform::Application& application) {
-  // By the bare name, so from the process's current directory.
-  InstallHandCursor(application, kHandCursorName);
+  // From the game folder, like every other file: a desktop launcher starts the game in the
+  // player's home folder, where a bare name would find no cursor and remove the hand.
+  InstallHandCursor(application, InProgramDir(kHandCursorName));
   LevelArchive = std::make_unique<archive::TDZFile>();
   try {
     LevelArchive->Open(ContentRoot + kLevelArchiveName);

@@ -11,8 +11,8 @@ class Application;
 // files are, the archives, the display mode and the hand cursor.
 namespace shell {
 
-// The folder the game takes its files from in place of the executable's own (the replay
-// runner's --game), Windows-1251; none for the executable's folder.
+// The folder the game takes its files from in place of the executable's own (the game's
+// command line, the replay runner's --game), Windows-1251; none for the executable's folder.
 void SetGameFolderOverride(std::optional<std::string> folder);
 // The directory the game's files come from (the executable's, or the override).
 std::string GameFolder();

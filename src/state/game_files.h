@@ -16,6 +16,9 @@ inline constexpr char kMenuMusicName[] = "sound\\MENU.mp3";
 inline constexpr char kOpeningFilmName[] = "Start_1.avi";
 inline constexpr char kClosingFilmName[] = "final_1.avi";
 inline constexpr char kSlotFilePrefix[] = "slot";
+// The list of the files mkdemo wrote (tools/mkdemo/output_folder.h), which marks a folder as
+// the demo game.
+inline constexpr char kDemoFileListName[] = ".mkdemo-files";
 
 // A sound of the sound folder: a level's music or an object's sound.
 inline std::string SoundFileName(const std::string& name) { return std::string(kSoundFolderName) + "\\" + name; }

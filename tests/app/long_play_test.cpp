@@ -135,7 +135,7 @@ TEST(LongPlay, GamesOneAfterTheOtherKeepMemoryFilesAndThreadsLevel) {
       ASSERT_EQ(state::CurrentLevel, 16) << "the game reached its end";
       ASSERT_EQ(game.session.application.TopForm()->Name(), "Form2") << "and the menu";
       ASSERT_TRUE(game.Errors().empty()) << game.Errors().front();
-      ASSERT_TRUE(std::filesystem::exists(folder.PathOf("slot" + std::to_string(kSaveRow)))) << "the save was made";
+      ASSERT_EQ(fixture::SlotFiles(folder.Path(), std::getenv("XDG_DATA_HOME")).size(), 1u) << "the save was made";
       after_game.push_back(Measure());
     }
   }

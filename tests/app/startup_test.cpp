@@ -84,29 +84,28 @@ TEST(Startup, CreatesTheMenuFirstAsTheMainFormWithNoGameYet) {
   EXPECT_TRUE(game.Errors().empty());
 }
 
-TEST(Startup, FromAnotherDirectoryWithoutACursorFileTheGameScreenRemovesTheHandCursor) {
-  fixture::GameFolder folder = FolderWithCursor();
-  fixture::TempDir elsewhere;
-  CurrentDirectory cd(elsewhere.Path());
-  fixture::Game game(folder);
-  game.Start();
-  EXPECT_EQ(game.session.application.InstalledCursor(platform::CursorId::HandPoint), nullptr);
-  EXPECT_EQ(game.session.desktop.ShownCursor(), nullptr) << "the default arrow shows";
-}
+// A desktop launcher starts the game in the player's home folder: the hand cursor still comes
+// from the game folder, and a "han.cur" of the current directory plays no part.
+class StartupCursor : public ::testing::TestWithParam<bool> {};
 
-TEST(Startup, ACursorFileInTheCurrentDirectoryIsTheOneThatShows) {
+TEST_P(StartupCursor, ComesFromTheGameFolderWhateverTheCurrentDirectoryHolds) {
   fixture::GameFolder folder = FolderWithCursor();
   fixture::TempDir elsewhere;
-  elsewhere.WriteFile("han.cur", fixture::MonochromeCursorFile(9, 9));
+  if (GetParam()) elsewhere.WriteFile("han.cur", fixture::MonochromeCursorFile(9, 9));
   CurrentDirectory cd(elsewhere.Path());
   fixture::Game game(folder);
   game.Start();
   auto shown = game.session.desktop.ShownCursor();
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->hotspot_x, 9);
+  EXPECT_EQ(shown->hotspot_x, 5) << "the game folder's cursor";
+  EXPECT_NE(game.session.application.InstalledCursor(platform::CursorId::HandPoint), nullptr);
   game.ShowLevel(1);
   EXPECT_EQ(game.session.desktop.ShownCursor(), shown) << "the game screen shows it too";
 }
+
+INSTANTIATE_TEST_SUITE_P(CurrentDirectories, StartupCursor, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "WithAnotherCursorFile" : "WithoutACursorFile");
+});
 
 TEST(Startup, AMissingArchiveIsReportedAndTheProgramGoesOn) {
   fixture::TempDir empty;

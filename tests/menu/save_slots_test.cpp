@@ -55,6 +55,19 @@ fs::path SlotPath(const fixture::GameFolder& folder, int slot) {
   return fs::path(folder.Path()) / ("slot" + std::to_string(slot));
 }
 
+// A slot file in the game's own folder under the user's data folder; empty when there is none.
+fs::path DataFolderSlot(const fixture::GameFolder& folder, int slot) {
+  std::error_code ignored;
+  for (const auto& item : fs::recursive_directory_iterator(folder.UserDataHome().Path() + "/korvelna", ignored))
+    if (item.path().filename() == "slot" + std::to_string(slot)) return item.path();
+  return {};
+}
+
+// The slot file a save wrote: beside the game, or in the user's data folder.
+fs::path SavedSlot(const fixture::GameFolder& folder, int slot) {
+  return fs::exists(SlotPath(folder, slot)) ? SlotPath(folder, slot) : DataFolderSlot(folder, slot);
+}
+
 std::string Row(int row) { return menu::Form2->ListBox1.Items()[row]; }
 
 // A game on the slot folder, started; the menu shows.
@@ -103,15 +116,16 @@ TEST(SaveSlots, ASaveWritesTheDateTheLevelAndOneFlagAnObjectAndShowsAfterARestar
     EXPECT_EQ(Row(2), date);
     std::string expected = date + "\r\n3\r\n";
     for (int i = 0; i < kObjects; ++i) expected += (i == 0 || i == 5 || i == 19) ? "1\r\n" : "2\r\n";
-    EXPECT_EQ(ReadFile(SlotPath(folder, 2)), expected) << "22 lines, each ended by CR LF";
+    EXPECT_FALSE(fs::exists(SlotPath(folder, 2))) << "a folder without saves of its own is only read";
+    EXPECT_EQ(ReadFile(SavedSlot(folder, 2)), expected) << "22 lines, each ended by CR LF";
     EXPECT_TRUE(menu::Form2->Visible()) << "the menu stays";
     EXPECT_TRUE(s.game.Errors().empty());
 
     // A second save into the row replaces the file.
     s.PlayLevel(1, {1});
     s.SaveInto(2);
-    EXPECT_EQ(ReadFile(SlotPath(folder, 2)), date + "\r\n1\r\n2\r\n1\r\n");
-    EXPECT_FALSE(fs::exists(SlotPath(folder, 2).string() + ".new"));
+    EXPECT_EQ(ReadFile(SavedSlot(folder, 2)), date + "\r\n1\r\n2\r\n1\r\n");
+    EXPECT_FALSE(fs::exists(SavedSlot(folder, 2).string() + ".new"));
   }
   SlotGame again(folder);
   EXPECT_EQ(Row(2), date) << "the next start shows the save";
@@ -186,7 +200,7 @@ TEST(SaveSlots, ADoubleClickOnARowSavesOrLoadsAtOnce) {
   s.PlayLevel(1, {1});
   OpenPanel(s.game, fixture::kMenuSave);
   menu_fixture::DoubleClickRow(s.game, 4);
-  EXPECT_TRUE(fs::exists(SlotPath(folder, 4)));
+  EXPECT_FALSE(SavedSlot(folder, 4).empty());
   EXPECT_EQ(menu::Form2->ListBox1.ItemIndex(), 4);
 
   menu_fixture::Click(s.game, fixture::kMenuLoad);
@@ -209,7 +223,7 @@ TEST(SaveSlots, ConfirmWhileThePanelsSwitchActsOnTheRowStillSelected) {
   menu_fixture::Ticks(s.game, 3);
   ASSERT_FALSE(menu::Form2->ListBox1.Visible());
   menu_fixture::Click(s.game, fixture::kMenuConfirm);
-  EXPECT_TRUE(fs::exists(SlotPath(folder, 7)));
+  EXPECT_FALSE(SavedSlot(folder, 7).empty());
 }
 
 TEST(SaveSlots, ALoadFromASlotWhoseFileWasDeletedDoesNothing) {
@@ -296,7 +310,6 @@ TEST(SaveSlots, AReadOnlyGameFolderSendsSavesToTheUsersDataFolderWhereTheyAreRea
   fixture::GameFolder folder = SlotFolder();
   WriteSlot(folder, 0, "beside the game\r\n1\r\n");
   WriteSlot(folder, 3, "old save\r\n1\r\n");
-  const fs::path data = fs::path(folder.UserDataHome().Path()) / "korvelna";
   fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   {
@@ -305,7 +318,7 @@ TEST(SaveSlots, AReadOnlyGameFolderSendsSavesToTheUsersDataFolderWhereTheyAreRea
     s.SaveInto(3);
     EXPECT_TRUE(s.game.Errors().empty()) << s.game.Errors()[0];
     EXPECT_EQ(ReadFile(SlotPath(folder, 3)), "old save\r\n1\r\n") << "the game folder is left alone";
-    EXPECT_TRUE(fs::exists(data / "slot3"));
+    EXPECT_FALSE(DataFolderSlot(folder, 3).empty()) << "the save went to the user's data folder";
   }
   fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
   SlotGame again(folder);

@@ -114,14 +114,14 @@ void DemoFolder::ReplaceEntry(const std::string& archive, const std::string& ent
 
 std::map<std::string, std::string> SlotFiles(const std::string& game_folder, const std::string& user_data_home) {
   std::map<std::string, std::string> files;
-  for (const std::string& folder : {game_folder, user_data_home + "/korvelna"}) {
-    std::error_code ignored;
-    for (const auto& item : fs::directory_iterator(folder, ignored)) {
-      if (!IsSlotFile(item.path())) continue;
-      const std::vector<std::uint8_t> bytes = ReadBytes(item.path().string());
-      files[item.path().string()] = std::string(bytes.begin(), bytes.end());
-    }
-  }
+  auto take = [&](const fs::path& path) {
+    if (!IsSlotFile(path)) return;
+    const std::vector<std::uint8_t> bytes = ReadBytes(path.string());
+    files[path.string()] = std::string(bytes.begin(), bytes.end());
+  };
+  std::error_code ignored;
+  for (const auto& item : fs::directory_iterator(game_folder, ignored)) take(item.path());
+  for (const auto& item : fs::recursive_directory_iterator(user_data_home + "/korvelna", ignored)) take(item.path());
   return files;
 }
 

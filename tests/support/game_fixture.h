@@ -126,6 +126,9 @@ class Game {
   explicit Game(const GameFolder& folder, platform::Size screen = {1024, 768});
   // A game folder on disk (the demo content, say).
   explicit Game(const std::string& folder_path, platform::Size screen = {1024, 768});
+  // A game folder played with the given user data home ($XDG_DATA_HOME), which several games
+  // may share.
+  Game(const std::string& folder_path, const std::string& user_data_home, platform::Size screen);
   // Start-up and the menu shown, as the message loop begins.
   void Start();
   // Runs one script line to its end.
@@ -145,7 +148,6 @@ class Game {
   app::ReplaySession session;
 
  private:
-  Game(const std::string& folder_path, const std::string& user_data_home, platform::Size screen);
   std::optional<TempDir> own_user_data_;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dzpack_commands.h"
+#include "korvelna_build.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ game does, NAME.dbi; its extension is replaced by .dzi and .dzd.
                                    with a drive letter or a ".." component) are refused;
                                    the other entries are still written.
   dzpack --help                    Show this text.
+  dzpack --version                 Show the version.
 
 Every failure is reported on standard error and makes the exit status 1.
 )";
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "dzpack " << korvelna_build::kVersion << '\n';
     return 0;
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/replay_session.h"
+#include "korvelna_build.h"
 #include "platform/system/text_encoding.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "usage: korvelna-replay --game DIR [--screen WxH] [--out DIR] SCRIPT\n"
+               "       korvelna-replay --help | --version\n"
                "Runs the game from DIR (standing for the executable's folder) on a desktop without a\n"
                "screen, with a virtual clock, driven by SCRIPT ('-' reads standard input).\n\n"
                "Script lines (blank lines and # comments are ignored):\n%s"
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
     };
     if (arg == "--help" || arg == "-h") {
       PrintUsage(stdout);
+      return 0;
+    } else if (arg == "--version") {
+      std::printf("korvelna-replay %s\n", korvelna_build::kVersion);
       return 0;
     } else if (arg == "--game") {
       auto v = value("--game");

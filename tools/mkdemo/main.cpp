@@ -6,12 +6,15 @@
 #include <sstream>
 #include <string>
 
+#include "app_icon.h"
 #include "generate.h"
+#include "korvelna_build.h"
 
 namespace {
 
 const char* const kHelp =
     "Usage: mkdemo [--force] [--only PART[,PART...]] [--levels N[,N...]] [--sheets DIR] [--threads N] DIR\n"
+    "       mkdemo --icons DIR\n"
     "\n"
     "Writes Korvelna's demo content set into DIR: the cursor han.cur, the archives\n"
     "menu.dzi/.dzd (menu, slot panels, scroll) and data1.dzi/.dzd (fifteen levels with\n"
@@ -26,6 +29,8 @@ const char* const kHelp =
     "                 a few quickly; the game needs all fifteen\n"
     "  --sheets DIR   also write PNG contact sheets of the pictures into that folder\n"
     "  --threads N    threads to use (default: the machine's cores, at most 4)\n"
+    "  --icons DIR    draw the game's icon instead, as DIR/SxS/apps/korvelna.png, S 16 to 256\n"
+    "  --version      show the version\n"
     "  --help         show this text\n"
     "\n"
     "Without --force, mkdemo refuses a folder that holds files it did not write.\n";
@@ -49,6 +54,18 @@ int main(int argc, char** argv) {
     try {
       if (arg == "--help" || arg == "-h") {
         std::fputs(kHelp, stdout);
+        return 0;
+      } else if (arg == "--version") {
+        std::printf("mkdemo %s\n", korvelna_build::kVersion);
+        return 0;
+      } else if (arg == "--icons") {
+        const std::string dir = value("--icons");
+        try {
+          mkdemo::WriteIconTheme(dir);
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "mkdemo: %s\n", e.what());
+          return 1;
+        }
         return 0;
       } else if (arg == "--force") {
         options.force = true;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <climits>
@@ -39,6 +40,37 @@ Size DesktopSize(int display) {
   return Size{mode.w, mode.h};
 }
 
+// What a framed window may take of a display: the desktop less its panels and, where that
+// is smaller than the game, less room for the window's own frame and title bar.
+Size UsableArea(int display) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return DesktopSize(display);
+  if (usable.w >= kScreenSize.width && usable.h >= kScreenSize.height) return Size{usable.w, usable.h};
+  constexpr int kFrameWidth = 16;
+  constexpr int kFrameHeight = 48;
+  return Size{usable.w - kFrameWidth, usable.h - kFrameHeight};
+}
+
+// A driver that shows nothing counts as a display only when it was named: tests and
+// measurements ask for "dummy" on purpose, but SDL also falls back to "offscreen" by
+// itself where there is no desktop at all.
+bool OnlyAnInvisibleDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !(asked && *asked);
+}
+
+void SetWindowIcon(SDL_Window* window, const std::string& png_path) {
+  if (png_path.empty()) return;
+  SDL_Surface* icon = IMG_Load(png_path.c_str());
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 InputEvent Event(InputKind kind, Point p) {
   InputEvent e;
   e.kind = kind;
@@ -57,22 +89,32 @@ InputEvent KeyEvent(InputKind kind, int key, char character) {
 
 }  // namespace
 
-SdlBackend::SdlBackend() {
+SdlBackend::SdlBackend(const WindowOptions& options) : mode_(options.mode) {
   // A click that brings the window to the front is also a click, as on the desktop
   // the game was written for.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw Exception(SdlError("Cannot open the game's window (no display?)"));
+    throw NoDisplayError(SdlError("Cannot open the game's window (no display?)"));
+  }
+  if (OnlyAnInvisibleDisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw NoDisplayError("No display: Korvelna needs a graphical desktop (X11 or Wayland) to show its window");
   }
   static const Uint32 wake_type = SDL_RegisterEvents(1);
   wake_event_type_ = wake_type;
 
   original_desktop_ = DesktopSize(0);
-  const Size size = WindowSizeFor(original_desktop_);
-  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  const Size size = WindowSizeFor(UsableArea(0));
+  full_screen_ = mode_ == WindowMode::FullScreen;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
+                       (full_screen_ ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : Uint32{0});
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+  if (window_) {
+    SDL_SetWindowMinimumSize(window_, kScreenSize.width / 4, kScreenSize.height / 4);
+    SetWindowIcon(window_, options.icon_path);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
   if (!window_ || !renderer_) {
     const std::string message = SdlError("Cannot create the game's window");
     if (window_) SDL_DestroyWindow(window_);
@@ -270,6 +312,8 @@ Size SdlBackend::ScreenSize() {
 }
 
 void SdlBackend::ChangeDisplayMode(const DisplayMode& mode) {
+  // The player's own choice of a window or full screen outranks the game's switch.
+  if (mode_ != WindowMode::ByDisplaySwitch) return;
   // The real video mode never changes: full screen over the desktop, with the frame
   // scaled, looks the same and cannot leave the desktop in a wrong mode after a crash.
   const bool back_to_desktop = mode.width == original_desktop_.width && mode.height == original_desktop_.height;
@@ -322,6 +366,8 @@ MediaOpenResult SdlBackend::OpenMedia(MediaKind kind, const std::string& native_
   return result;
 }
 
-std::unique_ptr<Backend> CreateSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> CreateSdlBackend(const WindowOptions& options) {
+  return std::make_unique<SdlBackend>(options);
+}
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/graphics/picture.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/system/errors.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -22,15 +23,33 @@ union SDL_Event;
 
 namespace platform {
 
-// The real desktop: one borderless SDL window that shows the game's 1024 x 768 frame
-// scaled to whatever size the window has, aspect ratio kept. The window appears with
-// the first frame. Alt+Enter switches between full screen and a window here, unseen
-// by the forms.
+// How the window starts: as the game's display switch at start-up decides (full screen
+// where the desktop is not the game's size), or as the player asked.
+enum class WindowMode { ByDisplaySwitch, Window, FullScreen };
+
+struct WindowOptions {
+  WindowMode mode = WindowMode::ByDisplaySwitch;
+  // A PNG shown as the window's icon (native path); none, or one that cannot be read:
+  // the desktop's default icon.
+  std::string icon_path;
+};
+
+// Raised where no display can be opened, SDL's invisible drivers included unless they
+// were asked for by name (SDL_VIDEODRIVER): a game nobody can see is no game.
+class NoDisplayError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// The real desktop: one resizable, framed SDL window that shows the game's 1024 x 768
+// frame scaled to whatever size the window has, aspect ratio kept. The window appears
+// with the first frame. Alt+Enter switches between full screen and a window here,
+// unseen by the forms.
 class SdlBackend : public Backend {
  public:
-  // Opens the video system and creates the (hidden) window; raises Exception when
+  // Opens the video system and creates the (hidden) window; raises NoDisplayError when
   // there is no display to open.
-  SdlBackend();
+  explicit SdlBackend(const WindowOptions& options = {});
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -67,6 +86,7 @@ class SdlBackend : public Backend {
   PixelFormat texture_format_ = PixelFormat::Bits32;
   bool shown_ = false;
   bool full_screen_ = false;
+  WindowMode mode_ = WindowMode::ByDisplaySwitch;
   Size original_desktop_;
 
   std::deque<InputEvent> queue_;
@@ -82,6 +102,6 @@ class SdlBackend : public Backend {
 };
 
 // The desktop the game runs on when it has a screen.
-std::unique_ptr<Backend> CreateSdlBackend();
+std::unique_ptr<Backend> CreateSdlBackend(const WindowOptions& options = {});
 
 }  // namespace platform

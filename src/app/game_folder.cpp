@@ -1,0 +1,78 @@
+#include "app/game_folder.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "archive/archive_reader.h"
+#include "platform/system/files.h"
+#include "platform/system/text_encoding.h"
+#include "state/game_files.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lines short enough for the error box.
+constexpr char kWhatAGameHolds[] =
+    "A game folder holds the archives menu.dzi and menu.dzd, data1.dzi and data1.dzd,\n"
+    "with the cursor han.cur, the folder sound and the films beside them.";
+
+bool HoldsPair(const std::string& cp1251_folder, const char* archive_name) {
+  const std::string base = state::WithSeparator(cp1251_folder);
+  return platform::FileExists(base + archive::ArchiveFileName(archive_name, ".dzi")) &&
+         platform::FileExists(base + archive::ArchiveFileName(archive_name, ".dzd"));
+}
+
+std::string Absolute(const std::string& native) {
+  std::error_code ignored;
+  fs::path path = fs::absolute(native, ignored).lexically_normal();
+  std::string text = path.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+GameFolderChoice Refused(const std::string& problem) { return GameFolderChoice{std::nullopt, problem}; }
+
+GameFolderChoice Chosen(const std::string& native) {
+  const std::optional<std::string> cp1251 = platform::Utf8ToCp1251(native);
+  if (!cp1251)
+    return Refused("The game folder \"" + native +
+                   "\" has a name the game cannot use: its files are named in Windows-1251 (Latin and "
+                   "Cyrillic letters).\nMove or rename the folder.");
+  return GameFolderChoice{*cp1251, {}};
+}
+
+GameFolderChoice ChooseNamed(const std::string& named) {
+  const std::string native = Absolute(named);
+  struct stat st;
+  if (::stat(native.c_str(), &st) != 0)
+    return Refused("Cannot open the game folder \"" + native + "\": " + std::strerror(errno) + ".\n" + kWhatAGameHolds);
+  if (!S_ISDIR(st.st_mode)) return Refused("\"" + native + "\" is not a folder.\n" + std::string(kWhatAGameHolds));
+  GameFolderChoice choice = Chosen(native);
+  if (choice.folder && !HoldsGame(*choice.folder))
+    return Refused("There is no game in the folder \"" + native + "\".\n" + kWhatAGameHolds);
+  return choice;
+}
+
+}  // namespace
+
+bool HoldsGame(const std::string& cp1251_folder) {
+  return HoldsPair(cp1251_folder, state::kMenuArchiveName) || HoldsPair(cp1251_folder, state::kLevelArchiveName);
+}
+
+GameFolderChoice ChooseGameFolder(const std::optional<std::string>& named, const std::string& executable_folder,
+                                  const std::string& installed_demo) {
+  if (named) return ChooseNamed(*named);
+  for (const std::string& candidate : {executable_folder, Absolute(installed_demo)}) {
+    GameFolderChoice choice = Chosen(candidate);
+    if (choice.folder && HoldsGame(*choice.folder)) return choice;
+  }
+  return Refused("There is no game beside the program (\"" + executable_folder + "\")\nand no demo game in \"" +
+                 Absolute(installed_demo) + "\".\nName the folder of a game: korvelna GAME_DIR.\n" + kWhatAGameHolds);
+}
+
+}  // namespace app

@@ -1,0 +1,130 @@
+#include "support/x_desktop.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace fixture {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+int Shell(const std::string& command) { return std::system(command.c_str()); }
+
+}  // namespace
+
+bool ProgramsPresent(const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (Shell("command -v '" + name + "' > /dev/null 2>&1") != 0) return false;
+  return true;
+}
+
+XServer::XServer() {
+  for (int n = 60; n < 200 && display_.empty(); ++n) {
+    if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+      continue;
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      const std::string name = ":" + std::to_string(n);
+      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", (char*)nullptr);
+      _exit(127);
+    }
+    display_ = ":" + std::to_string(n);
+  }
+  for (int i = 0; i < 100 && !Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+XServer::~XServer() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+bool XServer::Ready() const { return Shell("DISPLAY=" + display_ + " xdpyinfo > /dev/null 2>&1") == 0; }
+
+Screenshot XServer::Shot(const std::string& path) const {
+  Screenshot shot;
+  const bool taken =
+      Shell("DISPLAY=" + display_ + " import -window root -depth 8 ppm:'" + path + "' 2> /dev/null") == 0;
+  if (!taken || !ReadPpm(path, shot)) return Screenshot();
+  return shot;
+}
+
+Screenshot XServer::ShotWhen(const std::string& path, std::chrono::seconds limit,
+                             const std::function<bool(const Screenshot&)>& seen) const {
+  const auto end = Clock::now() + limit;
+  Screenshot shot = Shot(path);
+  while (!(shot.width > 0 && seen(shot)) && Clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    shot = Shot(path);
+  }
+  return shot;
+}
+
+bool XServer::Xdotool(const std::string& arguments) const {
+  return Shell("DISPLAY=" + display_ + " xdotool " + arguments) == 0;
+}
+
+bool XServer::ClickAt(platform::Point p) const {
+  return Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " sleep 0.2 click 1");
+}
+
+BackgroundProgram::BackgroundProgram(const std::vector<std::string>& argv, const std::string& working_folder,
+                                     const std::map<std::string, std::string>& environment, const std::string& log) {
+  pid_ = fork();
+  if (pid_ != 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives a test that failed hard
+  if (chdir(working_folder.c_str()) != 0) _exit(127);
+  for (const auto& [name, value] : environment) {
+    if (value.empty())
+      unsetenv(name.c_str());
+    else
+      setenv(name.c_str(), value.c_str(), 1);
+  }
+  if (!freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), STDERR_FILENO) < 0) _exit(127);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  execv(args[0], args.data());
+  _exit(127);
+}
+
+BackgroundProgram::~BackgroundProgram() {
+  if (pid_ > 0 && !exit_status_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+std::optional<int> BackgroundProgram::WaitForExit(std::chrono::seconds limit) {
+  const auto end = Clock::now() + limit;
+  while (!exit_status_ && Clock::now() < end) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  return exit_status_;
+}
+
+double Matching(const Screenshot& shot, const platform::Picture& picture, const platform::Rect& area) {
+  int total = 0, same = 0;
+  for (int y = area.y; y < area.y + area.height; y += 7)
+    for (int x = area.x; x < area.x + area.width; x += 7) {
+      ++total;
+      same += shot.Pixel(x, y) == picture.Pixel(x, y);
+    }
+  return total ? double(same) / total : 0;
+}
+
+}  // namespace fixture
