@@ -25,9 +25,13 @@ extern "C" {
 #include "../../tools/mkdemo/menu_layout.h"
 #include "archive/archive_reader.h"
 #include "game/game_screen.h"
+#include "game/screen_layout.h"
 #include "platform/forms/cursor.h"
 #include "platform/graphics/picture.h"
 #include "platform/system/text_encoding.h"
+#include "state/game_state.h"
+#include "support/game_fixture.h"
+#include "support/mask_points.h"
 
 namespace {
 
@@ -382,6 +386,57 @@ TEST(DemoContent, DescriptionsUseEveryFormTheFormatAllows) {
   // Russian names, in Windows-1251.
   std::vector<std::string> lines = Lines(data, "lvl6\\config.txt");
   EXPECT_NE(lines[1].find(Cp1251("Три монеты")), std::string::npos) << lines[1];
+}
+
+// The caption the game draws now: the band at the top of the screen, against the scene with
+// `text` drawn as the first step of a caption draws it.
+int CaptionDifferences(fixture::Game& game, const std::string& text) {
+  const platform::Font red =
+      platform::Font::Points(platform::kGameDisplayFace, game::kCaptionPoints, game::kCaptionColors[0]);
+  const platform::Size size = platform::Picture::TextExtent(text, red);
+  platform::Picture expected = fixture::SolidPicture(1024, size.height, platform::kWhite);
+  expected.CopyRect({0, 0, 1024, size.height}, game::SceneBackground, {0, 0, 1024, size.height});
+  // After a level's fade the screen's buffer holds 24-bit pixels, whose glyph edges blend a
+  // little differently: the expected text is drawn on the same kind.
+  expected.SetPixelFormat(game::BackBuffer.Format());
+  expected.TextOut((1024 - size.width) / 2, 0, text, red);
+  platform::Picture seen = game.Frame();
+  int differ = 0;
+  for (int y = 0; y < size.height; ++y)
+    for (int x = 0; x < 1024; ++x) differ += seen.Pixel(x, y) != expected.Pixel(x, y);
+  return differ;
+}
+
+// The caption of a find is the name with its last character blanked, so each name of the demo
+// ends with a blank and the caption holds the whole name: every object of every level found
+// in play, and the first colour of its caption compared with the whole name drawn.
+TEST(DemoContent, EveryFindFlashesTheWholeName) {
+  fixture::Game game(Content().string());
+  game.Start();
+  game.ShowLevel(1);
+  for (int level = 1; level <= 15; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_EQ(state::CurrentLevel, level);
+    for (int i = 0; i < game::ObjectCount; ++i) {
+      const game::TObgektTupe& object = game::LevelObjects[std::size_t(i)];
+      const std::string& name = object.DisplayName;
+      const std::string whole = name.substr(0, name.find_last_not_of(' ') + 1);
+      SCOPED_TRACE(platform::Cp1251ToUtf8(whole));
+      ASSERT_FALSE(whole.empty());
+      EXPECT_EQ(name, whole + " ") << "one blank after the whole name";
+      const auto point = fixture::PointOf(game::SceneMask, object.MaskColor);
+      ASSERT_TRUE(point);
+      game.Do("click " + std::to_string(point->x) + " " + std::to_string(point->y));
+      ASSERT_TRUE(object.Found);
+      game.Do("wait 150");
+      EXPECT_EQ(CaptionDifferences(game, whole + " "), 0);
+      game.Do("wait 600");
+    }
+    if (level == 15) break;
+    for (int waited = 0; state::CurrentLevel == level && waited < 60; ++waited) game.Do("wait 1000");
+    game.Do("wait 1600");
+  }
+  EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }
 
 // Opens a media file and decodes the start of every stream; returns its length in seconds.

@@ -212,9 +212,11 @@ void MarkMask(PixelImage& mask, const Placement& p, std::uint32_t colour) {
   }
 }
 
+// The name ends with a blank: the caption of a find shows the name with its last character
+// replaced by a blank, so the blank is what goes and the whole name flashes.
 std::string DescriptionLine(const HiddenObject& o, const Box& frame_box) {
   char line[512];
-  std::snprintf(line, sizeof line, "%d|%d|%s|%s|%s|%s|\r\n", frame_box.x, frame_box.y, o.colour_text.c_str(),
+  std::snprintf(line, sizeof line, "%d|%d|%s|%s|%s |%s|\r\n", frame_box.x, frame_box.y, o.colour_text.c_str(),
                 o.sound.c_str(), o.name.c_str(), o.group.c_str());
   return line;
 }
