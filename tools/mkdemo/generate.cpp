@@ -21,6 +21,7 @@
 #include "output_folder.h"
 #include "sheets/contact_sheet.h"
 #include "sheets/preview.h"
+#include "sheets/thing_sheet.h"
 #include "state/game_files.h"
 
 namespace mkdemo {
@@ -182,7 +183,8 @@ void Generate(const Options& options) {
   if (want("sound")) AddSoundJobs(sounds, first);
   std::vector<std::vector<ArchiveEntry>> levels(15);
   if (want("levels"))
-    for (int n : options.levels) first.push_back([&, n] { levels[std::size_t(n - 1)] = BuildLevel(PlanLevel(n)); });
+    for (int n : options.levels)
+      first.push_back([&, n] { levels[std::size_t(n - 1)] = BuildLevel(PlanLevel(n)).entries; });
 
   RunJobs(std::move(first), threads);
   RunJobs(std::move(second), threads);
@@ -203,6 +205,7 @@ void Generate(const Options& options) {
     WriteArchive(folder, state::kLevelArchiveName, data);
     if (options.sheets && options.levels.size() == 15) {
       WriteLevelSheets(*options.sheets, data);
+      WriteThingSheet(*options.sheets / "things.png");
       if (!menu.empty()) WritePreviews(*options.sheets, menu, data);
     }
   }

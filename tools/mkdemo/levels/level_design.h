@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "things/object_shapes.h"
+#include "things/thing.h"
 
 namespace mkdemo {
 
@@ -20,11 +20,23 @@ struct HiddenObject {
   std::string colour_text;        // how the description writes it
 };
 
+// How hard a level hides its objects; it rises gently from the first level to the last.
+struct Difficulty {
+  int decoys = 0;            // things strewn about that are not on the list
+  double covered_share = 0;  // the share of objects partly behind something
+  double cover_least = 0;    // how much of such an object is covered, at least
+  double cover_most = 0;     // and at most (never half)
+  double size = 1;           // objects' size against the scene's usual one
+  double blend = 0;          // how far objects take the colours of the spot they lie on
+};
+
 struct LevelPlan {
   int number = 0;
   Theme theme = Theme::Forest;
   int variant = 0;  // which scene of its theme
   std::vector<HiddenObject> objects;
+  std::vector<Thing> strewn;  // what lies about as decoys: things of the scene, none of a listed family
+  Difficulty difficulty;
 };
 
 // The fifteen levels: forest 1-5, dragon's lair 6-10, castle 11-15, as the music follows them.

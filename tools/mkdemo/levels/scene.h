@@ -5,15 +5,35 @@
 #include "levels/level_design.h"
 #include "menu_layout.h"
 #include "rng.h"
+#include "things/catalogue.h"
 
 namespace mkdemo {
 
-// A level's painted scene without its hidden objects, and where objects may sit in it.
+// What grows or lies in front of things and hides a part of them.
+enum class Cover { Grass, Fern, Leaves, Stones, Coins, Twigs, Shards, Books, Cloth, Sack };
+
+// A place where things lie: the ground or a floor (kOnGround), a table, shelf, ledge or
+// stump (kOnRaised), or pegs on a wall (kOnWall).
+struct Surface {
+  Rest kind = kOnGround;
+  // On the ground: where a thing's foot may be. Raised: the top from x to x + w, its front
+  // edge at y + h (h is how deep the top looks). On a wall: pegs from x to x + w, at y to y + h.
+  Box area;
+  double far_scale = 1, near_scale = 1;  // the size of things at the area's top and bottom
+  std::vector<Cover> covers;             // what hides things here
+  const char* family = nullptr;          // a place kept for one family of things (eggs in a nest)
+};
+
+// A level's painted scene without its things, and where things may lie in it.
 struct Scene {
   Canvas plate{kScreenW, kScreenH};
-  std::vector<Box> zones;   // places an object can lie without floating in the sky
-  double object_size = 56;  // typical object size in pixels
-  double light = 1.0;       // how brightly objects are lit (dark caves dim them)
+  std::vector<Surface> surfaces;
+  std::vector<Box> keep_clear;  // water, lava, a sleeping dragon: nothing lies there
+  double object_size = 56;      // a usual thing's size in pixels, near the viewer
+  double light = 1.0;           // how brightly things are lit (dark caves dim them)
+  Rgb haze{1, 1, 1};            // far things fade towards it,
+  double haze_strength = 0;     // by this much at the far edge of the ground
+  Rgb leaves{0.3, 0.5, 0.2}, grass{0.5, 0.7, 0.3}, stone{0.45, 0.42, 0.38};  // the covers' colours
 };
 
 Scene PaintScene(const LevelPlan& plan);
@@ -38,6 +58,12 @@ void Mist(cairo_t* cr, double y, double height, Rgb colour, double alpha);
 // Slanting beams of light from the upper left.
 void SunRays(cairo_t* cr, double x, double y, Rgb colour, double alpha, Rng& rng);
 void Stalactites(cairo_t* cr, double y_top, int count, double max_len, Rgb colour, Rng& rng, bool from_floor);
+// A tree stump whose foot is at (x, base_y), `w` wide: its cut top is a place for things.
+Surface Stump(cairo_t* cr, double x, double base_y, double w, double scale, Rgb bark);
+// A flat rock shelf jutting from a cave wall, its top at y.
+Surface Ledge(cairo_t* cr, double x, double y, double w, Rgb rock);
+// A wooden rail across a wall, its top at y, from x to x + w: things hang from hooks on it.
+Surface Rail(cairo_t* cr, double x, double y, double w);
 }  // namespace scenery
 
 }  // namespace mkdemo

@@ -199,6 +199,82 @@ void Stalactites(cairo_t* cr, double y_top, int count, double max_len, Rgb colou
   }
 }
 
+Surface Stump(cairo_t* cr, double x, double base_y, double w, double scale, Rgb bark) {
+  const double h = w * 0.55, top = base_y - h, rx = w / 2, ry = w * 0.16;
+  // Roots and the trunk, darker on the right.
+  cairo_move_to(cr, x - rx * 1.35, base_y);
+  cairo_curve_to(cr, x - rx * 1.05, base_y - h * 0.15, x - rx, base_y - h * 0.4, x - rx, top);
+  cairo_line_to(cr, x + rx, top);
+  cairo_curve_to(cr, x + rx, base_y - h * 0.4, x + rx * 1.05, base_y - h * 0.15, x + rx * 1.4, base_y);
+  cairo_curve_to(cr, x + rx * 0.5, base_y + ry * 0.8, x - rx * 0.5, base_y + ry * 0.8, x - rx * 1.35, base_y);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(x - rx, 0, x + rx, 0);
+  AddStop(p, 0, Scale(bark, 1.3));
+  AddStop(p, 0.6, bark);
+  AddStop(p, 1, Scale(bark, 0.5));
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  SetColour(cr, Scale(bark, 0.55), 0.7);
+  cairo_set_line_width(cr, 1.5);
+  for (double k = -0.7; k <= 0.71; k += 0.35) {
+    cairo_move_to(cr, x + k * rx, top + ry);
+    cairo_line_to(cr, x + k * rx * 1.1, base_y - 2);
+  }
+  cairo_stroke(cr);
+  // The cut: pale wood with its rings.
+  cairo_save(cr);
+  cairo_translate(cr, x, top);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  FillVertical(cr, top - ry, top + ry, Hex(0xD8B888), Hex(0xA8844E));
+  SetColour(cr, Hex(0x7A5A30), 0.6);
+  cairo_set_line_width(cr, 1);
+  for (double k = 0.25; k < 1; k += 0.25) {
+    cairo_save(cr);
+    cairo_translate(cr, x, top);
+    cairo_scale(cr, rx * k, ry * k);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_stroke(cr);
+  }
+  return {kOnRaised, {int(x - rx * 0.55), int(top - ry * 0.4), int(rx * 1.1), int(ry * 0.9)}, scale, scale, {}};
+}
+
+Surface Ledge(cairo_t* cr, double x, double y, double w, Rgb rock) {
+  const double depth = 16, front = 22;
+  cairo_move_to(cr, x, y);
+  cairo_curve_to(cr, x + w * 0.3, y - depth - 4, x + w * 0.7, y - depth + 2, x + w, y - 2);
+  cairo_line_to(cr, x + w - 6, y + front);
+  cairo_curve_to(cr, x + w * 0.6, y + front + 10, x + w * 0.3, y + front + 4, x + 8, y + front + 6);
+  cairo_close_path(cr);
+  FillVertical(cr, y - depth, y + front + 10, Scale(rock, 1.35), Scale(rock, 0.55));
+  cairo_move_to(cr, x, y);
+  cairo_curve_to(cr, x + w * 0.3, y + 4, x + w * 0.7, y + 2, x + w, y - 2);
+  SetColour(cr, Scale(rock, 1.6), 0.6);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  // Its shadow on the wall below.
+  cairo_rectangle(cr, x + 6, y + front + 4, w - 12, 26);
+  cairo_pattern_t* shadow = cairo_pattern_create_linear(0, y + front + 4, 0, y + front + 30);
+  AddStop(shadow, 0, Rgb{}, 0.45);
+  AddStop(shadow, 1, Rgb{}, 0);
+  cairo_set_source(cr, shadow);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shadow);
+  return {kOnRaised, {int(x + w * 0.12), int(y - depth * 0.6), int(w * 0.76), int(depth * 0.6)}, 0.7, 0.7, {}};
+}
+
+Surface Rail(cairo_t* cr, double x, double y, double w) {
+  cairo_rectangle(cr, x, y, w, 12);
+  FillVertical(cr, y, y + 12, Hex(0x8A5A30), Hex(0x4A2E16));
+  cairo_rectangle(cr, x, y + 12, w, 5);
+  SetColour(cr, Rgb{}, 0.3);
+  cairo_fill(cr);
+  return {kOnWall, {int(x + 16), int(y + 6), int(w - 32), 0}, 0.85, 0.85, {}};
+}
+
 }  // namespace scenery
 
 }  // namespace mkdemo

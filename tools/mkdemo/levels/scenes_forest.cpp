@@ -3,6 +3,7 @@
 
 #include "art/art_kit.h"
 #include "levels/scene.h"
+#include "levels/scene_bounds.h"
 
 namespace mkdemo {
 
@@ -201,8 +202,8 @@ void Trees(cairo_t* cr, const ForestMood& m, Rng& rng) {
   }
 }
 
-// Rocks, bushes, grass and flowers.
-void Undergrowth(cairo_t* cr, const ForestMood& m, int variant, Rng& rng) {
+// Rocks and bushes.
+void Boulders(cairo_t* cr, const ForestMood& m, Rng& rng) {
   for (int i = 0; i < 9; ++i) {
     double x = rng.Uniform(40, kScreenW - 40), y = rng.Uniform(kHorizon + 80, kScreenH - 20);
     if (rng.Chance(0.5))
@@ -210,6 +211,10 @@ void Undergrowth(cairo_t* cr, const ForestMood& m, int variant, Rng& rng) {
     else
       Bush(cr, x, y, rng.Uniform(30, 60), Scale(m.leaves, 0.9), rng);
   }
+}
+
+// Grass and flowers.
+void Meadow(cairo_t* cr, const ForestMood& m, int variant, Rng& rng) {
   GrassTufts(cr, kHorizon + 30, kScreenH, 420, m.grass, rng);
   for (int i = 0; i < 60; ++i) {
     double x = rng.Uniform(0, kScreenW), y = rng.Uniform(kHorizon + 40, kScreenH);
@@ -218,6 +223,26 @@ void Undergrowth(cairo_t* cr, const ForestMood& m, int variant, Rng& rng) {
     cairo_arc(cr, x, y, rng.Uniform(2, 4), 0, 2 * M_PI);
     SetColour(cr, c, 0.9);
     cairo_fill(cr);
+  }
+}
+
+// The ground runs from the hills to the foot of the picture; things far off are smaller.
+constexpr double kGroundTop = kHorizon + 42, kGroundBottom = kScreenH - 8;
+constexpr double kFarScale = 0.5, kNearScale = 1.1;
+double DepthScale(double y) {
+  return kFarScale + (kNearScale - kFarScale) * (y - kGroundTop) / (kGroundBottom - kGroundTop);
+}
+
+// Two stumps in each glade, clear of the pond and the cottage.
+void Stumps(Scene& scene, const ForestMood& m, int variant) {
+  static const double kPlaces[5][2][3] = {{{300, 478, 64}, {830, 610, 86}},
+                                          {{620, 452, 60}, {880, 628, 86}},
+                                          {{250, 486, 66}, {760, 566, 80}},
+                                          {{390, 470, 62}, {880, 606, 86}},
+                                          {{430, 472, 60}, {930, 650, 80}}};
+  for (const auto& place : kPlaces[variant]) {
+    const double x = place[0], y = place[1], w = place[2];
+    scene.surfaces.push_back(Stump(scene.plate.Cr(), x, y, w, DepthScale(y), Mix(m.trunk, Hex(0x6A5A48), 0.4)));
   }
 }
 
@@ -241,15 +266,37 @@ void PaintForest(Scene& scene, int variant, Rng& rng) {
   Distance(cr, m, variant, rng);
   Ground(cr, m);
   if (m.pond) Pond(cr, m, rng);
-  if (m.cottage) Cottage(cr, 700, kHorizon + 130);
+  if (m.cottage) Cottage(cr, kCottageWindow.x - 20, kCottageWindow.y + 66);
   Trees(cr, m, rng);
-  Undergrowth(cr, m, variant, rng);
+  Boulders(cr, m, rng);
+  Stumps(scene, m, variant);
+  Meadow(cr, m, variant, rng);
   Lights(cr, m, variant, rng);
   AddVignette(scene.plate, 0.45);
 
-  scene.zones = {{30, int(kHorizon) + 60, 964, kScreenH - int(kHorizon) - 80}, {60, int(kHorizon) - 20, 900, 90}};
-  scene.object_size = 52;
+  std::vector<Cover> covers = {Cover::Grass, Cover::Grass, Cover::Fern};
+  if (variant == 3) covers = {Cover::Leaves, Cover::Grass, Cover::Leaves};
+  if (variant == 2) covers.push_back(Cover::Stones);
+  scene.surfaces.push_back({kOnGround,
+                            {20, int(kGroundTop), kScreenW - 40, int(kGroundBottom - kGroundTop)},
+                            kFarScale,
+                            kNearScale,
+                            covers});
+  for (Surface& s : scene.surfaces)
+    if (s.kind == kOnRaised) s.covers = {Cover::Fern, Cover::Leaves};
+  // The trunks of the big trees at the sides: nothing hangs in the air before them.
+  const int trunk = m.conifers ? 150 : 100;
+  scene.keep_clear.push_back({0, 300, trunk, 372});
+  scene.keep_clear.push_back({kScreenW - trunk, 300, trunk, 372});
+  if (m.pond) scene.keep_clear.push_back({40, 408, 420, 124});
+  if (m.cottage) scene.keep_clear.push_back({kCottageWindow.x - 40, 270, 190, 194});
+  scene.object_size = 58;
   scene.light = m.moon ? 0.75 : 1.0;
+  scene.haze = m.mist;
+  scene.haze_strength = m.mist_alpha * 0.9;
+  scene.leaves = m.leaves;
+  scene.grass = Mix(m.grass, m.ground_bottom, 0.35);
+  scene.stone = Mix(Hex(0x7A7A70), m.ground_top, 0.3);
 }
 
 }  // namespace mkdemo

@@ -3,6 +3,7 @@
 
 #include "art/art_kit.h"
 #include "levels/scene.h"
+#include "levels/scene_bounds.h"
 
 namespace mkdemo {
 
@@ -159,9 +160,10 @@ void Vault(cairo_t* cr, const LairMood& m, double floor_y, Rng& rng) {
   if (m.opening) {
     // An opening onto the evening sky, high on the right.
     cairo_save(cr);
-    cairo_move_to(cr, 560, 300);
-    cairo_curve_to(cr, 540, 120, 640, 40, 780, 50);
-    cairo_curve_to(cr, 920, 60, 980, 180, 960, 320);
+    const Box& o = kCaveMouth;
+    cairo_move_to(cr, o.x + 20, o.y + 260);
+    cairo_curve_to(cr, o.x, o.y + 80, o.x + 100, o.y, o.x + 240, o.y + 10);
+    cairo_curve_to(cr, o.x + 380, o.y + 20, o.x + o.w, o.y + 140, o.x + 420, o.y + o.h - 10);
     cairo_close_path(cr);
     cairo_clip_preserve(cr);
     FillVertical(cr, 40, 320, Hex(0x3A4A8A), Hex(0xF0A060));
@@ -212,13 +214,14 @@ void CaveFloor(cairo_t* cr, const LairMood& m, double floor_y, Rng& rng) {
   Stalactites(cr, -5, 22, 170, Scale(m.rock, 0.8), rng, false);
 }
 
+// A river of lava along the back of the cavern, with glowing cracks in the floor.
 void LavaRiver(cairo_t* cr, double floor_y, Rng& rng) {
-  cairo_move_to(cr, 0, 540);
-  cairo_curve_to(cr, 300, 500, 600, 600, 1024, 520);
-  cairo_line_to(cr, 1024, 600);
-  cairo_curve_to(cr, 600, 680, 300, 570, 0, 610);
+  cairo_move_to(cr, 0, 478);
+  cairo_curve_to(cr, 300, 458, 600, 498, 1024, 468);
+  cairo_line_to(cr, 1024, 526);
+  cairo_curve_to(cr, 600, 556, 300, 518, 0, 548);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 500, 0, 640);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 460, 0, 556);
   AddStop(p, 0, Hex(0xFFE060));
   AddStop(p, 0.5, Hex(0xFF7A10));
   AddStop(p, 1, Hex(0xB02A00));
@@ -234,7 +237,7 @@ void LavaRiver(cairo_t* cr, double floor_y, Rng& rng) {
     cairo_set_line_width(cr, rng.Uniform(1, 3));
     cairo_stroke(cr);
   }
-  LightSpill(cr, 500, 570, 600, 0.3);
+  LightSpill(cr, 500, 510, 600, 0.3);
 }
 
 // One cluster of crystals growing up from the floor or hanging from the vault.
@@ -308,6 +311,52 @@ void CaveDressing(cairo_t* cr, const LairMood& m, double floor_y, Rng& rng) {
   LightSpill(cr, 512, 520, 700, m.glow_strength * 0.35);
 }
 
+// The adventurers' fire at the cave's mouth: a ring of stones, logs and flames.
+void Campfire(cairo_t* cr, double x, double y) {
+  Glow(cr, x, y - 20, 160, Hex(0xFFA040), 0.35);
+  for (int i = 0; i < 9; ++i) {
+    const double a = i * 2 * M_PI / 9;
+    cairo_save(cr);
+    cairo_translate(cr, x + 46 * std::cos(a), y + 14 * std::sin(a));
+    cairo_scale(cr, 13, 8);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    FillVertical(cr, y - 10, y + 20, Hex(0x9A8C7C), Hex(0x4A4038));
+  }
+  for (int side : {-1, 1}) {
+    cairo_move_to(cr, x - 34 * side, y + 6);
+    cairo_line_to(cr, x + 30 * side, y - 10);
+    SetColour(cr, Hex(0x4A2E16));
+    cairo_set_line_width(cr, 10);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  for (int k = -2; k <= 2; ++k) {
+    const double fx = x + k * 10, fh = 60 - std::abs(k) * 14;
+    cairo_move_to(cr, fx - 12, y);
+    cairo_curve_to(cr, fx - 14, y - fh * 0.6, fx - 3, y - fh * 0.8, fx, y - fh);
+    cairo_curve_to(cr, fx + 4, y - fh * 0.7, fx + 12, y - fh * 0.5, fx + 12, y);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y - fh, 0, y);
+    AddStop(p, 0, Hex(0xFFE080), 0.9);
+    AddStop(p, 1, Hex(0xE04A10), 0.95);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+}
+
+// Rock shelves on the walls, clear of the cave's mouth.
+void Ledges(Scene& scene, const LairMood& m, int variant) {
+  static const double kPlaces[5][2][3] = {{{70, 344, 230}, {640, 402, 250}},
+                                          {{80, 352, 240}, {700, 338, 240}},
+                                          {{60, 362, 220}, {720, 350, 250}},
+                                          {{40, 360, 220}, {780, 330, 210}},
+                                          {{90, 340, 240}, {690, 356, 250}}};
+  for (const auto& place : kPlaces[variant])
+    scene.surfaces.push_back(Ledge(scene.plate.Cr(), place[0], place[1], place[2], Scale(m.rock, 1.15)));
+}
+
 }  // namespace
 
 void PaintLair(Scene& scene, int variant, Rng& rng) {
@@ -317,16 +366,35 @@ void PaintLair(Scene& scene, int variant, Rng& rng) {
   const double floor_y = 440;
   Vault(cr, m, floor_y, rng);
   CaveFloor(cr, m, floor_y, rng);
+  Ledges(scene, m, variant);
   if (m.lava) LavaRiver(cr, floor_y, rng);
   if (m.crystals) CrystalGrotto(cr, floor_y, rng);
   if (m.hoard) Hoard(cr, rng);
   if (m.nest) NestWithBones(cr, floor_y, rng);
   CaveDressing(cr, m, floor_y, rng);
+  if (m.opening) Campfire(cr, 720, 600);
   AddVignette(c, 0.65);
 
-  scene.zones = {{20, int(floor_y) + 10, 984, kScreenH - int(floor_y) - 20}, {40, 180, 944, 260}};
-  scene.object_size = 50;
+  std::vector<Cover> covers = {Cover::Stones};
+  if (m.crystals) covers = {Cover::Shards, Cover::Stones};
+  if (m.hoard) covers = {Cover::Coins, Cover::Coins, Cover::Stones};
+  if (m.nest) covers = {Cover::Twigs, Cover::Stones};
+  scene.surfaces.push_back({kOnGround, {20, int(floor_y) + 14, kScreenW - 40, 300}, 0.62, 1.1, covers});
+  for (Surface& s : scene.surfaces)
+    if (s.kind == kOnRaised) s.covers = {Cover::Stones};
+  if (m.opening) scene.keep_clear.push_back({656, 530, 128, 90});
+  if (m.lava) scene.keep_clear.push_back({0, 452, kScreenW, 112});
+  if (m.crystals) scene.keep_clear.push_back({580, 548, 400, 104});
+  if (m.hoard) scene.keep_clear.push_back({290, 280, 610, 228});
+  if (m.nest) {
+    scene.surfaces.push_back({kOnRaised, {470, 522, 300, 26}, 0.95, 0.95, {Cover::Twigs}, "egg"});
+    scene.keep_clear.push_back({420, 500, 400, 62});
+  }
+  scene.object_size = 58;
   scene.light = variant == 2 ? 0.95 : 0.9;
+  scene.stone = Scale(m.rock, 1.2);
+  scene.leaves = Hex(0x5A6A3A);
+  scene.grass = Hex(0x6A5A3A);
 }
 
 }  // namespace mkdemo

@@ -1,6 +1,7 @@
-#include "things/object_shapes.h"
+#include "things/thing.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace mkdemo {
 
@@ -33,19 +34,31 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+void Rod(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
+  cairo_set_line_width(cr, width + 4);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  SetColour(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 }  // namespace shape
 
 void DrawThing(cairo_t* cr, Thing thing, int tint) {
   cairo_save(cr);
   cairo_new_path(cr);
-  if (thing <= Thing::Shell) {
-    shape::DrawNature(cr, thing, tint);
-  } else if (thing <= Thing::Lantern) {
-    shape::DrawTreasure(cr, thing, tint);
-  } else {
-    shape::DrawCurio(cr, thing, tint);
-  }
+  using namespace shape;
+  const bool drawn = DrawNature(cr, thing, tint) || DrawTreasure(cr, thing, tint) || DrawCurio(cr, thing, tint) ||
+                     DrawWoodland(cr, thing) || DrawCottage(cr, thing) || DrawCave(cr, thing) || DrawHoard(cr, thing) ||
+                     DrawFeast(cr, thing) || DrawStudy(cr, thing) || DrawCourt(cr, thing);
   cairo_restore(cr);
+  if (!drawn) throw std::logic_error("a thing with no drawing");
 }
 
 }  // namespace mkdemo

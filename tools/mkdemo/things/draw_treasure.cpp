@@ -2,7 +2,7 @@
 #include <array>
 #include <cmath>
 
-#include "things/object_shapes.h"
+#include "things/thing.h"
 
 namespace mkdemo::shape {
 
@@ -384,58 +384,61 @@ void Lantern(cairo_t* cr, int) {
 
 }  // namespace
 
-void DrawTreasure(cairo_t* cr, Thing thing, int tint) {
+bool DrawTreasure(cairo_t* cr, Thing thing, int tint) {
   switch (thing) {
     case Thing::Key:
-      Key(cr, tint);
-      break;
+      Key(cr, 1);
+      return true;
+    case Thing::GoldenKey:
+      Key(cr, 0);
+      return true;
     case Thing::Coin:
       Coin(cr, tint);
-      break;
+      return true;
     case Thing::Ring:
       Ring(cr, tint);
-      break;
+      return true;
     case Thing::Horseshoe:
       Horseshoe(cr, tint);
-      break;
+      return true;
     case Thing::Goblet:
       Goblet(cr, tint);
-      break;
+      return true;
     case Thing::Candle:
       Candle(cr, tint);
-      break;
+      return true;
     case Thing::Potion:
       Potion(cr, tint);
-      break;
+      return true;
     case Thing::Sword:
       Sword(cr, false);
-      break;
+      return true;
     case Thing::Dagger:
       Sword(cr, true);
-      break;
+      return true;
     case Thing::Shield:
       Shield(cr, tint);
-      break;
+      return true;
     case Thing::Crown:
       Crown(cr, tint);
-      break;
+      return true;
     case Thing::Crystal:
       Crystal(cr, tint);
-      break;
+      return true;
     case Thing::Hourglass:
       Hourglass(cr, tint);
-      break;
+      return true;
     case Thing::Amulet:
       Amulet(cr, tint);
-      break;
+      return true;
     case Thing::Bell:
       Bell(cr, tint);
-      break;
+      return true;
     case Thing::Lantern:
       Lantern(cr, tint);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }
 

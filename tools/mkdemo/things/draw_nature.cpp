@@ -2,24 +2,65 @@
 #include <array>
 #include <cmath>
 
-#include "things/object_shapes.h"
+#include "things/thing.h"
 
 namespace mkdemo::shape {
 
 namespace {
 
-void Feather(cairo_t* cr, int tint) {
-  Rgb c = tint % 2 ? Hex(0x3A6EA8) : Hex(0xE8E0D0);
+// Tints: a goose's white, a jay's blue, an owl's brown; the firebird's and the peacock's are
+// feathers of their own (FeatherOf).
+enum class Plume { Goose, Jay, Owl, Firebird, Peacock, Quill };
+
+void FeatherOf(cairo_t* cr, Plume plume) {
+  const Rgb colours[] = {Hex(0xE8E0D0), Hex(0x3A6EA8), Hex(0x8A6A48), Hex(0xE8641A), Hex(0x2A8A6A), Hex(0xF0ECE0)};
+  const Rgb c = colours[int(plume)];
+  if (plume == Plume::Firebird) Glow(cr, 0, -6, 50, Hex(0xFFC040), 0.5);
   cairo_move_to(cr, -6, 46);
   cairo_curve_to(cr, -40, 10, -30, -30, 8, -48);
   cairo_curve_to(cr, 30, -20, 20, 20, -6, 46);
-  Shade(cr, c, -30, -40, 20, 40);
+  if (plume == Plume::Firebird) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, -48, 0, 46);
+    AddStop(p, 0, Hex(0xFFE060));
+    AddStop(p, 0.5, Hex(0xF07A1A));
+    AddStop(p, 1, Hex(0xB81A10));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+  } else {
+    Shade(cr, c, -30, -40, 20, 40);
+  }
   Outline(cr, 2);
-  cairo_move_to(cr, -6, 50);
+  if (plume == Plume::Peacock) {
+    const Rgb rings[] = {Hex(0xC8A040), Hex(0x2A6AA8), Hex(0x1A1A5A)};
+    for (int k = 0; k < 3; ++k) {
+      Ellipse(cr, 4, -22, 14 - k * 4.5, 17 - k * 5.5);
+      SetColour(cr, rings[k]);
+      cairo_fill(cr);
+    }
+  }
+  if (plume == Plume::Owl) {
+    for (int i = 0; i < 5; ++i) {
+      cairo_move_to(cr, -22 + i * 2, -14 + i * 12);
+      cairo_line_to(cr, 14 - i * 2, -20 + i * 12);
+    }
+    cairo_set_source_rgba(cr, 0.25, 0.15, 0.08, 0.7);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, -6, plume == Plume::Quill ? 56 : 50);
   cairo_curve_to(cr, -10, 10, -4, -20, 8, -48);
   cairo_set_source_rgba(cr, 0.3, 0.22, 0.12, 0.9);
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
+  if (plume == Plume::Quill) {  // the cut nib, dark with ink
+    cairo_move_to(cr, -8, 44);
+    cairo_line_to(cr, -6, 58);
+    cairo_line_to(cr, -3, 44);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.2);
+    cairo_fill(cr);
+  }
   for (int i = 0; i < 7; ++i) {
     double y = -30 + i * 10;
     cairo_move_to(cr, -4 + i * 0.3, y);
@@ -30,6 +71,11 @@ void Feather(cairo_t* cr, int tint) {
   cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
+}
+
+void Feather(cairo_t* cr, int tint) {
+  const Plume plumes[] = {Plume::Goose, Plume::Jay, Plume::Owl};
+  FeatherOf(cr, plumes[tint % 3]);
 }
 
 void Mushroom(cairo_t* cr, int tint) {
@@ -329,52 +375,61 @@ void Shell(cairo_t* cr, int) {
 
 }  // namespace
 
-void DrawNature(cairo_t* cr, Thing thing, int tint) {
+bool DrawNature(cairo_t* cr, Thing thing, int tint) {
   switch (thing) {
     case Thing::Feather:
       Feather(cr, tint);
-      break;
+      return true;
+    case Thing::GooseQuill:
+      FeatherOf(cr, Plume::Quill);
+      return true;
+    case Thing::FirebirdFeather:
+      FeatherOf(cr, Plume::Firebird);
+      return true;
+    case Thing::PeacockFeather:
+      FeatherOf(cr, Plume::Peacock);
+      return true;
     case Thing::Mushroom:
       Mushroom(cr, tint);
-      break;
+      return true;
     case Thing::Acorn:
       Acorn(cr, tint);
-      break;
+      return true;
     case Thing::PineCone:
       PineCone(cr, tint);
-      break;
+      return true;
     case Thing::MapleLeaf:
       MapleLeaf(cr, tint);
-      break;
+      return true;
     case Thing::Apple:
       Apple(cr, tint, false);
-      break;
+      return true;
     case Thing::Pear:
       Apple(cr, tint, true);
-      break;
+      return true;
     case Thing::Butterfly:
       Butterfly(cr, tint);
-      break;
+      return true;
     case Thing::Snail:
       Snail(cr, tint);
-      break;
+      return true;
     case Thing::Flower:
       Flower(cr, tint);
-      break;
+      return true;
     case Thing::Carrot:
       Carrot(cr, tint);
-      break;
+      return true;
     case Thing::Fish:
       Fish(cr, tint);
-      break;
+      return true;
     case Thing::Spider:
       Spider(cr, tint);
-      break;
+      return true;
     case Thing::Shell:
       Shell(cr, tint);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }
 

@@ -1,7 +1,7 @@
 #include <array>
 #include <cmath>
 
-#include "things/object_shapes.h"
+#include "things/thing.h"
 
 namespace mkdemo::shape {
 
@@ -370,55 +370,55 @@ void Tooth(cairo_t* cr, int) {
 
 }  // namespace
 
-void DrawCurio(cairo_t* cr, Thing thing, int tint) {
+bool DrawCurio(cairo_t* cr, Thing thing, int tint) {
   switch (thing) {
     case Thing::Book:
       Book(cr, tint);
-      break;
+      return true;
     case Thing::Letter:
       Letter(cr, tint);
-      break;
+      return true;
     case Thing::Skull:
       Skull(cr, tint);
-      break;
+      return true;
     case Thing::Bone:
       Bone(cr, tint);
-      break;
+      return true;
     case Thing::DragonEgg:
       DragonEgg(cr, tint);
-      break;
+      return true;
     case Thing::Axe:
       Axe(cr, tint);
-      break;
+      return true;
     case Thing::Arrow:
       Arrow(cr, tint);
-      break;
+      return true;
     case Thing::Helmet:
       Helmet(cr, tint);
-      break;
+      return true;
     case Thing::Jug:
       Jug(cr, tint);
-      break;
+      return true;
     case Thing::Mug:
       Mug(cr, tint);
-      break;
+      return true;
     case Thing::Spoon:
       Spoon(cr, tint);
-      break;
+      return true;
     case Thing::Die:
       Die(cr, tint);
-      break;
+      return true;
     case Thing::WizardHat:
       WizardHat(cr, tint);
-      break;
+      return true;
     case Thing::Boot:
       Boot(cr, tint);
-      break;
+      return true;
     case Thing::Tooth:
       Tooth(cr, tint);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }
 
