@@ -10,16 +10,18 @@ namespace {
 
 // Each draws with its foot at (0, 0), rising towards negative y.
 
+// A tuft: tall in the middle, lower towards its sides, blades of many greens.
 void Grass(cairo_t* cr, double w, double h, Rgb colour, Rng& rng) {
   const int blades = int(w / 2.2) + 6;
   for (int i = 0; i < blades; ++i) {
-    const double x = rng.Uniform(-w / 2, w / 2), tall = h * rng.Uniform(0.55, 1.0);
-    const double lean = rng.Uniform(-0.45, 0.45) * tall, base = rng.Uniform(1.6, 3.2);
+    const double u = rng.Uniform(-1, 1), x = u * w / 2;
+    const double tall = h * std::sqrt(1 - u * u * 0.85) * rng.Uniform(0.55, 1.0);
+    const double lean = (u * 0.5 + rng.Uniform(-0.3, 0.3)) * tall, base = rng.Uniform(1.6, 3.2);
     cairo_move_to(cr, x - base, 2);
     cairo_curve_to(cr, x - base * 0.6, -tall * 0.5, x + lean * 0.4, -tall * 0.8, x + lean, -tall);
     cairo_curve_to(cr, x + lean * 0.4 + base * 0.4, -tall * 0.75, x + base * 0.6, -tall * 0.45, x + base, 2);
     cairo_close_path(cr);
-    SetColour(cr, Scale(colour, rng.Uniform(0.6, 1.25)));
+    SetColour(cr, Scale(colour, rng.Uniform(0.6, 1.15)));
     cairo_fill(cr);
   }
 }
@@ -79,12 +81,27 @@ void Leaves(cairo_t* cr, double w, double h, Rng& rng) {
   }
 }
 
+// Two or three rounded stones lit from the upper left.
 void Stones(cairo_t* cr, double w, double h, Rgb colour, Rng& rng) {
   const int count = rng.Int(2, 3);
   for (int i = 0; i < count; ++i) {
-    const double sw = w * rng.Uniform(0.45, 0.7), sh = h * rng.Uniform(0.6, 1.0);
+    const double sw = w * rng.Uniform(0.4, 0.6), sh = h * rng.Uniform(0.55, 0.95);
     const double x = rng.Uniform(-w / 2 + sw / 2, w / 2 - sw / 2);
-    scenery::Rock(cr, x, 1, sw, sh, Scale(colour, rng.Uniform(0.8, 1.15)), rng);
+    const Rgb c = Scale(colour, rng.Uniform(0.95, 1.35));
+    cairo_move_to(cr, x - sw / 2, 1);
+    cairo_curve_to(cr, x - sw * 0.55, -sh * 0.7, x - sw * 0.2, -sh, x + sw * 0.05, -sh);
+    cairo_curve_to(cr, x + sw * 0.4, -sh * 0.98, x + sw * 0.56, -sh * 0.5, x + sw / 2, 1);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_radial(x - sw * 0.2, -sh * 0.7, 1, x, -sh * 0.4, sw * 0.7);
+    AddStop(p, 0, Mix(c, Hex(0xFFFFFF), 0.3));
+    AddStop(p, 0.5, c);
+    AddStop(p, 1, Scale(c, 0.5));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, Scale(c, 0.35), 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
   }
 }
 
@@ -158,19 +175,33 @@ void Books(cairo_t* cr, double w, double h, Rng& rng) {
   }
 }
 
+// A cloth dropped in a heap: a few soft folds, its hem showing.
 void Cloth(cairo_t* cr, double w, double h, Rng& rng) {
   const Rgb c = rng.Chance(0.5) ? Hex(0xE8E0C8) : Hex(0xA83A2A);
-  cairo_move_to(cr, -w / 2, 1);
-  cairo_curve_to(cr, -w * 0.45, -h * 0.6, -w * 0.2, -h * 1.05, 0, -h);
-  cairo_curve_to(cr, w * 0.25, -h * 0.95, w * 0.45, -h * 0.5, w / 2, 1);
-  cairo_close_path(cr);
-  FillVertical(cr, -h, 1, c, Scale(c, 0.65));
-  SetColour(cr, Scale(c, 0.55), 0.7);
-  cairo_set_line_width(cr, 1.5);
-  for (double k : {-0.25, 0.05, 0.3}) {
-    cairo_move_to(cr, k * w, -h * 0.85);
-    cairo_curve_to(cr, k * w - 4, -h * 0.5, k * w + 4, -h * 0.3, k * w, 0);
+  const int folds = 3;
+  for (int f = 0; f < folds; ++f) {
+    const double cx = (f - 1) * w * 0.26 + rng.Uniform(-4, 4), fw = w * rng.Uniform(0.4, 0.55);
+    const double fh = h * (f == 1 ? 1 : rng.Uniform(0.6, 0.85));
+    cairo_move_to(cr, cx - fw / 2, 1);
+    cairo_curve_to(cr, cx - fw * 0.45, -fh * 0.7, cx - fw * 0.15, -fh, cx + fw * 0.05, -fh);
+    cairo_curve_to(cr, cx + fw * 0.3, -fh * 0.95, cx + fw * 0.5, -fh * 0.5, cx + fw / 2, 1);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(cx - fw / 2, -fh, cx + fw / 2, 0);
+    AddStop(p, 0, Mix(c, Hex(0xFFFFFF), 0.25));
+    AddStop(p, 0.6, c);
+    AddStop(p, 1, Scale(c, 0.55));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, Scale(c, 0.45), 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
   }
+  // The hem along the bottom.
+  cairo_move_to(cr, -w / 2, -2);
+  for (double x = -w / 2; x <= w / 2; x += 6) cairo_line_to(cr, x, -2 - 2 * std::sin(x * 0.9));
+  SetColour(cr, Scale(c, 0.6), 0.8);
+  cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
 }
 
@@ -217,6 +248,35 @@ void Sack(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
+// A big clay pot standing on the floor.
+void Pot(cairo_t* cr, double w, double h, Rng& rng) {
+  const Rgb c = Mix(Hex(0xB06A3A), Hex(0x8A7A6A), rng.Unit());
+  cairo_move_to(cr, -w * 0.22, 1);
+  cairo_curve_to(cr, -w * 0.55, -h * 0.2, -w * 0.55, -h * 0.7, -w * 0.3, -h * 0.86);
+  cairo_line_to(cr, -w * 0.34, -h);
+  cairo_line_to(cr, w * 0.34, -h);
+  cairo_line_to(cr, w * 0.3, -h * 0.86);
+  cairo_curve_to(cr, w * 0.55, -h * 0.7, w * 0.55, -h * 0.2, w * 0.22, 1);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(-w * 0.5, 0, w * 0.5, 0);
+  AddStop(p, 0, Mix(c, Hex(0xFFFFFF), 0.25));
+  AddStop(p, 0.45, c);
+  AddStop(p, 1, Scale(c, 0.45));
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.8);
+  cairo_set_line_width(cr, 1.8);
+  cairo_stroke(cr);
+  for (double k : {0.45, 0.6}) {
+    cairo_move_to(cr, -w * 0.5, -h * k);
+    cairo_curve_to(cr, -w * 0.2, -h * k + 4, w * 0.2, -h * k + 4, w * 0.5, -h * k);
+  }
+  SetColour(cr, Scale(c, 0.5), 0.7);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 Canvas CoverLayer(Cover kind, double w, double h, const Scene& scene, Rng& rng, int& foot_x, int& foot_y) {
@@ -256,6 +316,9 @@ Canvas CoverLayer(Cover kind, double w, double h, const Scene& scene, Rng& rng, 
       break;
     case Cover::Sack:
       Sack(cr, w, h);
+      break;
+    case Cover::Pot:
+      Pot(cr, w, h, rng);
       break;
   }
   return layer;

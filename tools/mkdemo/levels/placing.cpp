@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -35,6 +36,7 @@ Shadow ShadowOf(Cover cover) {
     case Cover::Books:
     case Cover::Cloth:
     case Cover::Sack:
+    case Cover::Pot:
       return Shadow::Contact;
     default:
       return Shadow::None;
@@ -84,11 +86,11 @@ const Surface* Placer::ChooseSurface(const ThingInfo& info) {
   std::vector<const Surface*> open, kept;
   std::vector<double> weights;
   for (const Surface& s : scene_.surfaces) {
-    if (!(s.kind & info.rests)) continue;
-    if (s.family) {
-      if (info.family == std::string_view(s.family)) kept.push_back(&s);
+    if (!s.families.empty()) {
+      if (std::find(s.families.begin(), s.families.end(), info.family) != s.families.end()) kept.push_back(&s);
       continue;
     }
+    if (!(s.kind & info.rests)) continue;
     open.push_back(&s);
     // Tables, shelves and stumps gather more than their share: that is where things are put.
     weights.push_back(s.kind == kOnGround ? s.area.w * std::max(s.area.h, 1) / 240.0
@@ -157,9 +159,9 @@ bool Placer::Fits(const Piece& piece, const Surface& surface) const {
   if (bounds_.sky_bottom && k.y < bounds_.sky_bottom) return false;
   for (const Box& pane : bounds_.panes)
     if (pane.w && Overlaps(k, pane)) return false;
-  if (!surface.family)
-    for (const Box& clear : scene_.keep_clear)
-      if (Overlaps(k, clear)) return false;
+  if (surface.families.empty())
+    for (const Clear& clear : scene_.keep_clear)
+      if ((clear.blocks & surface.kind) && Overlaps(k, clear.box)) return false;
   if (piece.kind != PieceKind::Object) return true;
   const Box frame = FrameBox(piece);
   if (frame.x < 0 || frame.y < 0 || frame.x + frame.w > kScreenW || frame.y + frame.h > kScreenH) return false;
@@ -275,7 +277,7 @@ void Placer::CoverObject(std::size_t index, double least, double most) {
   double height = (least + most) / 2 + 0.08;
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::optional<Piece> cover;
-    if (!decoys_.empty() && rng_.Chance(0.3)) {
+    if (!decoys_.empty() && surface.families.empty() && rng_.Chance(0.3)) {
       const ThingInfo& info = *decoys_[std::size_t(rng_.Int(0, int(decoys_.size()) - 1))];
       if (!(surface.kind & info.rests)) continue;
       const double side = (rng_.Chance(0.5) ? 1 : -1) * rng_.Uniform(0.25, 0.6) * object.ink.w;
@@ -305,9 +307,12 @@ void Placer::CoverObject(std::size_t index, double least, double most) {
 
 // Decoys lie about in heaps as much as alone: half of them go beside something already there.
 void Placer::StrewDecoys(int count) {
+  std::map<Thing, int> strewn;
   for (int d = 0; d < count && !decoys_.empty(); ++d)
     for (int attempt = 0; attempt < 40; ++attempt) {
       const ThingInfo& info = *decoys_[std::size_t(rng_.Int(0, int(decoys_.size()) - 1))];
+      // Two of a kind at most: a scene of a dozen shields is no longer a scene.
+      if (strewn[info.thing] >= 2) continue;
       std::optional<Piece> piece;
       const Surface* surface = nullptr;
       const std::size_t anchor = std::size_t(rng_.Int(0, int(pieces_.size()) - 1));
@@ -326,6 +331,7 @@ void Placer::StrewDecoys(int count) {
       }
       if (!piece || !KeepsObjectsInView(*piece)) continue;
       Add(std::move(*piece), surface);
+      ++strewn[info.thing];
       break;
     }
 }
@@ -347,7 +353,7 @@ void Placer::StrewCovers(int count) {
       const double depth = s.far_scale + (s.near_scale - s.far_scale) * (at.foot_y - s.area.y) / s.area.h;
       const Cover kind = s.covers[std::size_t(rng_.Int(0, int(s.covers.size()) - 1))];
       // A sack stands taller than it is wide; the rest spread.
-      const bool tall = kind == Cover::Sack;
+      const bool tall = kind == Cover::Sack || kind == Cover::Pot;
       const double w = scene_.object_size * depth * (tall ? rng_.Uniform(0.6, 0.9) : rng_.Uniform(0.7, 1.5));
       std::optional<Piece> piece =
           CoverPiece(kind, at, w, w * (tall ? rng_.Uniform(0.95, 1.2) : rng_.Uniform(0.4, 0.75)));

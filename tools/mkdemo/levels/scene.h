@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "art/canvas.h"
@@ -10,7 +11,7 @@
 namespace mkdemo {
 
 // What grows or lies in front of things and hides a part of them.
-enum class Cover { Grass, Fern, Leaves, Stones, Coins, Twigs, Shards, Books, Cloth, Sack };
+enum class Cover { Grass, Fern, Leaves, Stones, Coins, Twigs, Shards, Books, Cloth, Sack, Pot };
 
 // A place where things lie: the ground or a floor (kOnGround), a table, shelf, ledge or
 // stump (kOnRaised), or pegs on a wall (kOnWall).
@@ -20,19 +21,28 @@ struct Surface {
   // edge at y + h (h is how deep the top looks). On a wall: pegs from x to x + w, at y to y + h.
   Box area;
   double far_scale = 1, near_scale = 1;  // the size of things at the area's top and bottom
-  std::vector<Cover> covers;             // what hides things here
-  const char* family = nullptr;          // a place kept for one family of things (eggs in a nest)
+  std::vector<Cover> covers{};           // what hides things here
+  // A place kept for some families of things (eggs in a nest, lilies on a pond): they go
+  // nowhere else, and nothing else goes there.
+  std::vector<std::string_view> families{};
+};
+
+// Where nothing may lie that rests in one of the `blocks` ways: water, lava, a sleeping
+// dragon, or the body of a table (which hides the floor behind it, not its own top).
+struct Clear {
+  Box box;
+  unsigned blocks = kOnGround | kOnRaised | kOnWall;
 };
 
 // A level's painted scene without its things, and where things may lie in it.
 struct Scene {
   Canvas plate{kScreenW, kScreenH};
   std::vector<Surface> surfaces;
-  std::vector<Box> keep_clear;  // water, lava, a sleeping dragon: nothing lies there
-  double object_size = 56;      // a usual thing's size in pixels, near the viewer
-  double light = 1.0;           // how brightly things are lit (dark caves dim them)
-  Rgb haze{1, 1, 1};            // far things fade towards it,
-  double haze_strength = 0;     // by this much at the far edge of the ground
+  std::vector<Clear> keep_clear;
+  double object_size = 56;   // a usual thing's size in pixels, near the viewer
+  double light = 1.0;        // how brightly things are lit (dark caves dim them)
+  Rgb haze{1, 1, 1};         // far things fade towards it,
+  double haze_strength = 0;  // by this much at the far edge of the ground
   Rgb leaves{0.3, 0.5, 0.2}, grass{0.5, 0.7, 0.3}, stone{0.45, 0.42, 0.38};  // the covers' colours
 };
 

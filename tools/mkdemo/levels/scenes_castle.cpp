@@ -49,6 +49,9 @@ void Runner(cairo_t* cr, double near_left, double far_left, double far_right, do
 
 constexpr double kFloorY = 500;
 
+// Furniture hides the floor behind it: nothing on the floor may show through its body.
+void StandsBefore(Scene& scene, const Box& body) { scene.keep_clear.push_back({body, kOnGround | kOnWall}); }
+
 void GreatHall(Scene& scene, Rng& rng) {
   cairo_t* cr = scene.plate.Cr();
   Window(cr, kHallWindowLeft, rng, false);
@@ -56,12 +59,14 @@ void GreatHall(Scene& scene, Rng& rng) {
   for (double x : {296.0, 600.0}) {
     scene.surfaces.push_back(Dresser(cr, x, 300, 128, kFloorY));
     scene.surfaces.push_back(DresserTop(x + 4, 300, 120));
+    StandsBefore(scene, {int(x) - 6, 292, 140, int(kFloorY) - 292});
   }
   Banner(cr, 440, 40, 60, 220, Hex(0x8A1A1A));
   Banner(cr, 524, 40, 60, 220, Hex(0x1A3A8A));
   for (double x : {20.0, 884.0}) scene.surfaces.push_back(Rail(cr, x, 250, 120));
   Runner(cr, 300, 440, 584, 724, kFloorY, kFloorY, Hex(0x8A2020), Hex(0x5A1010));
   scene.surfaces.push_back(Table(cr, 330, 470, 360, Hex(0xE8E0C8)));
+  StandsBefore(scene, {320, 452, 380, 148});
   Chandelier(cr, 512, 150);
 }
 
@@ -74,20 +79,21 @@ void Library(Scene& scene, Rng& rng) {
   }
   Window(cr, kLibraryWindow, rng, true);
   scene.surfaces.push_back(Table(cr, 360, 480, 300, Rgb{}));
+  StandsBefore(scene, {350, 462, 320, 148});
   for (double cx : {400.0, 620.0}) {
     cairo_rectangle(cr, cx - 5, 430, 10, 32);
     SetColour(cr, Hex(0xF0E8D0));
     cairo_fill(cr);
     Glow(cr, cx, 422, 26, Hex(0xFFD080), 0.95);
     LightSpill(cr, cx, 430, 220, 0.25);
-    scene.keep_clear.push_back({int(cx) - 14, 400, 28, 64});
+    scene.keep_clear.push_back({{int(cx) - 14, 400, 28, 64}});
   }
 }
 
 void Kitchen(Scene& scene, Rng& rng) {
   cairo_t* cr = scene.plate.Cr();
   scene.surfaces.push_back(Fireplace(cr, 380, 300, rng));
-  scene.keep_clear.push_back({410, 330, 200, 172});
+  scene.keep_clear.push_back({{410, 330, 200, 172}});
   for (double sy : {170.0, 290.0}) {
     scene.surfaces.push_back(Shelf(cr, 40, sy, 280, rng, false));
     scene.surfaces.push_back(Shelf(cr, 720, sy, 270, rng, false));
@@ -111,6 +117,7 @@ void Kitchen(Scene& scene, Rng& rng) {
   cairo_rectangle(cr, 0, 20, kScreenW, 16);
   FillVertical(cr, 20, 36, Hex(0x6A4424), Hex(0x2A1A0C));
   scene.surfaces.push_back(Table(cr, 640, 560, 300, Rgb{}));
+  StandsBefore(scene, {630, 542, 320, 148});
 }
 
 void Armoury(Scene& scene) {
@@ -132,7 +139,10 @@ void Armoury(Scene& scene) {
     }
   }
   scene.surfaces.push_back(Rail(cr, 30, 318, 964));
-  for (int i = 0; i < 4; ++i) scene.surfaces.push_back(Crate(cr, 80 + i * 260, kFloorY + 60));
+  for (int i = 0; i < 4; ++i) {
+    scene.surfaces.push_back(Crate(cr, 80 + i * 260, kFloorY + 60));
+    StandsBefore(scene, {80 + i * 260, int(kFloorY) - 30, 90, 90});
+  }
   Chandelier(cr, 512, 120);
 }
 
@@ -170,9 +180,13 @@ void ThroneRoom(Scene& scene, Rng& rng) {
   SunRays(cr, 512, 120, Hex(0xFFF0C0), 0.07, rng);
   Runner(cr, 380, 470, 554, 644, kFloorY - 20, kFloorY, Hex(0xA02020), Hex(0x601010));
   Throne(scene);
+  scene.keep_clear.push_back({{452, 200, 120, 240}, kOnGround | kOnWall});
   Banner(cr, 230, 40, 56, 200, Hex(0x6A1A6A));
   Banner(cr, 738, 40, 56, 200, Hex(0x6A1A6A));
-  for (double x : {190.0, 734.0}) scene.surfaces.push_back(SideTable(cr, x, 420, 100, kFloorY));
+  for (double x : {190.0, 734.0}) {
+    scene.surfaces.push_back(SideTable(cr, x, 420, 100, kFloorY));
+    StandsBefore(scene, {int(x) - 6, 406, 112, int(kFloorY) - 406});
+  }
 }
 
 }  // namespace
@@ -204,9 +218,9 @@ void PaintCastle(Scene& scene, int variant, Rng& rng) {
   const Cover raised = variant == 1 ? Cover::Books : Cover::Cloth;
   for (Surface& s : scene.surfaces)
     if (s.kind == kOnRaised) s.covers = {raised};
-  const Cover floor[] = {Cover::Cloth, Cover::Books, Cover::Sack, Cover::Sack, Cover::Cloth};
+  const Cover floor[] = {Cover::Pot, Cover::Books, Cover::Sack, Cover::Sack, Cover::Pot};
   scene.surfaces.push_back({kOnGround, {20, int(kFloorY) + 12, kScreenW - 40, 246}, 0.74, 1.08, {floor[variant]}});
-  scene.object_size = 58;
+  scene.object_size = 64;
   scene.light = 0.95;
   scene.stone = Hex(0x7A6E62);
 }

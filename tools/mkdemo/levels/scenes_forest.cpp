@@ -286,11 +286,14 @@ void PaintForest(Scene& scene, int variant, Rng& rng) {
     if (s.kind == kOnRaised) s.covers = {Cover::Fern, Cover::Leaves};
   // The trunks of the big trees at the sides: nothing hangs in the air before them.
   const int trunk = m.conifers ? 150 : 100;
-  scene.keep_clear.push_back({0, 300, trunk, 372});
-  scene.keep_clear.push_back({kScreenW - trunk, 300, trunk, 372});
-  if (m.pond) scene.keep_clear.push_back({40, 408, 420, 124});
-  if (m.cottage) scene.keep_clear.push_back({kCottageWindow.x - 40, 270, 190, 194});
-  scene.object_size = 58;
+  scene.keep_clear.push_back({{0, 300, trunk, 372}});
+  scene.keep_clear.push_back({{kScreenW - trunk, 300, trunk, 372}});
+  if (m.pond) {
+    scene.keep_clear.push_back({{40, 408, 420, 124}});
+    scene.surfaces.push_back({kOnRaised, {110, 446, 280, 56}, 0.7, 0.8, {Cover::Grass}, {"lily", "float"}});
+  }
+  if (m.cottage) scene.keep_clear.push_back({{kCottageWindow.x - 40, 270, 190, 194}});
+  scene.object_size = 64;
   scene.light = m.moon ? 0.75 : 1.0;
   scene.haze = m.mist;
   scene.haze_strength = m.mist_alpha * 0.9;

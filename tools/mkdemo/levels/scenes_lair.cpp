@@ -134,23 +134,45 @@ void SleepingDragon(cairo_t* cr, double x, double y) {
   }
 }
 
+// A twig on the rim of the nest, at angle `a` round its middle (cx, cy).
+void Twig(cairo_t* cr, double cx, double cy, double a, double rx, double ry, Rng& rng) {
+  const double x = cx + std::cos(a) * rx, y = cy + std::sin(a) * ry, half = rng.Uniform(30, 70);
+  const double tilt = rng.Uniform(-0.3, 0.3) + std::cos(a) * 0.15;
+  cairo_move_to(cr, x - half * std::cos(tilt), y - half * std::sin(tilt));
+  cairo_line_to(cr, x + half * std::cos(tilt), y + half * std::sin(tilt));
+  SetColour(cr, Mix(Hex(0x4A2E16), Hex(0x9A7A4A), rng.Unit()));
+  cairo_set_line_width(cr, rng.Uniform(3, 7));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+// The dragon's nest: a wide bowl of branches, its back rim, its hollow lined with straw and
+// down, and its front rim over the hollow's edge.
 void Nest(cairo_t* cr, double cx, double cy, Rng& rng) {
-  for (int i = 0; i < 90; ++i) {
-    double a = rng.Uniform(M_PI * 0.05, M_PI * 0.95), r = rng.Uniform(140, 200);
-    double x0 = cx + std::cos(a) * r * 1.4, y0 = cy + std::sin(a) * r * 0.35 - 20;
-    cairo_move_to(cr, x0 - rng.Uniform(40, 90), y0 + rng.Uniform(-20, 20));
-    cairo_line_to(cr, x0 + rng.Uniform(40, 90), y0 + rng.Uniform(-20, 20));
-    SetColour(cr, Mix(Hex(0x5A3A1E), Hex(0x9A7A4A), rng.Unit()));
-    cairo_set_line_width(cr, rng.Uniform(3, 7));
-    cairo_stroke(cr);
-  }
+  for (int i = 0; i < 60; ++i) Twig(cr, cx, cy, rng.Uniform(M_PI, 2 * M_PI), 235, 52, rng);
   cairo_save(cr);
-  cairo_translate(cr, cx, cy - 30);
-  cairo_scale(cr, 220, 46);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 215, 44);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  SetColour(cr, Hex(0x2A1A0E));
+  cairo_pattern_t* hollow = cairo_pattern_create_radial(cx, cy + 10, 10, cx, cy, 215);
+  AddStop(hollow, 0, Hex(0x3A2612));
+  AddStop(hollow, 0.7, Hex(0x6A4A26));
+  AddStop(hollow, 1, Hex(0x8A6A3A));
+  cairo_set_source(cr, hollow);
   cairo_fill(cr);
+  cairo_pattern_destroy(hollow);
+  for (int i = 0; i < 70; ++i) {  // straw
+    const double a = rng.Uniform(0, 2 * M_PI), d = std::sqrt(rng.Unit()) * 0.9;
+    const double x = cx + std::cos(a) * 200 * d, y = cy + std::sin(a) * 38 * d, len = rng.Uniform(10, 26);
+    const double turn = rng.Uniform(-0.5, 0.5);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + len * std::cos(turn), y + len * std::sin(turn) * 0.4);
+    SetColour(cr, Mix(Hex(0xC8A860), Hex(0x8A6A3A), rng.Unit()), 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 70; ++i) Twig(cr, cx, cy + 6, rng.Uniform(0.05 * M_PI, 0.95 * M_PI), 240, 50, rng);
 }
 
 // The rock of the vault, with an opening onto the evening sky in the cave's mouth, darker
@@ -283,7 +305,7 @@ void Hoard(cairo_t* cr, Rng& rng) {
 }
 
 void NestWithBones(cairo_t* cr, double floor_y, Rng& rng) {
-  Nest(cr, 620, 560, rng);
+  Nest(cr, 620, 530, rng);
   for (int i = 0; i < 7; ++i) {  // bones about
     double x = rng.Uniform(60, 960), y = rng.Uniform(floor_y + 30, 740);
     cairo_move_to(cr, x, y);
@@ -382,15 +404,15 @@ void PaintLair(Scene& scene, int variant, Rng& rng) {
   scene.surfaces.push_back({kOnGround, {20, int(floor_y) + 14, kScreenW - 40, 300}, 0.62, 1.1, covers});
   for (Surface& s : scene.surfaces)
     if (s.kind == kOnRaised) s.covers = {Cover::Stones};
-  if (m.opening) scene.keep_clear.push_back({656, 530, 128, 90});
-  if (m.lava) scene.keep_clear.push_back({0, 452, kScreenW, 112});
-  if (m.crystals) scene.keep_clear.push_back({580, 548, 400, 104});
-  if (m.hoard) scene.keep_clear.push_back({290, 280, 610, 228});
+  if (m.opening) scene.keep_clear.push_back({{656, 530, 128, 90}});
+  if (m.lava) scene.keep_clear.push_back({{0, 452, kScreenW, 112}});
+  if (m.crystals) scene.keep_clear.push_back({{580, 548, 400, 104}});
+  if (m.hoard) scene.keep_clear.push_back({{290, 280, 610, 228}});
   if (m.nest) {
-    scene.surfaces.push_back({kOnRaised, {470, 522, 300, 26}, 0.95, 0.95, {Cover::Twigs}, "egg"});
-    scene.keep_clear.push_back({420, 500, 400, 62});
+    scene.surfaces.push_back({kOnRaised, {470, 522, 300, 26}, 0.95, 0.95, {Cover::Twigs}, {"egg"}});
+    scene.keep_clear.push_back({{420, 500, 400, 62}});
   }
-  scene.object_size = 58;
+  scene.object_size = 64;
   scene.light = variant == 2 ? 0.95 : 0.9;
   scene.stone = Scale(m.rock, 1.2);
   scene.leaves = Hex(0x5A6A3A);
