@@ -55,9 +55,10 @@ void BlendIntoScene(Piece& piece, const Canvas& plate, double light, double blen
   b /= n;
   const double lum = 0.3 * r + 0.59 * g + 0.11 * b;
   const double bright = std::clamp(0.55 + lum * 0.8, 0.6, 1.05) * light;
-  const double k[3] = {bright * (1 - blend + blend * r / std::max(lum, 0.05)),
-                       bright * (1 - blend + blend * g / std::max(lum, 0.05)),
-                       bright * (1 - blend + blend * b / std::max(lum, 0.05))};
+  // A strongly coloured spot (a red carpet) tints a thing, but never paints it over.
+  auto tint = [&](double channel) { return std::clamp(channel / std::max(lum, 0.05), 0.6, 1.4); };
+  const double k[3] = {bright * (1 - blend + blend * tint(r)), bright * (1 - blend + blend * tint(g)),
+                       bright * (1 - blend + blend * tint(b))};
   const double veil[3] = {haze.r * 255 * haze_amount, haze.g * 255 * haze_amount, haze.b * 255 * haze_amount};
   layer.Flush();
   for (int y = 0; y < layer.Height(); ++y) {

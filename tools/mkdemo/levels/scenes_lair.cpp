@@ -391,9 +391,10 @@ void PaintLair(Scene& scene, int variant, Rng& rng) {
   Ledges(scene, m, variant);
   if (m.lava) LavaRiver(cr, floor_y, rng);
   if (m.crystals) CrystalGrotto(cr, floor_y, rng);
+  CaveDressing(cr, m, floor_y, rng);
+  // The hoard and the nest lie over the boulders of the floor, not under them.
   if (m.hoard) Hoard(cr, rng);
   if (m.nest) NestWithBones(cr, floor_y, rng);
-  CaveDressing(cr, m, floor_y, rng);
   if (m.opening) Campfire(cr, 720, 600);
   AddVignette(c, 0.65);
 
