@@ -11,12 +11,7 @@ namespace {
 void Rope(cairo_t* cr) {
   for (int ring = 0; ring < 4; ++ring) {
     Ellipse(cr, ring * 2 - 3, 14 - ring * 3, 44 - ring * 4, 26 - ring * 2);
-    cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 0.78, 0.64, 0.4);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    Edged(cr, 8, Rgb{0.78, 0.64, 0.4});
   }
   cairo_set_source_rgba(cr, 0.4, 0.3, 0.15, 0.7);
   cairo_set_line_width(cr, 1.2);
@@ -188,12 +183,7 @@ void Flint(cairo_t* cr) {
   cairo_move_to(cr, -26, 44);
   cairo_curve_to(cr, -40, 30, -4, 28, 14, 40);
   cairo_curve_to(cr, 30, 50, 40, 40, 46, 30);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 9);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.55, 0.55, 0.6);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  Edged(cr, 5, Rgb{0.55, 0.55, 0.6});
 }
 
 void Hammer(cairo_t* cr) {
@@ -213,12 +203,7 @@ void Tongs(cairo_t* cr) {
   cairo_curve_to(cr, 20, -24, 22, -40, 10, -48);
   cairo_move_to(cr, -2, -16);
   cairo_curve_to(cr, -18, -24, -20, -40, -8, -48);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 9);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.36, 0.36, 0.4);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  Edged(cr, 5, Rgb{0.36, 0.36, 0.4});
   cairo_arc(cr, 1, -16, 4, 0, 2 * M_PI);
   cairo_set_source_rgb(cr, 0.7, 0.7, 0.75);
   cairo_fill(cr);
@@ -231,12 +216,7 @@ void Chain(cairo_t* cr) {
     cairo_rotate(cr, 0.5);
     if (i % 2) cairo_scale(cr, 1, 0.45);
     RoundedRect(cr, -14, -8, 28, 16, 8);
-    cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 0.55, 0.56, 0.6);
-    cairo_set_line_width(cr, 4.5);
-    cairo_stroke(cr);
+    Edged(cr, 4.5, Rgb{0.55, 0.56, 0.6});
     cairo_restore(cr);
   }
 }
@@ -325,12 +305,7 @@ void Poker(cairo_t* cr) {
   Rod(cr, -40, 44, 34, -30, 5, Hex(0x4A4A52));
   Rod(cr, 34, -30, 46, -24, 5, Hex(0x4A4A52));
   cairo_arc(cr, -42, 40, 9, 0, 2 * M_PI);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.36, 0.36, 0.4);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  Edged(cr, 4, Rgb{0.36, 0.36, 0.4});
   cairo_arc(cr, 40, -28, 5, 0, 2 * M_PI);
   cairo_set_source_rgb(cr, 0.95, 0.45, 0.1);
   cairo_fill(cr);

@@ -1,4 +1,4 @@
-// Things of the harvest field and the cottage at dusk.
+// Things of the harvest field and the cottage at dusk, and the mice and rats of every scene.
 #include <array>
 #include <cmath>
 
@@ -188,10 +188,13 @@ void YarnBall(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-void Mouse(cairo_t* cr) {
+// A mouse, or with darker fur, red eyes and a longer body, a rat.
+void Rodent(cairo_t* cr, Rgb fur, Rgb ear, Rgb eye, Rgb tail, double length) {
+  cairo_save(cr);
+  cairo_scale(cr, length, 1);
   cairo_move_to(cr, -30, 36);
   cairo_curve_to(cr, -50, 30, -50, 10, -40, 0);
-  cairo_set_source_rgb(cr, 0.6, 0.45, 0.45);
+  SetColour(cr, tail);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_move_to(cr, -34, 40);
@@ -199,17 +202,18 @@ void Mouse(cairo_t* cr) {
   cairo_curve_to(cr, 30, 10, 46, 24, 46, 30);
   cairo_curve_to(cr, 40, 40, 20, 42, -34, 40);
   cairo_close_path(cr);
-  Shade(cr, Hex(0x8A8A8A), -34, -10, 46, 42);
+  Shade(cr, fur, -34, -10, 46, 42);
   Outline(cr);
   cairo_arc(cr, 16, -4, 12, 0, 2 * M_PI);
-  Shade(cr, Hex(0xC89A9A), 4, -16, 28, 8);
+  Shade(cr, ear, 4, -16, 28, 8);
   Outline(cr, 2);
   cairo_arc(cr, 30, 16, 2.5, 0, 2 * M_PI);
-  cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+  SetColour(cr, eye);
   cairo_fill(cr);
   cairo_arc(cr, 46, 28, 3, 0, 2 * M_PI);
   cairo_set_source_rgb(cr, 0.9, 0.5, 0.55);
   cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 void Broom(cairo_t* cr) {
@@ -271,7 +275,10 @@ bool DrawCottage(cairo_t* cr, Thing thing) {
       YarnBall(cr);
       return true;
     case Thing::Mouse:
-      Mouse(cr);
+      Rodent(cr, Hex(0x8A8A8A), Hex(0xC89A9A), Hex(0x0C0C0C), Hex(0x9A7272), 1.0);
+      return true;
+    case Thing::Rat:
+      Rodent(cr, Hex(0x5A4E48), Hex(0xA88A86), Hex(0xD81A1A), Hex(0x8C6660), 1.08);
       return true;
     case Thing::Broom:
       Broom(cr);

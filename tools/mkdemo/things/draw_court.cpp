@@ -49,30 +49,18 @@ void Quiver(cairo_t* cr) {
 }
 
 void Chainmail(cairo_t* cr) {
-  cairo_move_to(cr, -16, -46);
-  cairo_line_to(cr, 16, -46);
-  cairo_line_to(cr, 46, -30);
-  cairo_line_to(cr, 40, -4);
-  cairo_line_to(cr, 28, -10);
-  cairo_line_to(cr, 30, 46);
-  cairo_line_to(cr, -30, 46);
-  cairo_line_to(cr, -28, -10);
-  cairo_line_to(cr, -40, -4);
-  cairo_line_to(cr, -46, -30);
-  cairo_close_path(cr);
+  const double outline[][2] = {{-16, -46}, {16, -46}, {46, -30},  {40, -4},  {28, -10},
+                               {30, 46},   {-30, 46}, {-28, -10}, {-40, -4}, {-46, -30}};
+  auto shirt = [&] {
+    cairo_move_to(cr, outline[0][0], outline[0][1]);
+    for (const auto& p : outline) cairo_line_to(cr, p[0], p[1]);
+    cairo_close_path(cr);
+  };
+  shirt();
   Shade(cr, Hex(0x8A8E98), -46, -46, 46, 46);
   Outline(cr);
   cairo_save(cr);
-  cairo_move_to(cr, -16, -46);
-  cairo_line_to(cr, 16, -46);
-  cairo_line_to(cr, 46, -30);
-  cairo_line_to(cr, 40, -4);
-  cairo_line_to(cr, 28, -10);
-  cairo_line_to(cr, 30, 46);
-  cairo_line_to(cr, -30, 46);
-  cairo_line_to(cr, -28, -10);
-  cairo_line_to(cr, -40, -4);
-  cairo_line_to(cr, -46, -30);
+  shirt();
   cairo_clip(cr);
   cairo_set_source_rgba(cr, 0.2, 0.2, 0.24, 0.55);
   cairo_set_line_width(cr, 1.2);
@@ -116,12 +104,7 @@ void Gauntlet(cairo_t* cr) {
 
 void Spur(cairo_t* cr) {
   cairo_arc(cr, -6, 0, 30, M_PI * 0.5, M_PI * 1.5);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 10);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.75, 0.62, 0.3);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  Edged(cr, 6, Rgb{0.75, 0.62, 0.3});
   Rod(cr, -36, 0, 10, 0, 5, Hex(0xC0A050));
   const double cx = 24, cy = 0;
   cairo_move_to(cr, cx + 22, cy);
@@ -151,12 +134,7 @@ void Crossbow(cairo_t* cr) {
   Rod(cr, 0, -20, 0, 48, 8, Hex(0x7A4A22));
   cairo_move_to(cr, -46, -6);
   cairo_curve_to(cr, -30, -30, 30, -30, 46, -6);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 9);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.55, 0.56, 0.6);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  Edged(cr, 5, Rgb{0.55, 0.56, 0.6});
   cairo_move_to(cr, -46, -6);
   cairo_line_to(cr, 0, 8);
   cairo_line_to(cr, 46, -6);
@@ -398,12 +376,7 @@ void Candlestick(cairo_t* cr) {
     if (side) {
       cairo_move_to(cr, 0, 4);
       cairo_curve_to(cr, side * 18, 6, x, 0, x, top + 12);
-      cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-      cairo_set_line_width(cr, 8);
-      cairo_stroke_preserve(cr);
-      cairo_set_source_rgb(cr, 0.85, 0.66, 0.25);
-      cairo_set_line_width(cr, 4);
-      cairo_stroke(cr);
+      Edged(cr, 4, Rgb{0.85, 0.66, 0.25});
     }
     cairo_rectangle(cr, x - 5, top, 10, 16);
     Shade(cr, Hex(0xF4ECD8), x - 5, 0, x + 5, 0);

@@ -41,12 +41,7 @@ void FishBone(cairo_t* cr) {
   cairo_move_to(cr, 34, 0);
   cairo_line_to(cr, 48, 14);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 7);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.93, 0.9, 0.8);
-  cairo_set_line_width(cr, 3.5);
-  cairo_stroke(cr);
+  Edged(cr, 3.5, Rgb{0.93, 0.9, 0.8});
   cairo_move_to(cr, -48, 0);
   cairo_curve_to(cr, -44, -18, -30, -18, -26, 0);
   cairo_curve_to(cr, -30, 18, -44, 18, -48, 0);
@@ -54,30 +49,6 @@ void FishBone(cairo_t* cr) {
   Outline(cr, 2);
   cairo_arc(cr, -38, -4, 3, 0, 2 * M_PI);
   cairo_set_source_rgb(cr, 0.1, 0.06, 0.04);
-  cairo_fill(cr);
-}
-
-void Rat(cairo_t* cr) {
-  cairo_move_to(cr, -30, 30);
-  cairo_curve_to(cr, -50, 40, -44, 10, -50, -6);
-  cairo_set_source_rgb(cr, 0.55, 0.4, 0.38);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  cairo_move_to(cr, -34, 38);
-  cairo_curve_to(cr, -44, -8, 10, -20, 26, 6);
-  cairo_curve_to(cr, 34, 12, 48, 22, 48, 30);
-  cairo_curve_to(cr, 40, 40, 20, 40, -34, 38);
-  cairo_close_path(cr);
-  Shade(cr, Hex(0x5A4E48), -34, -16, 48, 40);
-  Outline(cr);
-  cairo_arc(cr, 18, -6, 10, 0, 2 * M_PI);
-  Shade(cr, Hex(0xA88A86), 8, -16, 28, 4);
-  Outline(cr, 2);
-  cairo_arc(cr, 34, 18, 2.5, 0, 2 * M_PI);
-  cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
-  cairo_fill(cr);
-  cairo_arc(cr, 48, 28, 3, 0, 2 * M_PI);
-  cairo_set_source_rgb(cr, 0.2, 0.1, 0.1);
   cairo_fill(cr);
 }
 
@@ -138,12 +109,7 @@ void Fork(cairo_t* cr) {
     cairo_line_to(cr, x, -10);
   }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.8, 0.82, 0.86);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  Edged(cr, 4, Rgb{0.8, 0.82, 0.86});
 }
 
 void Plate(cairo_t* cr) {
@@ -311,9 +277,6 @@ bool DrawFeast(cairo_t* cr, Thing thing) {
       return true;
     case Thing::FishBone:
       FishBone(cr);
-      return true;
-    case Thing::Rat:
-      Rat(cr);
       return true;
     case Thing::Buckle:
       Buckle(cr);

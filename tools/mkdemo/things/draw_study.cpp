@@ -49,12 +49,7 @@ void Spectacles(cairo_t* cr) {
     cairo_arc(cr, side * 22, 4, 18, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 0.8, 0.9, 1.0, 0.45);
     cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 0.75, 0.6, 0.25);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    Edged(cr, 3.5, Rgb{0.75, 0.6, 0.25});
   }
   cairo_move_to(cr, -6, 2);
   cairo_curve_to(cr, -2, -6, 2, -6, 6, 2);
@@ -72,12 +67,7 @@ void Magnifier(cairo_t* cr) {
   cairo_arc(cr, -6, -6, 30, 0, 2 * M_PI);
   cairo_set_source_rgba(cr, 0.82, 0.92, 1.0, 0.55);
   cairo_fill_preserve(cr);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 10);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.78, 0.62, 0.26);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  Edged(cr, 6, Rgb{0.78, 0.62, 0.26});
   cairo_arc(cr, -14, -14, 12, 3.4, 4.6);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
   cairo_set_line_width(cr, 3);
@@ -93,12 +83,7 @@ void Globe(cairo_t* cr) {
   Shade(cr, Hex(0x6A4222), -24, 36, 24, 48);
   Outline(cr, 2);
   cairo_arc(cr, 0, -6, 40, 0.9, 2.3 + M_PI);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 7);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.78, 0.6, 0.25);
-  cairo_set_line_width(cr, 3.5);
-  cairo_stroke(cr);
+  Edged(cr, 3.5, Rgb{0.78, 0.6, 0.25});
   cairo_arc(cr, 0, -6, 32, 0, 2 * M_PI);
   Shade(cr, Hex(0x4A8AC0), -32, -38, 32, 26);
   Outline(cr, 2);
@@ -339,12 +324,7 @@ void Pepper(cairo_t* cr) {
 void Kettle(cairo_t* cr) {
   cairo_move_to(cr, 30, 6);
   cairo_curve_to(cr, 44, 0, 44, -12, 52, -20);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 10);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.55, 0.55, 0.6);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  Edged(cr, 6, Rgb{0.55, 0.55, 0.6});
   cairo_move_to(cr, -32, 46);
   cairo_curve_to(cr, -44, 20, -34, -16, 0, -18);
   cairo_curve_to(cr, 34, -16, 44, 20, 32, 46);

@@ -52,12 +52,7 @@ void Hazelnut(cairo_t* cr) {
 
 void Basket(cairo_t* cr) {
   cairo_arc(cr, 0, -4, 36, M_PI, 2 * M_PI);
-  cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
-  cairo_set_line_width(cr, 10);
-  cairo_stroke_preserve(cr);
-  cairo_set_source_rgb(cr, 0.66, 0.46, 0.22);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  Edged(cr, 6, Rgb{0.66, 0.46, 0.22});
   cairo_move_to(cr, -46, -4);
   cairo_line_to(cr, 46, -4);
   cairo_line_to(cr, 34, 44);

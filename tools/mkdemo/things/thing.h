@@ -193,7 +193,10 @@ namespace shape {
 void Shade(cairo_t* cr, Rgb c, double x0, double y0, double x1, double y1, bool preserve = true);
 void Outline(cairo_t* cr, double width = 2.5);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-// A stroke with a dark edge: shafts, handles, wire.
+// Strokes the current path `width` wide in the colour, over a dark edge a little wider:
+// handles, wire, rims.
+void Edged(cairo_t* cr, double width, Rgb c);
+// A straight stroke with a dark edge: shafts and handles.
 void Rod(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c);
 // Each draws the things of its file and says whether `thing` was one of them.
 bool DrawNature(cairo_t* cr, Thing thing, int tint);

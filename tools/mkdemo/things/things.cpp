@@ -34,18 +34,20 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-void Rod(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
+void Edged(cairo_t* cr, double width, Rgb c) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
   cairo_set_source_rgba(cr, 0.12, 0.07, 0.03, 0.9);
   cairo_set_line_width(cr, width + 4);
-  cairo_stroke(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
+  cairo_stroke_preserve(cr);
   SetColour(cr, c);
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);
+}
+
+void Rod(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  Edged(cr, width, c);
 }
 
 }  // namespace shape
