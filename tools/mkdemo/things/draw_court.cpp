@@ -102,19 +102,23 @@ void Gauntlet(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// A rider's spur: the heel band, the neck and a large star of a rowel.
 void Spur(cairo_t* cr) {
-  cairo_arc(cr, -6, 0, 30, M_PI * 0.5, M_PI * 1.5);
-  Edged(cr, 6, Rgb{0.75, 0.62, 0.3});
-  Rod(cr, -36, 0, 10, 0, 5, Hex(0xC0A050));
-  const double cx = 24, cy = 0;
-  cairo_move_to(cr, cx + 22, cy);
+  cairo_arc(cr, -12, 0, 32, M_PI * 0.5, M_PI * 1.5);
+  Edged(cr, 8, Rgb{0.75, 0.62, 0.3});
+  Rod(cr, -44, 0, 8, 0, 7, Hex(0xC0A050));
+  const double cx = 26, cy = 0;
+  cairo_move_to(cr, cx + 24, cy);
   for (int i = 1; i < 16; ++i) {
-    double a = i * M_PI / 8, d = i % 2 ? 9 : 22;
+    double a = i * M_PI / 8, d = i % 2 ? 10 : 24;
     cairo_line_to(cr, cx + d * std::cos(a), cy + d * std::sin(a));
   }
   cairo_close_path(cr);
-  Shade(cr, Hex(0xD0B060), cx - 22, cy - 22, cx + 22, cy + 22);
-  Outline(cr, 1.5);
+  Shade(cr, Hex(0xD0B060), cx - 24, cy - 24, cx + 24, cy + 24);
+  Outline(cr, 2);
+  cairo_arc(cr, cx, cy, 5, 0, 2 * M_PI);
+  SetColour(cr, Hex(0x6A5020));
+  cairo_fill(cr);
 }
 
 void Pennant(cairo_t* cr) {
@@ -150,16 +154,29 @@ void Crossbow(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// A grey stone in a wooden trough, worn hollow in the middle.
 void Whetstone(cairo_t* cr) {
   cairo_save(cr);
-  cairo_rotate(cr, -0.35);
-  RoundedRect(cr, -46, -14, 92, 28, 10);
-  Shade(cr, Hex(0x8A8478), 0, -14, 0, 14);
-  Outline(cr);
-  cairo_move_to(cr, -38, -6);
-  cairo_line_to(cr, 38, -6);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
-  cairo_set_line_width(cr, 2);
+  cairo_rotate(cr, -0.3);
+  cairo_move_to(cr, -48, 4);
+  cairo_line_to(cr, 48, 4);
+  cairo_line_to(cr, 42, 24);
+  cairo_line_to(cr, -42, 24);
+  cairo_close_path(cr);
+  Shade(cr, Hex(0x8A5A30), 0, 4, 0, 24);
+  Outline(cr, 2);
+  cairo_move_to(cr, -42, 6);
+  cairo_curve_to(cr, -40, -22, -10, -14, 0, -12);
+  cairo_curve_to(cr, 10, -14, 40, -22, 42, 6);
+  cairo_close_path(cr);
+  Shade(cr, Hex(0x9A9488), -42, -22, 42, 6);
+  Outline(cr, 2);
+  cairo_set_source_rgba(cr, 0.2, 0.2, 0.2, 0.35);
+  cairo_set_line_width(cr, 1);
+  for (int i = -3; i <= 3; ++i) {
+    cairo_move_to(cr, i * 10 - 3, -10 + std::abs(i) * 2);
+    cairo_line_to(cr, i * 10 + 3, 2);
+  }
   cairo_stroke(cr);
   cairo_restore(cr);
 }
