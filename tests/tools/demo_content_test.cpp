@@ -1,10 +1,4 @@
-// The demo content set as the game sees it: mkdemo writes a folder once per build of mkdemo,
-// and every test here opens it with the engine's own archive reader, bitmap decoder, level
-// line parser and cursor loader, and FFmpeg for the sound and films.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
+// The demo's menu, sounds, films and cursor as the game takes them, and mkdemo as a command.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -12,109 +6,21 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../tools/mkdemo/menu_layout.h"
-#include "archive/archive_reader.h"
-#include "game/game_screen.h"
 #include "platform/forms/cursor.h"
-#include "platform/graphics/picture.h"
-#include "platform/system/text_encoding.h"
+#include "tools/demo_content.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace demo;
 namespace layout = mkdemo;
 using platform::TColor;
-
-const fs::path kMkdemo = fs::path(KORVELNA_BIN_DIR) / "mkdemo";
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
-
-// Runs mkdemo with the arguments; returns its exit code and what it printed.
-int RunMkdemo(const std::string& arguments, std::string* output = nullptr) {
-  fs::path log = fs::temp_directory_path() / ("mkdemo-test-" + std::to_string(::getpid()) + ".log");
-  int status = std::system((Quote(kMkdemo) + " " + arguments + " > " + Quote(log) + " 2>&1").c_str());
-  if (output) {
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    *output = text.str();
-  }
-  fs::remove(log);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// One generated folder for all the tests of a build, shared by the test processes that
-// ctest runs side by side: the first makes it, the others wait on the lock and reuse it.
-const fs::path& Content() {
-  static const fs::path folder = [] {
-    av_log_set_level(AV_LOG_ERROR);
-    fs::path root = fs::path(KORVELNA_BIN_DIR).parent_path() / "demo-content-test";
-    fs::create_directories(root);
-    int lock = ::open((root / "lock").c_str(), O_CREAT | O_RDWR, 0644);
-    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) throw std::runtime_error("cannot lock " + root.string());
-    auto built = fs::last_write_time(kMkdemo).time_since_epoch().count();
-    std::string identity = std::to_string(fs::file_size(kMkdemo)) + " " + std::to_string(built);
-    std::ifstream stamp_in(root / "made-by");
-    std::string stamp;
-    std::getline(stamp_in, stamp);
-    fs::path game = root / "game";
-    if (stamp != identity || !fs::exists(game / "data1.dzi")) {
-      fs::remove_all(game);
-      std::string output;
-      if (RunMkdemo(Quote(game), &output) != 0) throw std::runtime_error("mkdemo failed:\n" + output);
-      std::ofstream(root / "made-by") << identity << "\n";
-    }
-    ::close(lock);
-    return game;
-  }();
-  return folder;
-}
-
-archive::TDZFile OpenArchive(const std::string& dbi) {
-  archive::TDZFile file;
-  file.Open((Content() / dbi).string());
-  return file;
-}
-
-bool Holds(archive::TDZFile& archive, const std::string& name) {
-  for (const archive::TDZEntry& e : archive.Entries)
-    if (e.Name == platform::UpperCaseCp1251(name)) return true;
-  return false;
-}
-
-platform::Picture LoadPicture(archive::TDZFile& archive, const std::string& name) {
-  EXPECT_TRUE(Holds(archive, name)) << name;
-  auto stream = archive.Extract(name);
-  platform::Picture picture;
-  picture.LoadFromStream(*stream);
-  EXPECT_FALSE(picture.Empty()) << name;
-  return picture;
-}
-
-std::vector<std::string> Lines(archive::TDZFile& archive, const std::string& name) {
-  auto stream = archive.Extract(name);
-  auto bytes = stream->Remaining();
-  std::string text(bytes.begin(), bytes.end());
-  std::vector<std::string> lines;
-  std::stringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::string Cp1251(const char* utf8) { return *platform::Utf8ToCp1251(utf8); }
 
 std::vector<std::string> MenuEntryNames() {
   std::vector<std::string> names;
@@ -266,122 +172,6 @@ TEST(DemoContent, ScrollControlsLieWhereTheMaskPutsThem) {
   EXPECT_NE(open.Pixel(10, 670 - 618), key);
   EXPECT_NE(open.Pixel(550, 760 - 618), key);
   EXPECT_EQ(open.Pixel(617, 149), key);
-}
-
-struct LevelObject {
-  game::TObgektTupe object;
-  int index;
-};
-
-std::vector<LevelObject> ReadLevel(archive::TDZFile& data, int level) {
-  std::vector<LevelObject> out;
-  std::vector<std::string> lines = Lines(data, "lvl" + std::to_string(level) + "\\config.txt");
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    try {
-      out.push_back({game::ParseObjectLine(lines[i]), int(i)});
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << "level " << level << " line " << i << ": " << e.what();
-    }
-  }
-  return out;
-}
-
-TEST(DemoContent, EveryLevelHasItsSceneMaskObjectsAndFrames) {
-  archive::TDZFile data = OpenArchive("data1.dbi");
-  for (int level = 1; level <= 15; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level));
-    const std::string prefix = "lvl" + std::to_string(level) + "\\";
-    std::vector<LevelObject> objects = ReadLevel(data, level);
-    EXPECT_GE(objects.size(), 10u);
-    EXPECT_LE(objects.size(), 20u);
-    platform::Picture scene = LoadPicture(data, prefix + "BG.bmp");
-    platform::Picture mask = LoadPicture(data, prefix + "mask.bmp");
-    ASSERT_EQ(scene.Width(), 1024);
-    ASSERT_EQ(scene.Height(), 768);
-    ASSERT_EQ(mask.Width(), 1024);
-    ASSERT_EQ(mask.Height(), 768);
-    std::map<TColor, int> mask_counts;
-    for (int y = 0; y < 768; ++y)
-      for (int x = 0; x < 1024; ++x) ++mask_counts[mask.Pixel(x, y)];
-    std::set<TColor> colours;
-    for (const LevelObject& o : objects) {
-      SCOPED_TRACE("object " + std::to_string(o.index));
-      const game::TObgektTupe& t = o.object;
-      EXPECT_TRUE(colours.insert(t.MaskColor).second) << "two objects share a colour";
-      EXPECT_NE(t.MaskColor, 0xFFFFFFu);
-      EXPECT_GT(mask_counts[t.MaskColor], 30) << "the object's colour is not in the mask";
-      if (t.SoundFile != "none") {
-        EXPECT_TRUE(fs::exists(Content() / "sound" / t.SoundFile)) << t.SoundFile;
-      }
-      platform::Picture first = LoadPicture(data, prefix + std::to_string(o.index) + "\\0.bmp");
-      for (int k = 0; k <= 5; ++k) {
-        platform::Picture frame =
-            LoadPicture(data, prefix + std::to_string(o.index) + "\\" + std::to_string(k) + ".bmp");
-        EXPECT_EQ(frame.Width(), first.Width());
-        EXPECT_EQ(frame.Height(), first.Height());
-        int keyed = 0;
-        for (int y = 0; y < frame.Height(); ++y)
-          for (int x = 0; x < frame.Width(); ++x) keyed += frame.Pixel(x, y) == platform::kSpriteKeyColor;
-        // Frame 0 stays on screen: it covers the whole spot, without the object. The
-        // sparkle frames leave part of the scene showing through.
-        if (k == 0) {
-          EXPECT_EQ(keyed, 0);
-        } else {
-          EXPECT_GT(keyed, 0);
-        }
-      }
-      // The frames cover the object's region, lie on the screen and keep clear of the
-      // scroll's strip, which is repainted from the clean scene.
-      EXPECT_GE(t.X, 0);
-      EXPECT_GE(t.Y, 0);
-      EXPECT_LE(t.X + first.Width(), 1024);
-      EXPECT_LE(t.Y + first.Height(), 768);
-      EXPECT_FALSE(t.X < 618 && t.Y + first.Height() > 618);
-      int outside = 0;
-      for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x)
-          if (mask.Pixel(x, y) == t.MaskColor)
-            outside += x < t.X || y < t.Y || x >= t.X + first.Width() || y >= t.Y + first.Height();
-      EXPECT_EQ(outside, 0);
-    }
-    for (const auto& [colour, count] : mask_counts)
-      EXPECT_TRUE(colour == 0xFFFFFF || colours.count(colour)) << std::hex << colour << " is no object's";
-  }
-}
-
-TEST(DemoContent, DescriptionsUseEveryFormTheFormatAllows) {
-  archive::TDZFile data = OpenArchive("data1.dbi");
-  std::set<std::string> forms;
-  int silent = 0, sounding = 0, largest_group = 0;
-  for (int level = 1; level <= 15; ++level) {
-    std::map<std::string, int> groups;
-    for (const std::string& line : Lines(data, "lvl" + std::to_string(level) + "\\config.txt")) {
-      std::vector<std::string> fields;
-      std::stringstream in(line);
-      for (std::string f; std::getline(in, f, '|');) fields.push_back(f);
-      ASSERT_GE(fields.size(), 6u) << line;
-      const std::string& colour = fields[2];
-      if (colour.rfind("$", 0) == 0)
-        forms.insert("$");
-      else if (colour.rfind("0x", 0) == 0)
-        forms.insert("0x");
-      else if (std::isdigit(static_cast<unsigned char>(colour[0])))
-        forms.insert("decimal");
-      else if (colour.rfind("cl", 0) == 0)
-        forms.insert("name");
-      else if (colour.rfind("CL", 0) == 0)
-        forms.insert("NAME");
-      (fields[3] == "none" ? silent : sounding)++;
-      if (fields[5] != "none") largest_group = std::max(largest_group, ++groups[fields[5]]);
-    }
-  }
-  EXPECT_EQ(forms, (std::set<std::string>{"$", "0x", "decimal", "name", "NAME"}));
-  EXPECT_GT(silent, 0);
-  EXPECT_GT(sounding, 0);
-  EXPECT_GE(largest_group, 3);
-  // Russian names, in Windows-1251.
-  std::vector<std::string> lines = Lines(data, "lvl6\\config.txt");
-  EXPECT_NE(lines[1].find(Cp1251("Три монеты")), std::string::npos) << lines[1];
 }
 
 // Opens a media file and decodes the start of every stream; returns its length in seconds.

@@ -7,20 +7,21 @@
 #include <thread>
 
 #include "archive/archive_writer.h"
-#include "bmp_writer.h"
-#include "contact_sheet.h"
+#include "audio/music.h"
+#include "audio/sound_effects.h"
 #include "content.h"
-#include "cursor.h"
-#include "films.h"
+#include "films/films.h"
+#include "formats/bmp_writer.h"
 #include "job_pool.h"
-#include "level_builder.h"
-#include "level_design.h"
-#include "menu_pictures.h"
-#include "music.h"
+#include "levels/level_builder.h"
+#include "levels/level_design.h"
+#include "menu_art/cursor.h"
+#include "menu_art/menu_pictures.h"
+#include "menu_art/scroll_pictures.h"
 #include "output_folder.h"
-#include "preview.h"
-#include "scroll_pictures.h"
-#include "sound_effects.h"
+#include "sheets/contact_sheet.h"
+#include "sheets/preview.h"
+#include "sheets/thing_sheet.h"
 #include "state/game_files.h"
 
 namespace mkdemo {
@@ -90,6 +91,80 @@ void WriteLevelSheets(const std::filesystem::path& dir, const std::vector<Archiv
   }
 }
 
+using Jobs = std::vector<std::function<void()>>;
+
+// The menu archive's pieces; the fires, the title and the panels are cut from the
+// background, so they come in a second round of jobs.
+struct MenuParts {
+  std::optional<Canvas> background;
+  std::vector<std::uint8_t> mask;
+  std::vector<std::vector<ArchiveEntry>> fires = std::vector<std::vector<ArchiveEntry>>(4);
+  std::vector<ArchiveEntry> title, panels, scroll;
+};
+
+void AddMenuJobs(MenuParts& menu, Jobs& first, Jobs& second) {
+  first.push_back([&] { menu.background = PaintMenuBackground(); });
+  first.push_back([&] { menu.mask = MenuMaskBmp(); });
+  first.push_back([&] { menu.scroll = ScrollEntries(); });
+  for (int f = 0; f < 4; ++f) second.push_back([&, f] { menu.fires[f] = FireFrames(*menu.background, f); });
+  second.push_back([&] { menu.title = TitleFrames(*menu.background); });
+  second.push_back([&] { menu.panels = PanelFrames(*menu.background); });
+}
+
+// The entries in the order the menu loads them.
+std::vector<ArchiveEntry> MenuEntries(MenuParts& parts) {
+  std::vector<ArchiveEntry> menu;
+  for (auto& f : parts.fires)
+    for (auto& e : f) menu.push_back(std::move(e));
+  menu.push_back({"men\\menMask.bmp", std::move(parts.mask)});
+  for (int n = 0; n < 16; ++n) {
+    menu.push_back(std::move(parts.panels[n]));
+    menu.push_back(std::move(parts.panels[16 + n]));
+    menu.push_back(std::move(parts.title[n]));
+  }
+  menu.push_back({"menuBack.bmp", EncodeBmp24(*parts.background)});
+  menu.push_back(std::move(parts.panels[32]));
+  for (auto& e : parts.scroll) menu.push_back(std::move(e));
+  return menu;
+}
+
+struct FilmParts {
+  LooseFile opening, closing;
+  std::vector<Canvas> opening_stills, closing_stills;
+};
+
+// The slowest jobs go first, so the threads finish together.
+void AddFilmJobs(FilmParts& films, bool stills, Jobs& first) {
+  first.insert(first.begin(),
+               [&, stills] { films.opening = MakeOpeningFilm(stills ? &films.opening_stills : nullptr); });
+  first.insert(first.begin(),
+               [&, stills] { films.closing = MakeClosingFilm(stills ? &films.closing_stills : nullptr); });
+}
+
+void WriteFilms(OutputFolder& folder, const FilmParts& films, const std::optional<std::filesystem::path>& sheets) {
+  folder.Write(films.opening.relative, films.opening.bytes);
+  folder.Write(films.closing.relative, films.closing.bytes);
+  if (!sheets) return;
+  std::vector<ArchiveEntry> stills;
+  for (auto* list : {&films.opening_stills, &films.closing_stills})
+    for (const Canvas& c : *list) stills.push_back({"film still " + std::to_string(stills.size() + 1), EncodeBmp24(c)});
+  std::vector<const ArchiveEntry*> pointers;
+  for (const ArchiveEntry& e : stills) pointers.push_back(&e);
+  WriteContactSheet(*sheets / "films.png", pointers, 4, 400);
+}
+
+// The music, the object sounds and the level jingles, each into its slot of `sounds`.
+void AddSoundJobs(std::vector<LooseFile>& sounds, Jobs& first) {
+  std::vector<std::string> music = MusicNames(), effects = ObjectSoundNames();
+  sounds.resize(music.size() + effects.size() + 15);
+  std::size_t slot = 0;
+  for (const std::string& name : music) first.push_back([&, name, slot] { sounds[slot] = MakeMusic(name); }), ++slot;
+  for (const std::string& name : effects)
+    first.push_back([&, name, slot] { sounds[slot] = MakeObjectSound(name); }), ++slot;
+  for (int level = 1; level <= 15; ++level)
+    first.push_back([&, level, slot] { sounds[slot] = MakeLevelJingle(level); }), ++slot;
+}
+
 }  // namespace
 
 void Generate(const Options& options) {
@@ -97,83 +172,31 @@ void Generate(const Options& options) {
   unsigned threads = options.threads ? options.threads : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   auto want = [&](const char* part) { return options.parts.count(part) > 0; };
 
-  std::vector<std::function<void()>> first, second;
-
+  Jobs first, second;
   std::vector<std::uint8_t> cursor;
   if (want("cursor")) first.push_back([&] { cursor = MakeHandCursor(); });
-
-  // The menu's pieces are cut from its background, so they come in a second round.
-  std::optional<Canvas> menu_background;
-  std::vector<std::uint8_t> menu_mask;
-  std::vector<std::vector<ArchiveEntry>> fires(4);
-  std::vector<ArchiveEntry> title, panels, scroll;
-  if (want("menu")) {
-    first.push_back([&] { menu_background = PaintMenuBackground(); });
-    first.push_back([&] { menu_mask = MenuMaskBmp(); });
-    first.push_back([&] { scroll = ScrollEntries(); });
-    for (int f = 0; f < 4; ++f) second.push_back([&, f] { fires[f] = FireFrames(*menu_background, f); });
-    second.push_back([&] { title = TitleFrames(*menu_background); });
-    second.push_back([&] { panels = PanelFrames(*menu_background); });
-  }
-
-  // The slowest jobs go first, so the threads finish together.
-  LooseFile opening, closing;
-  std::vector<Canvas> opening_stills, closing_stills;
-  if (want("films")) {
-    first.insert(first.begin(), [&] { opening = MakeOpeningFilm(options.sheets ? &opening_stills : nullptr); });
-    first.insert(first.begin(), [&] { closing = MakeClosingFilm(options.sheets ? &closing_stills : nullptr); });
-  }
+  MenuParts menu_parts;
+  if (want("menu")) AddMenuJobs(menu_parts, first, second);
+  FilmParts films;
+  if (want("films")) AddFilmJobs(films, options.sheets.has_value(), first);
   std::vector<LooseFile> sounds;
-  if (want("sound")) {
-    std::vector<std::string> music = MusicNames(), effects = ObjectSoundNames();
-    sounds.resize(music.size() + effects.size() + 15);
-    std::size_t slot = 0;
-    for (const std::string& name : music) first.push_back([&, name, slot] { sounds[slot] = MakeMusic(name); }), ++slot;
-    for (const std::string& name : effects)
-      first.push_back([&, name, slot] { sounds[slot] = MakeObjectSound(name); }), ++slot;
-    for (int level = 1; level <= 15; ++level)
-      first.push_back([&, level, slot] { sounds[slot] = MakeLevelJingle(level); }), ++slot;
-  }
+  if (want("sound")) AddSoundJobs(sounds, first);
   std::vector<std::vector<ArchiveEntry>> levels(15);
   if (want("levels"))
-    for (int n : options.levels) first.push_back([&, n] { levels[std::size_t(n - 1)] = BuildLevel(PlanLevel(n)); });
+    for (int n : options.levels)
+      first.push_back([&, n] { levels[std::size_t(n - 1)] = BuildLevel(PlanLevel(n)).entries; });
 
   RunJobs(std::move(first), threads);
   RunJobs(std::move(second), threads);
 
-  std::vector<ArchiveEntry> menu_entries;  // kept for the previews only
   if (want("cursor")) folder.Write(state::kHandCursorName, cursor);
   for (const LooseFile& f : sounds) folder.Write(f.relative, f.bytes);
-  if (want("films")) {
-    folder.Write(opening.relative, opening.bytes);
-    folder.Write(closing.relative, closing.bytes);
-    if (options.sheets) {
-      std::vector<ArchiveEntry> stills;
-      for (auto* list : {&opening_stills, &closing_stills})
-        for (const Canvas& c : *list)
-          stills.push_back({"film still " + std::to_string(stills.size() + 1), EncodeBmp24(c)});
-      std::vector<const ArchiveEntry*> pointers;
-      for (const ArchiveEntry& e : stills) pointers.push_back(&e);
-      WriteContactSheet(*options.sheets / "films.png", pointers, 4, 400);
-    }
-  }
+  if (want("films")) WriteFilms(folder, films, options.sheets);
+  std::vector<ArchiveEntry> menu;  // kept for the previews
   if (want("menu")) {
-    // In the order the menu loads them.
-    std::vector<ArchiveEntry> menu;
-    for (auto& f : fires)
-      for (auto& e : f) menu.push_back(std::move(e));
-    menu.push_back({"men\\menMask.bmp", std::move(menu_mask)});
-    for (int n = 0; n < 16; ++n) {
-      menu.push_back(std::move(panels[n]));
-      menu.push_back(std::move(panels[16 + n]));
-      menu.push_back(std::move(title[n]));
-    }
-    menu.push_back({"menuBack.bmp", EncodeBmp24(*menu_background)});
-    menu.push_back(std::move(panels[32]));
-    for (auto& e : scroll) menu.push_back(std::move(e));
+    menu = MenuEntries(menu_parts);
     WriteArchive(folder, state::kMenuArchiveName, menu);
     if (options.sheets) WriteMenuSheets(*options.sheets, menu);
-    if (options.sheets) menu_entries = std::move(menu);
   }
   if (want("levels")) {
     std::vector<ArchiveEntry> data;
@@ -182,7 +205,8 @@ void Generate(const Options& options) {
     WriteArchive(folder, state::kLevelArchiveName, data);
     if (options.sheets && options.levels.size() == 15) {
       WriteLevelSheets(*options.sheets, data);
-      if (!menu_entries.empty()) WritePreviews(*options.sheets, menu_entries, data);
+      WriteThingSheet(*options.sheets / "things.png");
+      if (!menu.empty()) WritePreviews(*options.sheets, menu, data);
     }
   }
   folder.Finish();

@@ -9,9 +9,10 @@
 
 namespace mkdemo {
 
-// Where the menu screen puts its pictures and where its click regions lie. Positions and
-// colours are the game's (menu/menu_layout.h, game/screen_layout.h); the sizes of the
-// pictures and of the buttons are the look of this content set.
+// Where the menu screen and the game screen put the pictures of this content set and where
+// their click regions lie. Positions and colours are the game's (menu/menu_layout.h,
+// game/screen_layout.h); the sizes of the pictures and of the buttons are the look of this
+// content set.
 struct Box {
   int x = 0, y = 0, w = 0, h = 0;
 };
