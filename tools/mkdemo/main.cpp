@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "app_icon.h"
 #include "generate.h"
 #include "korvelna_build.h"
+#include "menu_art/app_icon.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The icon: a parchment scroll on a dark red ground, a magnifying glass with a brass rim over
 // it, what a hidden-object game is about. Drawn on a 256-unit square and scaled, with the
 // finest strokes dropped at the small sizes where they would only blur.
-#include "app_icon.h"
+#include "menu_art/app_icon.h"
 
 #include <cairo.h>
 
