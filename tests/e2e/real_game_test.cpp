@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "archive/archive_reader.h"
+#include "e2e/window_close.h"
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
 #include "platform/graphics/picture.h"
@@ -269,6 +270,62 @@ TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
   const std::vector<int> peaks = fixture::PeakLevels(pcm, 4410);
   EXPECT_GT(std::count_if(peaks.begin(), peaks.end(), [](int peak) { return peak > 1000; }), 20)
       << "two seconds and more of sound: the film's, the menu's music, the level's";
+}
+
+// The window manager's close, sent through the X server, reaches whatever shows: the film
+// stops, the game screen gives way to the menu with its game kept (Esc resumes it), and the
+// menu's close ends the program.
+TEST_F(RealGame, TheWindowManagersCloseGoesToTheScreenOnShow) {
+  const DemoGame demo(KORVELNA_GAME_DIR);
+  const auto new_game = fixture::PointOf(demo.menu_mask, menu::kNewGameRegion);
+  ASSERT_TRUE(new_game);
+  ASSERT_FALSE(demo.objects.empty());
+  const game::TObgektTupe& object = demo.objects[0];
+  const auto object_point = fixture::PointOf(demo.scene_mask, object.MaskColor);
+  ASSERT_TRUE(object_point);
+
+  XServer x;
+  ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
+  RunningGame korvelna(Game(), x.Display(), dir_.Path() + "/audio.raw", dir_.Path() + "/game.log");
+  const auto menu_seen = [&](const fixture::Screenshot& s) {
+    return Matching(s, demo.menu_background, kMenuBackgroundArea) > 0.95;
+  };
+  const auto level_seen = [&](const fixture::Screenshot& s) { return Matching(s, demo.scene, kSceneArea) > 0.95; };
+
+  const auto film = ShotWhen(x, "film", std::chrono::seconds(30), [](const fixture::Screenshot& s) {
+    return s.Pixel(512, 384) != platform::kBlack && s.Pixel(512, 384) != s.Pixel(0, 0);
+  });
+  ASSERT_EQ(film.width, 1024) << Log();
+  ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);
+  ASSERT_TRUE(menu_seen(ShotWhen(x, "menu", std::chrono::seconds(20), menu_seen))) << "the close stops the film\n"
+                                                                                   << Log();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  ClickAt(x, *new_game);
+  const auto level = ShotWhen(x, "level", std::chrono::seconds(20), level_seen);
+  ASSERT_TRUE(level_seen(level)) << Log();
+  ClickAt(x, *object_point);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+
+  ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);
+  EXPECT_TRUE(menu_seen(ShotWhen(x, "closed", std::chrono::seconds(20), menu_seen)))
+      << "the game's close shows the menu";
+  EXPECT_FALSE(korvelna.WaitForExit(std::chrono::seconds(0))) << "the program goes on";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  Xdotool(x, "key Escape");
+  const auto resumed = ShotWhen(x, "resumed", std::chrono::seconds(20), level_seen);
+  EXPECT_TRUE(level_seen(resumed)) << "Esc on the menu resumes the game";
+  const platform::Rect frames{object.X, object.Y, 60, 60};
+  EXPECT_TRUE(Differs(level, resumed, frames)) << "the find is kept, its last frame in the scene";
+
+  ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);
+  EXPECT_TRUE(menu_seen(ShotWhen(x, "closed2", std::chrono::seconds(20), menu_seen)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);
+  const std::optional<int> status = korvelna.WaitForExit(std::chrono::seconds(20));
+  ASSERT_TRUE(status) << "the menu's close ends the program\n" << Log();
+  EXPECT_EQ(*status, 0) << Log();
 }
 
 }  // namespace
