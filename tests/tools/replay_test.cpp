@@ -150,8 +150,8 @@ TEST(Replay, SlotsThatAreNoSmallRegularFilesAreReportedAndNothingWaits) {
   folder.Dir().WriteFile("slot5", std::string(64 * 1024, '1'));
   folder.Dir().WriteFile("slot6", "kept\r\n1\r\n1\r\n");
   const platform::Point row3{menu::kListBounds.x + 30, menu::kListBounds.y + 3 * menu::kListRowHeight + 10};
-  // The three reports are closed before the menu takes clicks.
-  const std::string script = "state\nkey enter\nkey enter\nkey enter\n" + fixture::ClickAt(fixture::kMenuLoad) +
+  // Past the opening film; the three reports are closed before the menu takes clicks.
+  const std::string script = "wait 10\nstate\nkey enter\nkey enter\nkey enter\n" + fixture::ClickAt(fixture::kMenuLoad) +
                              "\nwait 800\n" + fixture::ClickAt(row3) + "\n" + fixture::ClickAt(fixture::kMenuConfirm) +
                              "\nstate\n";
   const auto r = fixture::RunCommand(
