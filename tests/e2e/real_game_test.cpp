@@ -118,6 +118,8 @@ class RunningGame {
 struct DemoGame {
   platform::Picture menu_mask, menu_background, scene, scene_mask;
   std::vector<game::TObgektTupe> objects;
+  // Where a player clicks: the menu's new game and exit regions, level 1's first object.
+  std::optional<platform::Point> new_game, exit, first_object;
 
   explicit DemoGame(const std::string& folder) {
     archive::TDZFile menu, levels;
@@ -129,6 +131,9 @@ struct DemoGame {
     scene_mask.LoadFromStream(*levels.Extract("lvl1\\mask.bmp"));
     for (const std::string& line : platform::LoadLines(*levels.Extract("lvl1\\config.txt")))
       objects.push_back(game::ParseObjectLine(line));
+    new_game = fixture::PointOf(menu_mask, menu::kNewGameRegion);
+    exit = fixture::PointOf(menu_mask, menu::kExitRegion);
+    if (!objects.empty()) first_object = fixture::PointOf(scene_mask, objects[0].MaskColor);
   }
 };
 
@@ -198,29 +203,29 @@ bool Differs(const fixture::Screenshot& a, const fixture::Screenshot& b, const p
   return false;
 }
 
+// The opening film: a picture on black, neither the menu nor a plain screen.
+bool FilmShowing(const fixture::Screenshot& s) {
+  return s.Pixel(512, 384) != platform::kBlack && s.Pixel(512, 384) != s.Pixel(0, 0);
+}
+
 // Below the title, left of the panel, above the plaques: only the background shows there.
 constexpr platform::Rect kMenuBackgroundArea{0, 360, 110, 400};
 constexpr platform::Rect kSceneArea{0, 40, 1024, 560};  // under the caption, above the scroll
 
 TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
   const DemoGame demo(KORVELNA_GAME_DIR);
-  const auto new_game = fixture::PointOf(demo.menu_mask, menu::kNewGameRegion);
-  const auto exit = fixture::PointOf(demo.menu_mask, menu::kExitRegion);
-  ASSERT_TRUE(new_game && exit);
-  ASSERT_FALSE(demo.objects.empty());
+  ASSERT_TRUE(demo.new_game && demo.exit && demo.first_object);
+  const auto& new_game = demo.new_game;
+  const auto& exit = demo.exit;
+  const auto& object_point = demo.first_object;
   const game::TObgektTupe& object = demo.objects[0];
-  const auto object_point = fixture::PointOf(demo.scene_mask, object.MaskColor);
-  ASSERT_TRUE(object_point);
 
   XServer x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
   const std::string audio = dir_.Path() + "/audio.raw";
   RunningGame korvelna(Game(), x.Display(), audio, dir_.Path() + "/game.log");
 
-  // The opening film: a picture on black, neither the menu nor a plain screen.
-  const auto film = ShotWhen(x, "film", std::chrono::seconds(30), [](const fixture::Screenshot& s) {
-    return s.Pixel(512, 384) != platform::kBlack && s.Pixel(512, 384) != s.Pixel(0, 0);
-  });
+  const auto film = ShotWhen(x, "film", std::chrono::seconds(30), FilmShowing);
   ASSERT_EQ(film.width, 1024) << Log();
   EXPECT_LT(Matching(film, demo.menu_background, kMenuBackgroundArea), 0.5) << "the film, not the menu";
 
@@ -277,12 +282,8 @@ TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
 // menu's close ends the program.
 TEST_F(RealGame, TheWindowManagersCloseGoesToTheScreenOnShow) {
   const DemoGame demo(KORVELNA_GAME_DIR);
-  const auto new_game = fixture::PointOf(demo.menu_mask, menu::kNewGameRegion);
-  ASSERT_TRUE(new_game);
-  ASSERT_FALSE(demo.objects.empty());
+  ASSERT_TRUE(demo.new_game && demo.first_object);
   const game::TObgektTupe& object = demo.objects[0];
-  const auto object_point = fixture::PointOf(demo.scene_mask, object.MaskColor);
-  ASSERT_TRUE(object_point);
 
   XServer x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
@@ -292,19 +293,17 @@ TEST_F(RealGame, TheWindowManagersCloseGoesToTheScreenOnShow) {
   };
   const auto level_seen = [&](const fixture::Screenshot& s) { return Matching(s, demo.scene, kSceneArea) > 0.95; };
 
-  const auto film = ShotWhen(x, "film", std::chrono::seconds(30), [](const fixture::Screenshot& s) {
-    return s.Pixel(512, 384) != platform::kBlack && s.Pixel(512, 384) != s.Pixel(0, 0);
-  });
+  const auto film = ShotWhen(x, "film", std::chrono::seconds(30), FilmShowing);
   ASSERT_EQ(film.width, 1024) << Log();
   ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);
   ASSERT_TRUE(menu_seen(ShotWhen(x, "menu", std::chrono::seconds(20), menu_seen))) << "the close stops the film\n"
                                                                                    << Log();
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
-  ClickAt(x, *new_game);
+  ClickAt(x, *demo.new_game);
   const auto level = ShotWhen(x, "level", std::chrono::seconds(20), level_seen);
   ASSERT_TRUE(level_seen(level)) << Log();
-  ClickAt(x, *object_point);
+  ClickAt(x, *demo.first_object);
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
 
   ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);

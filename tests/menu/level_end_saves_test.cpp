@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/game_screen.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_screen.h"
 #include "platform/system/dates.h"
 #include "state/game_state.h"
+#include "support/demo_folder.h"
 #include "support/media_files.h"
 
 namespace {
@@ -40,10 +39,8 @@ fixture::GameFolder Levels() {
 }
 
 std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  const auto bytes = fixture::ReadBytes(path.string());
+  return std::string(bytes.begin(), bytes.end());
 }
 
 std::vector<bool> FoundFlags() {

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
@@ -42,6 +43,16 @@ struct MessageLoop : ::testing::Test {
     app.ProcessMessages();
     log.clear();
     return form;
+  }
+  // A main form with a second form shown over it, as the menu and the game screen.
+  std::pair<RecordingForm&, RecordingForm&> MenuAndGameShown() {
+    auto& menu = app.CreateForm<RecordingForm>(log, "Menu");
+    auto& game = app.CreateForm<RecordingForm>(log, "Game");
+    menu.Show();
+    game.Show();
+    app.ProcessMessages();
+    log.clear();
+    return {menu, game};
   }
   void Key(int key) {
     InputEvent e{InputKind::KeyDown};
@@ -175,12 +186,7 @@ TEST_F(MessageLoop, ClosingTheMainFormEndsTheLoop) {
 // own: an error report takes it as its OK, a form runs its close handler, and only the main
 // form's close ends the program. A close of the whole program closes the main form at once.
 TEST_F(MessageLoop, AWindowCloseGoesToTheReportOrTheTopFormAndAProgramCloseToTheMainForm) {
-  auto& menu = app.CreateForm<RecordingForm>(log, "Menu");
-  auto& game = app.CreateForm<RecordingForm>(log, "Game");
-  menu.Show();
-  game.Show();
-  app.ProcessMessages();
-  log.clear();
+  auto [menu, game] = MenuAndGameShown();
   const auto close = [&](platform::CloseRequest request) {
     desktop.RequestClose(request);
     app.ProcessMessages();
@@ -205,12 +211,7 @@ TEST_F(MessageLoop, AWindowCloseGoesToTheReportOrTheTopFormAndAProgramCloseToThe
 }
 
 TEST_F(MessageLoop, WindowClosesComeOneAfterTheOtherAndOnlyTheMainFormsEndsTheLoop) {
-  auto& menu = app.CreateForm<RecordingForm>(log, "Menu");
-  auto& game = app.CreateForm<RecordingForm>(log, "Game");
-  menu.Show();
-  game.Show();
-  app.ProcessMessages();
-  log.clear();
+  MenuAndGameShown();
   desktop.RequestClose(platform::CloseRequest::Window);
   desktop.RequestClose(platform::CloseRequest::Window);
   app.RunUntil([] { return false; });
