@@ -25,7 +25,7 @@ fixture::GameFolder FindableLevel() {
   return folder;
 }
 
-TEST(CloseRequests, TheGameScreensCloseShowsTheMenuWithTheGameKeptAndTheMenusEndsTheProgram) {
+TEST(CloseRequests, TheGameScreensCloseShowsTheMenuWithTheGameKeptAndTheMenusCloseEndsTheProgram) {
   fixture::GameFolder folder = FindableLevel();
   fixture::Game game(folder);
   game.Start();
