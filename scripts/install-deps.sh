@@ -23,8 +23,8 @@ PLAY_PACKAGES=(
 # What testing, measuring and packaging need besides.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  # end-to-end tests under a virtual display
-  xvfb xauth xdotool imagemagick x11-utils libxfixes-dev
+  # end-to-end tests under a virtual display; Xlib sends the window manager's close
+  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxfixes-dev
   # the Debian package (dpkg-shlibdeps) and the checks of what is installed
   dpkg-dev lintian desktop-file-utils appstream man-db
 )

@@ -22,11 +22,12 @@ bool ShowGameAt(platform::Application& application, const std::vector<std::strin
   application.Guarded([&] {
     state::CurrentLevel = level;
     // A new game always finds the game screen hidden; showing it is what loads the level.
-    // The menu goes first, so the level is on screen at once, with no show transition.
+    // The level is on screen at once: its show transition is skipped.
     if (menu::Form2) menu::Form2->Hide();
     game::Form1->Hide();
     game::Form1->Show();
   });
+  application.SkipShowTransition();
   return true;
 }
 

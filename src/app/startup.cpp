@@ -15,11 +15,7 @@ void StartKorvelna(platform::Application& application, const StartOptions& optio
   state::MenuScreen = menu::Form2;
   game::Form1 = &application.CreateForm<game::TForm1>();
   state::GameScreen = game::Form1;
-  state::LevelFoundFlags = [] {
-    std::vector<bool> found;
-    for (std::int32_t i = 0; i < game::ObjectCount; ++i) found.push_back(game::LevelObjects[i].Found);
-    return found;
-  };
+  state::LevelFoundFlags = game::FoundFlagsToSave;
 }
 
 int RunKorvelna(platform::Backend& desktop, const StartOptions& options) {

@@ -14,6 +14,8 @@ void TForm1::FormMouseMove(int x, int y) {
 void TForm1::FormClick() {
   if (FadeStep != 0 || AnimFrame != 0 || (ScrollFrame >= 1 && ScrollFrame <= 14)) return;
   if (ScrollClick()) return;
+  // Off the mask nothing can be found, whatever number a description gave its colour.
+  if (!SceneMask.Contains(GameMouseX, GameMouseY)) return;
   const platform::TColor c = SceneMask.Pixel(GameMouseX, GameMouseY);
   if (c == platform::kWhite) return;
   for (std::int32_t i = 0; i < ObjectCount; ++i)

@@ -57,7 +57,8 @@ TForm1::TForm1(platform::Application& application)
       EndYrov(application, 50, [this] { EndYrovTimer(); }),
       LMDWaveComp1(application),
       LMDWaveComp2(application),
-      TransitionList1(state::kScreenTransitions) {
+      TransitionList1(state::kScreenTransitions),
+      RestoredLevelEnd(application, platform::Application::kTransitionMs, [this] { RestoredLevelEndTimer(); }) {
   SetClientColor(platform::kBlack);
   SetCursor(platform::CursorId::HandPoint);
   SetKeyPreview(true);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/screen_layout.h"
 #include "platform/forms/form.h"
@@ -65,6 +66,15 @@ TObgektTupe ParseObjectLine(const std::string& line);
 // Back to the values a fresh process starts with (tests play many games in one process).
 void ResetGameScreenState();
 
+// How many objects level `level` has once loaded: the lines of its description up to the first
+// that is no object, at most 36; 0 for a level that cannot be read. Reports nothing.
+std::int32_t ObjectCountOfLevel(std::int32_t level);
+
+// The found flags a save keeps, one an object in the order of the level's description: the
+// level's own, or, while the level-end fade still runs, none found of the level that the fade's
+// end loads, which CurrentLevel already names.
+std::vector<bool> FoundFlagsToSave();
+
 class TForm1 : public platform::Form {
  public:
   explicit TForm1(platform::Application& application);
@@ -78,6 +88,8 @@ class TForm1 : public platform::Form {
   platform::TransitionList TransitionList1;
   // The place in TransitionList1 of the show transition picked at the last showing, 0..11.
   std::int32_t ShowTransitionIndex = 0;
+  // A level loaded from a slot with every object found: its end starts once the level shows.
+  platform::Timer RestoredLevelEnd;
 
   void FormCreate() override;
   void FormShow() override;
@@ -110,6 +122,7 @@ class TForm1 : public platform::Form {
 
   // The level change.
   void EndYrovTimer();
+  void RestoredLevelEndTimer();
   // "level graphics": one fade step of BackBuffer, shown on the window.
   void GrafikUrovin();
   void FormKeyDown(int& key) override;

@@ -45,6 +45,18 @@ void TForm1::LevelCompleteCheck() {
   EndYrov.SetEnabled(true);
 }
 
+void TForm1::RestoredLevelEndTimer() {
+  RestoredLevelEnd.SetEnabled(false);
+  LevelCompleteCheck();
+}
+
+std::vector<bool> FoundFlagsToSave() {
+  if (Form1 && Form1->EndYrov.Enabled()) return std::vector<bool>(ObjectCountOfLevel(state::CurrentLevel), false);
+  std::vector<bool> found;
+  for (std::int32_t i = 0; i < ObjectCount; ++i) found.push_back(LevelObjects[i].Found);
+  return found;
+}
+
 void TForm1::EndYrovTimer() {
   if (FadeStep == kFadeSteps) {
     EndYrov.SetEnabled(false);

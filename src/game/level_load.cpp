@@ -11,6 +11,26 @@
 #include "state/game_state.h"
 
 namespace game {
+
+std::int32_t ObjectCountOfLevel(std::int32_t level) {
+  if (level < state::kFirstLevel || level > state::kLastLevel || !state::LevelArchive) return 0;
+  const std::string description = "lvl" + std::to_string(level) + "\\config.txt";
+  std::vector<std::string> lines;
+  try {
+    if (!HasEntry(*state::LevelArchive, description)) return 0;
+    lines = platform::LoadLines(*state::LevelArchive->Extract(description));
+  } catch (const std::exception&) {
+    return 0;
+  }
+  const std::size_t most = std::min<std::size_t>(lines.size(), state::kMaxObjects);
+  std::int32_t count = 0;
+  try {
+    for (; static_cast<std::size_t>(count) < most; ++count) ParseObjectLine(lines[count]);
+  } catch (const platform::EConvertError&) {
+  }
+  return count;
+}
+
 void TForm1::LoadLocac() {
   ScrollFrame = 0;
   AnimObject = 0;
@@ -18,6 +38,15 @@ void TForm1::LoadLocac() {
   // Nothing of the previous level's find may run on into this one.
   AnimaTimer.SetEnabled(false);
   slovo.SetEnabled(false);
+  RestoredLevelEnd.SetEnabled(false);
+  // A level from a slot replaces the game. A level-end fade still running behind the menu ends
+  // here without its load, which would darken this level and then load it again with nothing
+  // found.
+  const bool restoring = state::RestorePending;
+  if (restoring) {
+    EndYrov.SetEnabled(false);
+    FadeStep = 0;
+  }
   // Level 16 means the game is over; below 1 can only come from a slot edited by hand.
   if (state::CurrentLevel > state::kLastLevel || state::CurrentLevel < state::kFirstLevel) return;
   ScrollDir = 1;
@@ -73,6 +102,12 @@ void TForm1::LoadLocac() {
     if (state::RestorePending) LevelObjects[i].Found = state::RestoredFound[i];
   }
   state::RestorePending = false;
+  // A slot saved with every object found (during the last find's animation, say) holds a
+  // finished level: its end follows as after a last find, once the level is on screen. A level
+  // without objects is never finished.
+  const bool finished = std::all_of(LevelObjects.begin(), LevelObjects.begin() + ObjectCount,
+                                    [](const TObgektTupe& o) { return o.Found; });
+  if (restoring && ObjectCount > 0 && finished) RestoredLevelEnd.SetEnabled(true);
 
   // BackBuffer goes to the window in DrawSvitok, whole: a copy of it here first would never be
   // seen, as no handler can run in between and the rolled-up scroll (frame 0, set above) draws

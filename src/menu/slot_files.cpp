@@ -26,6 +26,10 @@ bool GameFolderKeepsSaves() {
   return false;
 }
 
+// A slot holds a date, a level and at most 36 short flag lines: a few hundred bytes. More than
+// this is no slot the game wrote.
+constexpr std::size_t kSlotFileLimit = 8 * 1024;
+
 }  // namespace
 
 std::optional<std::string> SlotFileToRead(int slot) {
@@ -44,7 +48,7 @@ std::string SlotFileToWrite(int slot) {
 }
 
 std::vector<std::string> ReadSlotLines(const std::string& cp1251_path) {
-  const std::vector<std::uint8_t> bytes = platform::ReadWholeFile(cp1251_path);
+  const std::vector<std::uint8_t> bytes = platform::ReadSmallRegularFile(cp1251_path, kSlotFileLimit);
   platform::MemoryStream stream;
   stream.Write(bytes.data(), bytes.size());
   stream.Seek(0);

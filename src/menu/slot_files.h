@@ -21,7 +21,8 @@ std::optional<std::string> SlotFileToRead(int slot);
 std::string SlotFileToWrite(int slot);
 
 // The lines of a slot file: CR LF, CR or LF end a line, a last line without an ending
-// counts. Raises EFOpenError.
+// counts. Raises EFOpenError, also for a slot that is no regular file or is far larger than
+// any slot the game writes.
 std::vector<std::string> ReadSlotLines(const std::string& cp1251_path);
 // Writes the lines, each ended by CR LF, replacing the file whole (see platform::ReplaceFile).
 void WriteSlotLines(const std::string& cp1251_path, const std::vector<std::string>& lines);

@@ -17,6 +17,16 @@ namespace platform {
 
 class Picture;
 
+// What the desktop asked of the program.
+enum class CloseRequest {
+  None,
+  // The window's close: its close button, Alt+F4, the window manager's close. It goes to
+  // whatever shows on top, as each of the game's windows took its own close.
+  Window,
+  // The session or a signal ends the program, whatever shows.
+  Program,
+};
+
 // What a desktop offers the message loop. Two implementations: the real SDL one and a
 // headless one for tests and the replay runner.
 class Backend {
@@ -48,8 +58,9 @@ class Backend {
   // Shows a composed 1024 x 768 frame.
   virtual void Present(const Picture& frame) = 0;
 
-  // True once after the desktop asked the program to close (the window's close box).
-  virtual bool TakeCloseRequest() { return false; }
+  // The oldest close the desktop asked for and nobody has taken yet, once; None when there is
+  // none left.
+  virtual CloseRequest TakeCloseRequest() { return CloseRequest::None; }
 
   virtual void SetTitle(const std::string& utf8) = 0;
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "archive/archive_reader.h"
+#include "e2e/window_close.h"
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
 #include "platform/graphics/picture.h"
@@ -117,6 +118,8 @@ class RunningGame {
 struct DemoGame {
   platform::Picture menu_mask, menu_background, scene, scene_mask;
   std::vector<game::TObgektTupe> objects;
+  // Where a player clicks: the menu's new game and exit regions, level 1's first object.
+  std::optional<platform::Point> new_game, exit, first_object;
 
   explicit DemoGame(const std::string& folder) {
     archive::TDZFile menu, levels;
@@ -128,6 +131,9 @@ struct DemoGame {
     scene_mask.LoadFromStream(*levels.Extract("lvl1\\mask.bmp"));
     for (const std::string& line : platform::LoadLines(*levels.Extract("lvl1\\config.txt")))
       objects.push_back(game::ParseObjectLine(line));
+    new_game = fixture::PointOf(menu_mask, menu::kNewGameRegion);
+    exit = fixture::PointOf(menu_mask, menu::kExitRegion);
+    if (!objects.empty()) first_object = fixture::PointOf(scene_mask, objects[0].MaskColor);
   }
 };
 
@@ -197,29 +203,29 @@ bool Differs(const fixture::Screenshot& a, const fixture::Screenshot& b, const p
   return false;
 }
 
+// The opening film: a picture on black, neither the menu nor a plain screen.
+bool FilmShowing(const fixture::Screenshot& s) {
+  return s.Pixel(512, 384) != platform::kBlack && s.Pixel(512, 384) != s.Pixel(0, 0);
+}
+
 // Below the title, left of the panel, above the plaques: only the background shows there.
 constexpr platform::Rect kMenuBackgroundArea{0, 360, 110, 400};
 constexpr platform::Rect kSceneArea{0, 40, 1024, 560};  // under the caption, above the scroll
 
 TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
   const DemoGame demo(KORVELNA_GAME_DIR);
-  const auto new_game = fixture::PointOf(demo.menu_mask, menu::kNewGameRegion);
-  const auto exit = fixture::PointOf(demo.menu_mask, menu::kExitRegion);
-  ASSERT_TRUE(new_game && exit);
-  ASSERT_FALSE(demo.objects.empty());
+  ASSERT_TRUE(demo.new_game && demo.exit && demo.first_object);
+  const auto& new_game = demo.new_game;
+  const auto& exit = demo.exit;
+  const auto& object_point = demo.first_object;
   const game::TObgektTupe& object = demo.objects[0];
-  const auto object_point = fixture::PointOf(demo.scene_mask, object.MaskColor);
-  ASSERT_TRUE(object_point);
 
   XServer x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
   const std::string audio = dir_.Path() + "/audio.raw";
   RunningGame korvelna(Game(), x.Display(), audio, dir_.Path() + "/game.log");
 
-  // The opening film: a picture on black, neither the menu nor a plain screen.
-  const auto film = ShotWhen(x, "film", std::chrono::seconds(30), [](const fixture::Screenshot& s) {
-    return s.Pixel(512, 384) != platform::kBlack && s.Pixel(512, 384) != s.Pixel(0, 0);
-  });
+  const auto film = ShotWhen(x, "film", std::chrono::seconds(30), FilmShowing);
   ASSERT_EQ(film.width, 1024) << Log();
   EXPECT_LT(Matching(film, demo.menu_background, kMenuBackgroundArea), 0.5) << "the film, not the menu";
 
@@ -269,6 +275,56 @@ TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
   const std::vector<int> peaks = fixture::PeakLevels(pcm, 4410);
   EXPECT_GT(std::count_if(peaks.begin(), peaks.end(), [](int peak) { return peak > 1000; }), 20)
       << "two seconds and more of sound: the film's, the menu's music, the level's";
+}
+
+// The window manager's close, sent through the X server, reaches whatever shows: the film
+// stops, the game screen gives way to the menu with its game kept (Esc resumes it), and the
+// menu's close ends the program.
+TEST_F(RealGame, TheWindowManagersCloseGoesToTheScreenOnShow) {
+  const DemoGame demo(KORVELNA_GAME_DIR);
+  ASSERT_TRUE(demo.new_game && demo.first_object);
+  const game::TObgektTupe& object = demo.objects[0];
+
+  XServer x;
+  ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
+  RunningGame korvelna(Game(), x.Display(), dir_.Path() + "/audio.raw", dir_.Path() + "/game.log");
+  const auto menu_seen = [&](const fixture::Screenshot& s) {
+    return Matching(s, demo.menu_background, kMenuBackgroundArea) > 0.95;
+  };
+  const auto level_seen = [&](const fixture::Screenshot& s) { return Matching(s, demo.scene, kSceneArea) > 0.95; };
+
+  const auto film = ShotWhen(x, "film", std::chrono::seconds(30), FilmShowing);
+  ASSERT_EQ(film.width, 1024) << Log();
+  ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);
+  ASSERT_TRUE(menu_seen(ShotWhen(x, "menu", std::chrono::seconds(20), menu_seen))) << "the close stops the film\n"
+                                                                                   << Log();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  ClickAt(x, *demo.new_game);
+  const auto level = ShotWhen(x, "level", std::chrono::seconds(20), level_seen);
+  ASSERT_TRUE(level_seen(level)) << Log();
+  ClickAt(x, *demo.first_object);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+
+  ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);
+  EXPECT_TRUE(menu_seen(ShotWhen(x, "closed", std::chrono::seconds(20), menu_seen)))
+      << "the game's close shows the menu";
+  EXPECT_FALSE(korvelna.WaitForExit(std::chrono::seconds(0))) << "the program goes on";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  Xdotool(x, "key Escape");
+  const auto resumed = ShotWhen(x, "resumed", std::chrono::seconds(20), level_seen);
+  EXPECT_TRUE(level_seen(resumed)) << "Esc on the menu resumes the game";
+  const platform::Rect frames{object.X, object.Y, 60, 60};
+  EXPECT_TRUE(Differs(level, resumed, frames)) << "the find is kept, its last frame in the scene";
+
+  ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);
+  EXPECT_TRUE(menu_seen(ShotWhen(x, "closed2", std::chrono::seconds(20), menu_seen)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);
+  const std::optional<int> status = korvelna.WaitForExit(std::chrono::seconds(20));
+  ASSERT_TRUE(status) << "the menu's close ends the program\n" << Log();
+  EXPECT_EQ(*status, 0) << Log();
 }
 
 }  // namespace

@@ -386,6 +386,30 @@ TEST(Finding, ALevelLoadStopsTheAnimationAndTheCaptionOfTheLevelBefore) {
       << "no frame or caption of the old find was drawn on the new level";
 }
 
+// A read off a picture gives a value that descriptions can write as a number; off the mask no
+// object matches all the same, and with no mask at all no object matches anywhere.
+TEST(Finding, AClickOffTheMaskFindsNothingWhateverNumberADescriptionGivesItsColour) {
+  GameFolder folder;
+  const std::string objects =
+      "100|100|-1|none|Minus|none|\r\n100|100|$FFFFFFFF|none|Dollar|none|\r\n100|100|0xffffffff|none|Hex|none|\r\n";
+  for (int level : {1, 2}) {
+    const std::string prefix = "lvl" + std::to_string(level) + "\\";
+    folder.AddLevelEntry(prefix + "BG.bmp", fixture::Bmp(fixture::SolidPicture(1024, 768, fixture::kSceneColor)));
+    folder.AddLevelEntry(prefix + "config.txt", fixture::Bytes(objects));
+  }
+  folder.AddLevelEntry("lvl1\\mask.bmp", fixture::Bmp(fixture::SolidPicture(200, 200, platform::kWhite)));
+  folder.WriteArchives();
+  Game game(folder);
+  game.Start();
+  for (int level : {1, 2}) {
+    game.ShowLevel(level);
+    if (game.session.application.ErrorShowing()) game.Do("key enter");  // level 2's missing mask
+    game.Play({"click 600 400", "wait 600"});
+    ASSERT_EQ(game::ObjectCount, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(game::LevelObjects[i].Found) << "level " << level << ", object " << i;
+  }
+}
+
 TEST(Finding, ANamelessObjectFlashesNoCaption) {
   ObjectSpec nameless = kBell;
   nameless.name = "";

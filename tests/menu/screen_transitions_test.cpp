@@ -30,10 +30,19 @@ Picture WindowOf(const platform::Form& form) {
 }
 
 TEST(ScreenTransitions, EveryShowingRunsOneOfTheTwelveFromTheOldPictureToTheNewForOneSecond) {
-  menu_fixture::MenuGame m;
-  auto& game = m.game;
+  fixture::GameFolder folder = menu_fixture::FolderWithLevel();
+  fixture::Game game(folder);
+  game.StartWithTransition();
   const auto& started = game.session.application.StartedTransitions();
-  EXPECT_TRUE(started.empty()) << "the first showing has no picture before it to come from";
+  // The first showing comes from what the screen showed last: black, once the film has gone.
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0], platform::MakeTransition(state::kScreenTransitions[menu::Form2->ShowTransitionIndex])->Name());
+  EXPECT_TRUE(
+      Same(game.Frame(), fixture::SolidPicture(platform::kScreenWidth, platform::kScreenHeight, platform::kBlack)));
+  game.Do("wait 500");
+  EXPECT_FALSE(Same(game.Frame(), WindowOf(*menu::Form2))) << started[0] << " is under way at 500 ms";
+  game.Do("wait 500");
+  EXPECT_TRUE(Same(game.Frame(), WindowOf(*menu::Form2))) << started[0] << " ends on the menu at 1000 ms";
 
   std::set<int> menu_places, game_places;
   for (int showing = 0; showing < 200 && (menu_places.size() < 12 || game_places.size() < 12); ++showing) {
@@ -43,11 +52,11 @@ TEST(ScreenTransitions, EveryShowingRunsOneOfTheTwelveFromTheOldPictureToTheNewF
     if (to_game)
       menu_fixture::Click(game, fixture::kMenuNewGame);
     else
-      menu_fixture::BackToMenu(m.game);
+      menu_fixture::BackToMenu(game);
     const platform::Form& shown = to_game ? static_cast<platform::Form&>(*game::Form1) : *menu::Form2;
     const int place = to_game ? game::Form1->ShowTransitionIndex : menu::Form2->ShowTransitionIndex;
     (to_game ? game_places : menu_places).insert(place);
-    ASSERT_EQ(started.size(), static_cast<std::size_t>(showing + 1));
+    ASSERT_EQ(started.size(), static_cast<std::size_t>(showing + 2));
     ASSERT_EQ(started.back(), platform::MakeTransition(state::kScreenTransitions[place])->Name());
 
     ASSERT_TRUE(Same(game.Frame(), before)) << started.back() << " starts on the old picture";

@@ -1,6 +1,7 @@
 // Names as the game writes them reach the right files on a case-sensitive file system;
 // a file replaced is replaced whole or not at all.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,37 @@ std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(),
 
 // A process killed after the new bytes are on the disk but before the rename leaves the old
 // file whole; the next replacement goes through.
+// Only regular files up to the limit are read, and nothing else waits or reads on: a pipe
+// without a writer, a device without end.
+TEST(Files, ASmallRegularFileIsReadWholeAndAnythingElseIsRefusedAtOnce) {
+  fixture::TempDir dir;
+  const std::string root = dir.Path();
+  dir.WriteFile("fits", std::string(16, 'a'));
+  dir.WriteFile("larger", std::string(17, 'a'));
+  ASSERT_EQ(::mkfifo((root + "/pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (root + "/zero").c_str()), 0);
+  std::filesystem::create_directory(root + "/folder");
+  const struct {
+    const char* name;
+    std::string error;  // after "Cannot open file "<path>". "; empty: read
+  } cases[] = {{"fits", ""},
+               {"larger", "File too large"},
+               {"pipe", "Not a regular file"},
+               {"zero", "Not a regular file"},
+               {"folder", "Is a directory"},
+               {"missing", "No such file or directory"}};
+  for (const auto& c : cases) {
+    const std::string path = root + "/" + c.name;
+    try {
+      const auto bytes = platform::ReadSmallRegularFile(path, 16);
+      EXPECT_TRUE(c.error.empty()) << c.name;
+      EXPECT_EQ(bytes.size(), 16u) << c.name;
+    } catch (const platform::EFOpenError& e) {
+      EXPECT_EQ(e.what(), "Cannot open file \"" + path + "\". " + c.error) << c.name;
+    }
+  }
+}
+
 TEST(ReplaceFile, AProcessKilledBeforeTheRenameLeavesTheOldFileWhole) {
   fixture::TempDir dir;
   const std::string path = dir.Path() + "/slot3";

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
@@ -18,8 +19,10 @@ using platform::InputKind;
 using platform::Timer;
 
 struct RecordingForm : platform::Form {
-  RecordingForm(Application& app, std::vector<std::string>& log) : Form(app, "Recording"), log(log) {}
+  RecordingForm(Application& app, std::vector<std::string>& log, const std::string& name = "Recording")
+      : Form(app, name), log(log) {}
   void FormPaint() override { log.push_back("paint"); }
+  void FormClose() override { log.push_back("close " + Name()); }
   void FormClick() override { log.push_back("click"); }
   void FormMouseMove(int x, int y) override { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
   void FormKeyDown(int& key) override {
@@ -40,6 +43,16 @@ struct MessageLoop : ::testing::Test {
     app.ProcessMessages();
     log.clear();
     return form;
+  }
+  // A main form with a second form shown over it, as the menu and the game screen.
+  std::pair<RecordingForm&, RecordingForm&> MenuAndGameShown() {
+    auto& menu = app.CreateForm<RecordingForm>(log, "Menu");
+    auto& game = app.CreateForm<RecordingForm>(log, "Game");
+    menu.Show();
+    game.Show();
+    app.ProcessMessages();
+    log.clear();
+    return {menu, game};
   }
   void Key(int key) {
     InputEvent e{InputKind::KeyDown};
@@ -167,6 +180,44 @@ TEST_F(MessageLoop, ClosingTheMainFormEndsTheLoop) {
   app.Run();
   EXPECT_TRUE(app.Terminated());
   EXPECT_FALSE(form.Visible());
+}
+
+// The window's close reaches what shows on top, as each window of the game's desktop took its
+// own: an error report takes it as its OK, a form runs its close handler, and only the main
+// form's close ends the program. A close of the whole program closes the main form at once.
+TEST_F(MessageLoop, AWindowCloseGoesToTheReportOrTheTopFormAndAProgramCloseToTheMainForm) {
+  auto [menu, game] = MenuAndGameShown();
+  const auto close = [&](platform::CloseRequest request) {
+    desktop.RequestClose(request);
+    app.ProcessMessages();
+  };
+
+  app.ShowError("File not found");
+  close(platform::CloseRequest::Window);
+  EXPECT_FALSE(app.ErrorShowing());
+  EXPECT_EQ(app.TopForm(), &game) << "the report took the close";
+
+  close(platform::CloseRequest::Window);
+  EXPECT_EQ(log, (std::vector<std::string>{"close Game"}));
+  EXPECT_FALSE(game.Visible());
+  EXPECT_EQ(app.TopForm(), &menu);
+  EXPECT_FALSE(app.Terminated()) << "a form that is not the main one goes on";
+
+  game.Show();
+  log.clear();
+  close(platform::CloseRequest::Program);
+  EXPECT_EQ(log, (std::vector<std::string>{"close Menu"}));
+  EXPECT_TRUE(app.Terminated());
+}
+
+TEST_F(MessageLoop, WindowClosesComeOneAfterTheOtherAndOnlyTheMainFormsEndsTheLoop) {
+  MenuAndGameShown();
+  desktop.RequestClose(platform::CloseRequest::Window);
+  desktop.RequestClose(platform::CloseRequest::Window);
+  app.RunUntil([] { return false; });
+  EXPECT_EQ(log, (std::vector<std::string>{"close Game", "close Menu"}));
+  EXPECT_TRUE(app.Terminated());
+  EXPECT_TRUE(app.VisibleForms().empty());
 }
 
 TEST_F(MessageLoop, AHeadlessLoopWithNothingLeftToHappenEndsInsteadOfHanging) {

@@ -37,7 +37,7 @@ TEST_F(SdlSmoke, PresentsPollsAndWaitsForADeadline) {
   std::vector<platform::InputEvent> input;
   backend_->PollInput(input);
   EXPECT_TRUE(input.empty());
-  EXPECT_FALSE(backend_->TakeCloseRequest());
+  EXPECT_EQ(backend_->TakeCloseRequest(), platform::CloseRequest::None);
 
   const Size screen = backend_->ScreenSize();
   EXPECT_GT(screen.width, 0);

@@ -129,8 +129,10 @@ class Game {
   // A game folder played with the given user data home ($XDG_DATA_HOME), which several games
   // may share.
   Game(const std::string& folder_path, const std::string& user_data_home, platform::Size screen);
-  // Start-up and the menu shown, as the message loop begins.
+  // Start-up and the menu shown at once, as the message loop begins.
   void Start();
+  // The same with the menu's show transition under way, as a player sees it.
+  void StartWithTransition();
   // Runs one script line to its end.
   void Do(const std::string& line) { session.driver.Do(line); }
   // Runs the lines of a script, one after the other.

@@ -1,5 +1,7 @@
 // korvelna-replay as a content author uses it: scripts against game folders.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,7 @@
 
 #include "../../tools/mkdemo/menu_layout.h"
 
+#include "menu/menu_layout.h"
 #include "platform/graphics/picture.h"
 #include "support/game_fixture.h"
 #include "support/run_command.h"
@@ -105,7 +108,10 @@ TEST(Replay, TheDemoContentPlaysFromTheMenuIntoLevelOne) {
   EXPECT_EQ(shown["visible"], nlohmann::json::array({"Form2"}));
   EXPECT_EQ(shown["level"], -1);
   EXPECT_EQ(shown["errors"], nlohmann::json::array());
-  EXPECT_EQ(shown["transitions"], nlohmann::json::array()) << "the first showing appears at once";
+  const std::set<std::string> names = {"blend", "block", "circle", "diagonal", "drip",
+                                       "fuse",  "push",  "radial", "roll",     "waterfall"};
+  ASSERT_EQ(shown["transitions"].size(), 1u) << "the first showing too, from the black the film left";
+  EXPECT_TRUE(names.count(shown["transitions"][0].get<std::string>())) << shown["transitions"];
   const auto& menu = shown["menu"];
   EXPECT_EQ(menu["title"], 0);
   EXPECT_EQ(menu["fires"], nlohmann::json::array({0, 18, 34, 40}));
@@ -124,12 +130,50 @@ TEST(Replay, TheDemoContentPlaysFromTheMenuIntoLevelOne) {
   EXPECT_EQ(states[3]["visible"], nlohmann::json::array({"Form1"}));
   EXPECT_EQ(states[3]["level"], 1);
   ASSERT_EQ(states[3]["transitions"].size(), 1u);
-  const std::set<std::string> names = {"blend", "block", "circle", "diagonal", "drip",
-                                       "fuse",  "push",  "radial", "roll",     "waterfall"};
   EXPECT_TRUE(names.count(states[3]["transitions"][0].get<std::string>())) << states[3]["transitions"];
   EXPECT_FALSE(states[3]["objects"].empty());
   EXPECT_EQ(states[4]["transitions"], nlohmann::json::array()) << "only those started since the last state";
   EXPECT_EQ(states[4]["errors"], nlohmann::json::array());
+}
+
+// Slot files that are no slots: a pipe (a read would wait for a writer for ever), a link to a
+// device without end, a file far larger than any slot. Each is reported with its name and keeps
+// its row empty, the other rows show, and nothing waits: not the start, not a load from the
+// pipe's row.
+TEST(Replay, SlotsThatAreNoSmallRegularFilesAreReportedAndNothingWaits) {
+  fixture::GameFolder folder;
+  folder.AddLevel(1, "100|100|clRed|none|A|none|\r\n");
+  folder.WriteArchives();
+  const std::string dir = folder.Path();
+  ASSERT_EQ(::mkfifo((dir + "/slot3").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (dir + "/slot4").c_str()), 0);
+  folder.Dir().WriteFile("slot5", std::string(64 * 1024, '1'));
+  folder.Dir().WriteFile("slot6", "kept\r\n1\r\n1\r\n");
+  const platform::Point row3{menu::kListBounds.x + 30, menu::kListBounds.y + 3 * menu::kListRowHeight + 10};
+  // Past the opening film; the three reports are closed before the menu takes clicks.
+  const std::string script = "wait 10\nstate\nkey enter\nkey enter\nkey enter\n" + fixture::ClickAt(fixture::kMenuLoad) +
+                             "\nwait 800\n" + fixture::ClickAt(row3) + "\n" + fixture::ClickAt(fixture::kMenuConfirm) +
+                             "\nstate\n";
+  const auto r = fixture::RunCommand(
+      "XDG_DATA_HOME='" + folder.UserDataHome().Path() + "' timeout 60 " + kReplay + " --game '" + dir + "' -", script);
+  ASSERT_EQ(r.exit_code, 0) << "124: the run waited until it was stopped\n" << r.err;
+  const auto states = States(r.out);
+  ASSERT_EQ(states.size(), 2u) << r.out;
+
+  const std::string empty = "(\xD0\xBF\xD1\x83\xD1\x81\xD1\x82\xD0\xBE)";  // "(пусто)"
+  const auto& rows = states[0]["menu"]["rows"];
+  EXPECT_EQ(rows[3], empty);
+  EXPECT_EQ(rows[4], empty);
+  EXPECT_EQ(rows[5], empty);
+  EXPECT_EQ(rows[6], "kept");
+  const std::string pipe_error = "Cannot open file \"" + dir + "/slot3\". Not a regular file";
+  EXPECT_EQ(states[0]["errors"],
+            nlohmann::json::array({pipe_error, "Cannot open file \"" + dir + "/slot4\". Not a regular file",
+                                   "Cannot open file \"" + dir + "/slot5\". File too large"}));
+
+  EXPECT_EQ(states[1]["errors"], nlohmann::json::array({pipe_error})) << "the load from the pipe's row";
+  EXPECT_EQ(states[1]["visible"], nlohmann::json::array({"Form2"}));
+  EXPECT_EQ(states[1]["level"], -1);
 }
 
 TEST(Replay, AMalformedLineEndsTheRunWithItsLineNumber) {

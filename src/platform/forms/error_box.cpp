@@ -56,6 +56,12 @@ ErrorBox::Layout ErrorBox::Arrange() const {
   return layout;
 }
 
+void ErrorBox::Acknowledge() {
+  if (!Showing()) return;
+  pressed_on_button_ = false;
+  pending_.pop_front();
+}
+
 bool ErrorBox::HandleInput(const InputEvent& event) {
   if (!Showing()) return false;
   const Rect button = Arrange().button;
@@ -66,15 +72,14 @@ bool ErrorBox::HandleInput(const InputEvent& event) {
       return false;
     case InputKind::MouseUp:
       if (pressed_on_button_ && button.Contains(event.x, event.y)) {
-        pressed_on_button_ = false;
-        pending_.pop_front();
+        Acknowledge();
         return true;
       }
       pressed_on_button_ = false;
       return false;
     case InputKind::KeyDown:
       if (event.key == vk::kReturn || event.key == vk::kEscape || event.key == vk::kSpace) {
-        pending_.pop_front();
+        Acknowledge();
         return true;
       }
       return false;

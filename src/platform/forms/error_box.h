@@ -19,6 +19,8 @@ class ErrorBox {
   bool Showing() const { return !pending_.empty(); }
   const std::string& Message() const { return pending_.front().message; }
 
+  // The report on show is done with, as by its OK button.
+  void Acknowledge();
   // A click on OK, Enter or Esc closes the box; other input is dropped. Returns whether
   // the input changed what shows.
   bool HandleInput(const InputEvent& event);

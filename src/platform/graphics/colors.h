@@ -13,8 +13,10 @@ constexpr std::uint8_t RedOf(TColor c) { return c & 0xFF; }
 constexpr std::uint8_t GreenOf(TColor c) { return (c >> 8) & 0xFF; }
 constexpr std::uint8_t BlueOf(TColor c) { return (c >> 16) & 0xFF; }
 
-// What a pixel read outside a picture yields: no game colour, system colour or
-// special colour value equals it.
+// What a pixel read outside a picture yields: no pixel has it, and neither the game's
+// colours nor the colour names give it. A level description can still write it as a
+// number, so a read that meets described colours asks first whether the point lies on
+// the picture.
 constexpr TColor kInvalidColor = 0xFFFFFFFF;
 
 // Sprites leave pixels of this colour undrawn.

@@ -147,14 +147,18 @@ void Picture::SetPixelFormat(PixelFormat format) {
   Adopt(converted);
 }
 
+bool Picture::Contains(int x, int y) const {
+  return surface_ && x >= 0 && y >= 0 && x < surface_->w && y < surface_->h;
+}
+
 TColor Picture::Pixel(int x, int y) const {
-  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return kInvalidColor;
+  if (!Contains(x, y)) return kInvalidColor;
   const std::uint8_t* p = Row(y) + x * BytesPerPixel();
   return RGB(p[2], p[1], p[0]);
 }
 
 void Picture::SetPixel(int x, int y, TColor color) {
-  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
+  if (!Contains(x, y)) return;
   std::uint8_t* p = Row(y) + x * BytesPerPixel();
   p[0] = BlueOf(color);
   p[1] = GreenOf(color);

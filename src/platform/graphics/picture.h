@@ -45,6 +45,8 @@ class Picture {
   // Converts the pixels in place (used by the level fade).
   void SetPixelFormat(PixelFormat format);
 
+  // Whether the point lies on the picture (never on an empty one).
+  bool Contains(int x, int y) const;
   // 0x00BBGGRR, or kInvalidColor outside the picture.
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);

@@ -17,6 +17,13 @@ void HeadlessBackend::PollInput(std::vector<InputEvent>& out) {
   injected_.clear();
 }
 
+CloseRequest HeadlessBackend::TakeCloseRequest() {
+  if (close_requests_.empty()) return CloseRequest::None;
+  const CloseRequest request = close_requests_.front();
+  close_requests_.pop_front();
+  return request;
+}
+
 bool HeadlessBackend::WaitForWork(std::optional<std::uint64_t> deadline) {
   // Scheduled input is something to wake for, like a timer.
   for (const auto& [at, event] : scheduled_)

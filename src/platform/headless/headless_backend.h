@@ -32,6 +32,8 @@ class HeadlessBackend : public Backend {
     if (ms > now_) now_ = ms;
   }
   void SetScreenSize(Size size) { screen_ = size; }
+  // The desktop asks for a close, as a window manager or a signal would.
+  void RequestClose(CloseRequest request) { close_requests_.push_back(request); }
 
   const std::vector<DisplayMode>& DisplayChanges() const { return display_changes_; }
   const std::shared_ptr<const CursorImage>& ShownCursor() const { return cursor_; }
@@ -51,6 +53,7 @@ class HeadlessBackend : public Backend {
   void Sleep(std::uint32_t ms) override { now_ += ms; }
   bool WantsFrames() override { return false; }
   void Present(const Picture&) override {}
+  CloseRequest TakeCloseRequest() override;
   void SetTitle(const std::string& utf8) override { title_ = utf8; }
   Size ScreenSize() override { return screen_; }
   void ChangeDisplayMode(const DisplayMode& mode) override { display_changes_.push_back(mode); }
@@ -62,6 +65,7 @@ class HeadlessBackend : public Backend {
  private:
   std::uint64_t now_ = 0;
   Size screen_ = kScreenSize;
+  std::deque<CloseRequest> close_requests_;
   std::vector<InputEvent> injected_;
   std::vector<std::pair<std::uint64_t, InputEvent>> scheduled_;
   IdleHandler idle_;

@@ -81,6 +81,7 @@ const char* ReplayDriver::Usage() {
          "  dblclick [X Y]   double click\n"
          "  key NAME         esc, enter, space, left, right, up, down, home, end, pageup,\n"
          "                   pagedown, f1..f12, a letter or digit\n"
+         "  close            the window's close, as its close button or the window manager gives it\n"
          "  shot FILE        write the picture a player sees as a 24-bit BMP under --out\n"
          "  pixel X Y        print 'pixel X Y RRGGBB' of the picture a player sees\n"
          "  state            print the game's state as one JSON object\n"
@@ -159,6 +160,11 @@ bool ReplayDriver::Execute(const std::string& line) {
     return true;
   }
   if (verb == "key") return words.size() == 2 && Key(words[1]);
+  if (verb == "close") {
+    if (words.size() != 1) return false;
+    backend_.RequestClose(CloseRequest::Window);
+    return true;
+  }
   if (verb == "shot") {
     if (words.size() != 2) return false;
     Shot(words[1]);

@@ -15,7 +15,7 @@ namespace platform {
 
 // Plays a scenario script against the headless desktop. Its lines are taken whenever a
 // loop, the outer one or a nested one, has nothing else to do:
-//   wait MS | move X Y | click [X Y] | dblclick [X Y] | key NAME | shot FILE |
+//   wait MS | move X Y | click [X Y] | dblclick [X Y] | key NAME | close | shot FILE |
 //   pixel X Y | state | quit
 class ReplayDriver {
  public:

@@ -74,10 +74,9 @@ void Application::ShowForm(Form& form) {
     UpdateCursor();
     return;
   }
-  // What a player saw before, for the show transition that the show handler may pick.
-  // With nothing of the game on screen (the first showing) the form appears at once.
-  const bool seen_before = TopForm() != nullptr;
-  if (seen_before) ComposeScreen(snapshot_);
+  // What a player saw before, for the show transition that the show handler may pick: black
+  // where no form shows, as after the opening film.
+  ComposeScreen(snapshot_);
   form.visible_ = true;
   PlaceOnTop(form);
   form.canvas_.Fill(form.client_color_);
@@ -85,7 +84,7 @@ void Application::ShowForm(Form& form) {
   MarkFrameChanged();
   UpdateCursor();
   auto start_transition = [&] {
-    if (seen_before && form.show_transition_ && form.visible_) {
+    if (form.show_transition_ && form.visible_) {
       std::swap(transition_from_, snapshot_);
       transition_ = Transition{&form, form.show_transition_, Now()};
       started_transitions_.push_back(form.show_transition_->Name());
@@ -130,8 +129,28 @@ void Application::UnregisterTimer(Timer* timer) {
 }
 
 void Application::Run() {
+  // A close that came while the forms were being created (during the opening film) ended
+  // the program before it showed anything.
+  if (terminated_) return;
   ShowMainForm();
   while (!terminated_) HandleMessage();
+}
+
+void Application::HandleCloseRequest(CloseRequest request) {
+  if (request == CloseRequest::None) return;
+  Form* form = main_form_;
+  if (request == CloseRequest::Window) {
+    if (error_box_->Showing()) {
+      error_box_->Acknowledge();
+      MarkFrameChanged();
+      return;
+    }
+    if (TopForm()) form = TopForm();
+  }
+  if (form)
+    form->Close();
+  else
+    Terminate();
 }
 
 void Application::ShowMainForm() {
@@ -164,9 +183,8 @@ void Application::PullInput() {
   polled_.clear();
   backend_.PollInput(polled_);
   input_.insert(input_.end(), polled_.begin(), polled_.end());
-  if (backend_.TakeCloseRequest() && main_form_) {
-    Post([this] { main_form_->Close(); });
-  }
+  for (CloseRequest request; (request = backend_.TakeCloseRequest()) != CloseRequest::None;)
+    Post([this, request] { HandleCloseRequest(request); });
 }
 
 bool Application::HasPendingWork() {
@@ -402,6 +420,12 @@ void Application::ComposeScreen(Picture& out) {
     if (transition_) EndTransition();
     top->DrawWindow(out);
   }
+}
+
+void Application::SkipShowTransition() {
+  if (!transition_) return;
+  EndTransition();
+  MarkFrameChanged();
 }
 
 void Application::EndTransition() {

@@ -67,6 +67,11 @@ class Application {
 
   // Shows the main form and handles messages until it closes or Terminate is called.
   void Run();
+  // What a close the desktop asked for does. The window's close goes where it would go on a
+  // desktop of separate windows: to an error report on show (as its OK), else to the form on
+  // top, whose close handler decides (the main form's ends the program); with no form on
+  // show, to the main form. A close of the whole program closes the main form.
+  void HandleCloseRequest(CloseRequest request);
   void ShowMainForm();
   // Handles every pending message, then returns.
   void ProcessMessages();
@@ -95,6 +100,8 @@ class Application {
   // error report over it.
   void ComposeFrame(Picture& out);
 
+  // The show transition under way ends: the top form shows at once.
+  void SkipShowTransition();
   // The names of the show transitions started since the start, oldest first.
   const std::vector<std::string>& StartedTransitions() const { return started_transitions_; }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/forms/form.h"
 #include "platform/graphics/screen_size.h"
@@ -94,6 +95,9 @@ SdlBackend::SdlBackend(const WindowOptions& options) : mode_(options.mode) {
   // the game was written for.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The window's close goes to the screen on top, which may go on running; only a signal or
+  // the session's end asks the whole program to quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw NoDisplayError(SdlError("Cannot open the game's window (no display?)"));
   }
@@ -191,9 +195,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
   }
   switch (event.type) {
     case SDL_QUIT:
-      close_requested_ = true;
+      quit_requested_ = true;
       break;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) ++window_closes_;
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         if (shown_) Redraw();
       }
@@ -298,10 +303,15 @@ void SdlBackend::Redraw() {
   SDL_RenderPresent(renderer_);
 }
 
-bool SdlBackend::TakeCloseRequest() {
-  const bool requested = close_requested_;
-  close_requested_ = false;
-  return requested;
+CloseRequest SdlBackend::TakeCloseRequest() {
+  // Quitting outranks any close of the window still waiting: the program ends either way.
+  if (std::exchange(quit_requested_, false)) {
+    window_closes_ = 0;
+    return CloseRequest::Program;
+  }
+  if (window_closes_ == 0) return CloseRequest::None;
+  --window_closes_;
+  return CloseRequest::Window;
 }
 
 void SdlBackend::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }

@@ -60,7 +60,7 @@ class SdlBackend : public Backend {
   void Wake() override;
   void Sleep(std::uint32_t ms) override;
   void Present(const Picture& frame) override;
-  bool TakeCloseRequest() override;
+  CloseRequest TakeCloseRequest() override;
   void SetTitle(const std::string& utf8) override;
   Size ScreenSize() override;
   void ChangeDisplayMode(const DisplayMode& mode) override;
@@ -77,7 +77,7 @@ class SdlBackend : public Backend {
   std::optional<Point> ToClient(int x, int y, bool clamp) const;
   void SetFullScreen(bool on);
   void Redraw();
-  bool HasNews() const { return !queue_.empty() || woken_ || close_requested_; }
+  bool HasNews() const { return !queue_.empty() || woken_ || window_closes_ > 0 || quit_requested_; }
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -93,7 +93,8 @@ class SdlBackend : public Backend {
   std::uint32_t wake_event_type_ = 0;
   std::atomic<bool> wake_pending_{false};
   bool woken_ = false;
-  bool close_requested_ = false;
+  int window_closes_ = 0;  // each close of the window acts in turn
+  bool quit_requested_ = false;
 
   SDL_Cursor* cursor_ = nullptr;
   std::shared_ptr<const CursorImage> cursor_image_;

@@ -103,6 +103,53 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& cp1251_path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+namespace {
+
+// Why a file cannot be read as a small regular file; empty when it can.
+std::string SmallRegularFault(const struct stat& st, std::size_t max_bytes) {
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(st.st_mode)) return "Not a regular file";
+  if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) return std::strerror(EFBIG);
+  return "";
+}
+
+EFOpenError NotSmallRegular(const std::string& native, const std::string& fault) {
+  return EFOpenError("Cannot open file \"" + native + "\". " + fault);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ReadSmallRegularFile(const std::string& cp1251_path, std::size_t max_bytes) {
+  const std::string native = ResolvePath(cp1251_path);
+  // Looked at before it is opened, so that no device is ever opened; and again once open, as
+  // the name may have been pointed elsewhere in between.
+  struct stat st;
+  if (::stat(native.c_str(), &st) != 0) throw EFOpenError(CannotOpen("Cannot open", native, errno));
+  if (const std::string fault = SmallRegularFault(st, max_bytes); !fault.empty()) throw NotSmallRegular(native, fault);
+  // Without waiting: a pipe put in the file's place must not hold the program up.
+  const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw EFOpenError(CannotOpen("Cannot open", native, errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::fstat(fd, &st) != 0) throw EFOpenError(CannotOpen("Cannot open", native, errno));
+  if (const std::string fault = SmallRegularFault(st, max_bytes); !fault.empty()) throw NotSmallRegular(native, fault);
+  // One byte more than allowed tells a file that grew since.
+  std::vector<std::uint8_t> bytes(max_bytes + 1);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw EFOpenError(CannotOpen("Cannot read", native, errno));
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got > max_bytes) throw NotSmallRegular(native, std::strerror(EFBIG));
+  bytes.resize(got);
+  return bytes;
+}
+
 std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size_t count) {
   std::ifstream in = OpenForReading(ResolvePath(cp1251_path));
   in.seekg(0, std::ios::end);

@@ -16,6 +16,10 @@ bool FileExists(const std::string& cp1251_path);
 // The whole file; a file that cannot be opened raises EFOpenError
 // ("Cannot open file "<native path>". <system's description>").
 std::vector<std::uint8_t> ReadWholeFile(const std::string& cp1251_path);
+// The whole file, for small files the program keeps (save slots, settings): a regular file
+// of at most max_bytes. Anything else raises EFOpenError naming the file, at once: a pipe
+// (which would wait for a writer), a device (which may never end), a folder, a larger file.
+std::vector<std::uint8_t> ReadSmallRegularFile(const std::string& cp1251_path, std::size_t max_bytes);
 // The file's last `count` bytes, or all of a shorter file; raises as ReadWholeFile.
 std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size_t count);
 
