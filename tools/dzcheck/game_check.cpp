@@ -26,10 +26,10 @@ std::string ColourText(platform::TColor colour) {
   return text;
 }
 
-std::string FaultText(const game::PictureFault& fault, const char* archive_kind) {
+std::string FaultText(const game::PictureFault& fault, const GameArchive& archive) {
   switch (fault.kind) {
     case game::PictureFault::Kind::NotInArchive:
-      return std::string("not in the ") + archive_kind + " archive";
+      return std::string("not in the ") + archive.kind + " archive";
     case game::PictureFault::Kind::Empty:
       return "the entry is empty";
     case game::PictureFault::Kind::Unreadable:
@@ -38,12 +38,36 @@ std::string FaultText(const game::PictureFault& fault, const char* archive_kind)
   return fault.error;
 }
 
-bool CheckPicture(CheckContext& context, archive::TDZFile& archive, const char* archive_kind, std::optional<int> level,
-                  const std::string& entry, platform::Picture& picture, const std::string& consequence) {
-  const std::optional<game::PictureFault> fault = game::LoadEntryPicture(archive, entry, picture);
+bool RepeatedFaults::Met(const std::string& key, const Findings& findings, std::string counted_as) {
+  const auto [fault, first_time] = faults_.try_emplace(key, Fault{findings.All().size(), 0, std::move(counted_as)});
+  if (first_time) return false;
+  ++fault->second.more;
+  return true;
+}
+
+void RepeatedFaults::CountInto(Findings& findings) const {
+  for (const auto& [key, fault] : faults_)
+    if (fault.more > 0)
+      findings.AppendToMessage(fault.finding, "; " + std::to_string(fault.more) + " " + fault.counted_as);
+}
+
+void AddDataFileFault(CheckContext& context, const GameArchive& archive, const std::string& entry,
+                      const std::string& error) {
+  if (context.repeated.Met(archive.DataFile() + error, context.findings, "more entries cannot be read either")) return;
+  context.findings.Add(Severity::Error, std::nullopt, archive.DataFile(),
+                       error + ": " + Shown(entry) + " cannot be read");
+}
+
+bool CheckPicture(CheckContext& context, GameArchive& archive, std::optional<int> level, const std::string& entry,
+                  platform::Picture& picture, const std::string& consequence) {
+  const std::optional<game::PictureFault> fault = game::LoadEntryPicture(archive.file, entry, picture);
   if (!fault) return true;
-  context.findings.Add(Severity::Error, level, Shown(entry),
-                       FaultText(*fault, archive_kind) + (consequence.empty() ? "" : ": " + consequence));
+  if (fault->data_file_unreadable) {
+    AddDataFileFault(context, archive, entry, fault->error);
+  } else {
+    context.findings.Add(Severity::Error, level, Shown(entry),
+                         FaultText(*fault, archive) + (consequence.empty() ? "" : ": " + consequence));
+  }
   return false;
 }
 
@@ -67,7 +91,9 @@ struct OpenedArchive {
 };
 
 // Opens an archive as the game does: what its index held before a failure stays usable.
-OpenedArchive OpenArchive(CheckContext& context, archive::TDZFile& archive, const char* archive_name) {
+OpenedArchive OpenArchive(CheckContext& context, GameArchive& game_archive) {
+  const char* archive_name = game_archive.name;
+  archive::TDZFile& archive = game_archive.file;
   OpenedArchive opened;
   try {
     archive.Open(ArchivePath(context.folder, archive_name));
@@ -106,12 +132,12 @@ CheckResult CheckGame(const std::string& folder, const CheckOptions& options) {
   context.folder = folder;
   Findings& findings = context.findings;
   std::size_t at = findings.All().size();
-  const OpenedArchive menu = OpenArchive(context, context.menu_archive, state::kMenuArchiveName);
+  const OpenedArchive menu = OpenArchive(context, context.menu);
   if (!menu.cleanly || !menu.holds_entries)
     findings.AppendToMessage(at, menu.holds_entries ? ": the menu shows none of its pictures"
                                                     : ": the menu and the scroll show none of their pictures");
   at = findings.All().size();
-  const OpenedArchive levels = OpenArchive(context, context.level_archive, state::kLevelArchiveName);
+  const OpenedArchive levels = OpenArchive(context, context.levels);
   if (!levels.holds_entries) findings.AppendToMessage(at, ": no level can be played");
 
   const int first = options.first_level, last = options.last_level;
@@ -124,6 +150,7 @@ CheckResult CheckGame(const std::string& folder, const CheckOptions& options) {
   CheckLevelMusic(context, first, last);
   if (levels.holds_entries)
     for (int level = first; level <= last; ++level) CheckLevel(context, level);
+  context.repeated.CountInto(findings);
   result.findings = std::move(findings);
   return result;
 }

@@ -37,9 +37,9 @@ LevelReading ReadDescription(CheckContext& context, int level) {
   };
   std::optional<std::vector<std::string>> lines;
   try {
-    lines = game::ReadLevelDescription(context.level_archive, level);
+    lines = game::ReadLevelDescription(context.levels.file, level);
   } catch (const std::exception& e) {
-    error(std::nullopt, std::string(e.what()) + ": the level has no objects and can never be completed");
+    AddDataFileFault(context, context.levels, game::LevelDescriptionEntry(level), e.what());
     return reading;
   }
   if (!lines || lines->empty()) {
@@ -74,13 +74,30 @@ LevelReading ReadDescription(CheckContext& context, int level) {
 // The background or the mask: there, decodable and the screen's size.
 bool CheckScenePicture(CheckContext& context, int level, const std::string& entry, platform::Picture& picture,
                        const std::string& consequence) {
-  if (!CheckPicture(context, context.level_archive, "level", level, entry, picture, consequence)) return false;
+  if (!CheckPicture(context, context.levels, level, entry, picture, consequence)) return false;
   if (picture.Width() != platform::kScreenWidth || picture.Height() != platform::kScreenHeight)
     context.findings.Add(Severity::Error, level, Shown(entry),
                          std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()) +
                              " pixels, not the screen's " + std::to_string(platform::kScreenWidth) + " x " +
                              std::to_string(platform::kScreenHeight));
   return true;
+}
+
+// Whether the level archive holds nothing of the level: one error says so.
+bool LevelMissing(CheckContext& context, int level) {
+  for (const std::string& entry :
+       {game::LevelDescriptionEntry(level), game::LevelBackgroundEntry(level), game::LevelMaskEntry(level)})
+    if (game::HasEntry(context.levels.file, entry)) return false;
+  context.findings.Add(Severity::Error, level, Shown(game::LevelDescriptionEntry(level)),
+                       "the level archive holds nothing of level " + std::to_string(level) +
+                           " (no description, background or mask): it can never be completed");
+  return true;
+}
+
+void CheckCompletionSound(CheckContext& context, int level) {
+  const std::string sound = state::LevelCompleteSoundName(level);
+  if (auto fault = context.waves.Fault(context.InFolder(sound)))
+    context.findings.Add(Severity::Error, level, Shown(sound), "the level's completion sound: " + *fault);
 }
 
 }  // namespace
@@ -97,6 +114,10 @@ void CheckLevelMusic(CheckContext& context, int first, int last) {
 }
 
 void CheckLevel(CheckContext& context, int level) {
+  if (LevelMissing(context, level)) {
+    CheckCompletionSound(context, level);
+    return;
+  }
   const LevelReading reading = ReadDescription(context, level);
   platform::Picture background, mask;
   CheckScenePicture(context, level, game::LevelBackgroundEntry(level), background, "the scene shows nothing");
@@ -107,9 +128,7 @@ void CheckLevel(CheckContext& context, int level) {
   // Without objects every colour is unclaimed, and the description's own error says why.
   if (census && !reading.objects.empty()) CheckUnclaimedColours(context, reading, *census);
   CheckList(context, reading);
-  const std::string sound = state::LevelCompleteSoundName(level);
-  if (auto fault = context.waves.Fault(context.InFolder(sound)))
-    context.findings.Add(Severity::Error, level, Shown(sound), "the level's completion sound: " + *fault);
+  CheckCompletionSound(context, level);
 }
 
 }  // namespace dzcheck

@@ -41,7 +41,7 @@ void CheckMenuPictures(CheckContext& context) {
   platform::Picture picture;
   for (const auto& entry : menu::MenuPictureEntries()) {
     const std::string& name = entry.first;
-    if (!CheckPicture(context, context.menu_archive, "menu", std::nullopt, name, picture)) continue;
+    if (!CheckPicture(context, context.menu, std::nullopt, name, picture)) continue;
     if (name == kMenuMaskEntry) CheckRegions(context, picture);
   }
 }

@@ -90,11 +90,14 @@ void CheckSharedColour(CheckContext& context, const LevelReading& reading, std::
   }
 }
 
+// A sound many objects name is one finding, at the first of them.
 void CheckSound(CheckContext& context, const LevelReading& reading, const DescribedObject& o) {
   if (o.object.SoundFile == "none") return;
   const std::string file = state::SoundFileName(o.object.SoundFile);
-  if (auto fault = context.waves.Fault(context.InFolder(file)))
-    AddFor(context, Severity::Warning, reading, o, "its sound " + Shown(file) + ": " + *fault);
+  const std::string path = context.InFolder(file);
+  const std::optional<std::string> fault = context.waves.Fault(path);
+  if (!fault || context.repeated.Met(path, context.findings, "more objects name it")) return;
+  AddFor(context, Severity::Warning, reading, o, "its sound " + Shown(file) + ": " + *fault);
 }
 
 std::string Listed(const std::vector<std::string>& names) {
@@ -108,14 +111,20 @@ void CheckFrames(CheckContext& context, const LevelReading& reading, const Descr
   platform::Picture frame;
   for (int k = 0; k < game::kObjectFrameCount; ++k) {
     const std::string entry = game::ObjectFrameEntry(reading.level, o.line - 1, k);
-    const std::optional<game::PictureFault> fault = game::LoadEntryPicture(context.level_archive, entry, frame);
+    const std::optional<game::PictureFault> fault = game::LoadEntryPicture(context.levels.file, entry, frame);
     if (!fault) continue;
     if (fault->kind == game::PictureFault::Kind::NotInArchive)
       missing.push_back(Shown(entry));
+    else if (fault->data_file_unreadable)
+      AddDataFileFault(context, context.levels, entry, fault->error);
     else
-      broken.push_back(Shown(entry) + " (" + FaultText(*fault, "level") + ")");
+      broken.push_back(Shown(entry) + " (" + FaultText(*fault, context.levels) + ")");
   }
-  if (!missing.empty())
+  if (missing.size() == game::kObjectFrameCount)
+    AddFor(context, Severity::Warning, reading, o,
+           "the level archive holds none of its animation frames (" + missing.front() + " to " + missing.back() +
+               "): its find shows nothing");
+  else if (!missing.empty())
     AddFor(context, Severity::Warning, reading, o,
            std::string(missing.size() == 1 ? "its animation frame " : "its animation frames ") + Listed(missing) +
                (missing.size() == 1 ? " is" : " are") + " not in the level archive: its find shows nothing there");
@@ -186,9 +195,12 @@ void CheckUnclaimedColours(CheckContext& context, const LevelReading& reading, c
   if (strays.size() > kStrayColoursListed) {
     int pixels = 0;
     for (std::size_t i = kStrayColoursListed; i < strays.size(); ++i) pixels += strays[i].second->pixels;
-    context.findings.Add(Severity::Warning, reading.level, mask,
-                         std::to_string(strays.size() - kStrayColoursListed) + " more colours that no object claims " +
-                             "cover " + std::to_string(pixels) + " pixels");
+    const std::size_t more = strays.size() - kStrayColoursListed;
+    context.findings.Add(
+        Severity::Warning, reading.level, mask,
+        std::to_string(more) +
+            (more == 1 ? " more colour that no object claims covers " : " more colours that no object claims cover ") +
+            std::to_string(pixels) + " pixels");
   }
 }
 

@@ -1,4 +1,7 @@
 // The scroll every level shows: its sixteen frames and the click regions of its mask.
+#include <algorithm>
+#include <vector>
+
 #include "check_context.h"
 #include "game/level_description.h"
 #include "game/screen_layout.h"
@@ -21,11 +24,21 @@ constexpr ScrollControl kScrollControls[] = {
 }  // namespace
 
 void CheckScroll(CheckContext& context) {
+  std::vector<std::string> entries;
+  for (int frame = 0; frame < game::kScrollFrameCount; ++frame) entries.push_back(game::ScrollFrameEntry(frame));
+  entries.push_back(game::kScrollMaskEntry);
+  if (std::none_of(entries.begin(), entries.end(),
+                   [&](const std::string& entry) { return game::HasEntry(context.menu.file, entry); })) {
+    context.findings.Add(Severity::Error, std::nullopt, Shown(entries.front()),
+                         "the menu archive holds none of the scroll's pictures (" + Shown(entries.front()) + " to " +
+                             Shown(entries[game::kScrollFrameCount - 1]) + " and " + Shown(entries.back()) +
+                             "): no level shows its scroll or its list of names");
+    return;
+  }
   platform::Picture picture;
   for (int frame = 0; frame < game::kScrollFrameCount; ++frame)
-    CheckPicture(context, context.menu_archive, "menu", std::nullopt, game::ScrollFrameEntry(frame), picture);
-  if (!CheckPicture(context, context.menu_archive, "menu", std::nullopt, game::kScrollMaskEntry, picture,
-                    "the scroll takes no click"))
+    CheckPicture(context, context.menu, std::nullopt, game::ScrollFrameEntry(frame), picture);
+  if (!CheckPicture(context, context.menu, std::nullopt, game::kScrollMaskEntry, picture, "the scroll takes no click"))
     return;
   // The mask's top-left pixel lies at the scroll's top on the screen; clicks reach it only there.
   const platform::Rect reach{0, 0, platform::kScreenWidth, platform::kScreenHeight - game::kScrollTop};
