@@ -1,11 +1,16 @@
 // dzcheck on the whole demo game against reading every entry of both of its archives once:
 //  - BM_DzcheckDemoGame: every check of the demo folder, as `dzcheck build/game` runs them
 //    (the archives opened, the menu's 231 pictures, 15 levels with their masks, frames,
-//    sounds and lists, the music, the films and the cursor);
+//    sounds and lists, the music, the films and the cursor): goal 8x;
+//  - BM_DzcheckCommand: the dzcheck command itself on the demo folder, a new process with its
+//    fonts and media libraries to start: goal 90x, which is two seconds on a machine that
+//    reads the archives in 22 ms;
 //  - BM_ExtractEveryEntryOfBothArchives: both archives opened and every entry extracted
 //    once, the bytes the check cannot do without.
-// The goal is the whole check within two seconds; the ratio keeps it near its reading.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "archive/archive_reader.h"
 #include "game_check.h"
@@ -21,6 +26,13 @@ void BM_DzcheckDemoGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DzcheckDemoGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DzcheckCommand(benchmark::State& state) {
+  const std::string command = std::string("'") + KORVELNA_DZCHECK + "' '" + KORVELNA_GAME_DIR + "' > /dev/null";
+  for (auto _ : state)
+    if (std::system(command.c_str()) != 0) state.SkipWithError("dzcheck did not find the demo game playable");
+}
+BENCHMARK(BM_DzcheckCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ExtractEveryEntryOfBothArchives(benchmark::State& state) {
   for (auto _ : state) {
