@@ -279,7 +279,7 @@ std::vector<FindingCase> Cases() {
       {"object under the scroll",
        Regions({kBell, {100, 650, 40, 40, kCup.colour}}),
        {"level 1: lvl1\\config.txt:2: warning: \"Cup\": 100% of its region lies under the scroll's strip (x 0 to "
-        "617, y 618 to 767)"}},
+        "617, y 618 to 767), which the unrolled scroll covers"}},
       {"object under the caption",
        Regions({kBell, {500, 0, 40, 8, kCup.colour}}),
        {"level 1: lvl1\\config.txt:2: warning: \"Cup\": 100% of its region lies in the caption band (y 0 to "

@@ -68,7 +68,7 @@ void CheckRegion(CheckContext& context, const LevelReading& reading, const Descr
     AddFor(context, Severity::Warning, reading, o,
            Percent(region->under_scroll, region->pixels) + " of its region lies under the scroll's strip (x " +
                std::to_string(strip.x) + " to " + std::to_string(strip.x + strip.width - 1) + ", " + RowsText(strip) +
-               ")");
+               "), which the unrolled scroll covers");
   if (2 * region->under_caption > region->pixels)
     AddFor(context, Severity::Warning, reading, o,
            Percent(region->under_caption, region->pixels) + " of its region lies in the caption band (" +
