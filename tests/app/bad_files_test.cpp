@@ -627,7 +627,9 @@ TEST_P(BadFiles, AreNamedByDzcheck) {
   ASSERT_FALSE(result.not_a_game) << *result.not_a_game;
   std::vector<std::string> found;
   for (const dzcheck::Finding& finding : result.findings.All()) found.push_back(dzcheck::FindingLine(finding));
-  if (row.findings.empty()) EXPECT_EQ(found, std::vector<std::string>{});
+  if (row.findings.empty()) {
+    EXPECT_EQ(found, std::vector<std::string>{});
+  }
   for (const std::string& finding : row.findings)
     EXPECT_THAT(found, testing::Contains(Expanded(finding, folder.Path())));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_check.h"
+#include "korvelna_build.h"
 #include "platform/system/text_encoding.h"
 #include "state/game_state.h"
 
@@ -30,10 +31,6 @@ but a player will notice. The last line sums them up.
 Exit status: 0 when the game can be played to its end, 1 when it cannot, 2 when
 GAME_DIR is not a game folder or the command line is wrong.
 )";
-
-#ifndef KORVELNA_VERSION
-#define KORVELNA_VERSION "unversioned"
-#endif
 
 int UsageError(const std::string& message) {
   std::cerr << "dzcheck: " << message << "\nTry 'dzcheck --help'.\n";
@@ -60,7 +57,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::cout << "dzcheck " << KORVELNA_VERSION << "\n";
+      std::cout << "dzcheck " << korvelna_build::kVersion << "\n";
       return 0;
     }
     if (arg == "--json") {
