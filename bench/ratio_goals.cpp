@@ -28,6 +28,10 @@ const std::vector<RatioGoal>& RatioGoals() {
       {"Transition frame, waterfall", "BM_TransitionFrame/waterfall", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
       {"Music player for a 40 s MP3 (TcmxMP3)", "BM_OpenMp3Player", "SDL_mixer decoding the MP3",
        "BM_SdlMixerDecodeWholeMp3", 0.05},
+      {"dzcheck, the whole demo game", "BM_DzcheckDemoGame", "extracting every entry of both archives",
+       "BM_ExtractEveryEntryOfBothArchives", 8},
+      {"dzcheck command, the whole demo game", "BM_DzcheckCommand", "extracting every entry of both archives",
+       "BM_ExtractEveryEntryOfBothArchives", 90},
       {"Film decode and conversion, 1024x768 MPEG-4", "BM_FilmDecodeAndConvert1024", "FFmpeg decoding alone",
        "BM_FfmpegDecodeFilm1024", 0.8, RatioGoal::Kind::RateAtLeast},
   };

@@ -20,3 +20,7 @@ endforeach()
 if(NOT KORVELNA_PLAY_ONLY AND EXISTS ${CMAKE_SOURCE_DIR}/tools/mkdemo/CMakeLists.txt)
   add_subdirectory(tools/mkdemo)
 endif()
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/dzcheck/CMakeLists.txt)
+  add_subdirectory(tools/dzcheck)
+endif()

@@ -22,20 +22,12 @@ EntryPictures::EntryPictures(archive::TDZFile& archive, std::string archive_name
 
 void EntryPictures::Load(const std::string& entry, platform::Picture& picture) {
   ++asked_;
-  if (!HasEntry(archive_, entry)) {
-    picture = platform::Picture();
-    if (missing_ == Missing::IsAFailure && ArchiveHoldsEntries(archive_))
-      AddFailure(entry, " is not in the archive", false);
+  const std::optional<PictureFault> fault = LoadEntryPicture(archive_, entry, picture);
+  if (!fault) return;
+  if (fault->kind == PictureFault::Kind::NotInArchive &&
+      (missing_ == Missing::IsAllowed || !ArchiveHoldsEntries(archive_)))
     return;
-  }
-  try {
-    archive::LoadPicture(archive_, entry, picture);
-  } catch (const std::exception& e) {
-    picture = platform::Picture();
-    AddFailure(entry, e);
-    return;
-  }
-  if (picture.Empty()) AddFailure(entry, " is empty", false);
+  AddFailure(entry, fault->Why(), fault->data_file_unreadable);
 }
 
 void EntryPictures::Fail(const std::string& entry, const std::string& why) {
@@ -45,10 +37,6 @@ void EntryPictures::Fail(const std::string& entry, const std::string& why) {
 
 void EntryPictures::FailReading(const std::string& entry, const std::exception& e) {
   ++asked_;
-  AddFailure(entry, e);
-}
-
-void EntryPictures::AddFailure(const std::string& entry, const std::exception& e) {
   AddFailure(entry, std::string(": ") + e.what(), dynamic_cast<const archive::EInOutError*>(&e) != nullptr);
 }
 
@@ -69,6 +57,35 @@ void EntryPictures::Report(platform::Application& application) {
                                                 : "Cannot load " + std::to_string(fresh.size()) + " of " +
                                                       std::to_string(asked_) + " entries; the first: " + fresh[0]->what;
   application.ShowErrorOnce(message, ArchiveDataFile(archive_name_));
+}
+
+std::string PictureFault::Why() const {
+  switch (kind) {
+    case Kind::NotInArchive:
+      return " is not in the archive";
+    case Kind::Empty:
+      return " is empty";
+    case Kind::Unreadable:
+      break;
+  }
+  return ": " + error;
+}
+
+std::optional<PictureFault> LoadEntryPicture(archive::TDZFile& archive, const std::string& entry,
+                                             platform::Picture& picture) {
+  if (!HasEntry(archive, entry)) {
+    picture = platform::Picture();
+    return PictureFault{PictureFault::Kind::NotInArchive, "", false};
+  }
+  try {
+    archive::LoadPicture(archive, entry, picture);
+  } catch (const std::exception& e) {
+    picture = platform::Picture();
+    return PictureFault{PictureFault::Kind::Unreadable, e.what(),
+                        dynamic_cast<const archive::EInOutError*>(&e) != nullptr};
+  }
+  if (picture.Empty()) return PictureFault{PictureFault::Kind::Empty, "", false};
+  return std::nullopt;
 }
 
 void ForgetReportedArchiveFaults() { reported_archive_faults.clear(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,6 @@ class EntryPictures {
 
  private:
   void AddFailure(const std::string& entry, const std::string& why, bool data_file_unreadable);
-  void AddFailure(const std::string& entry, const std::exception& e);
 
   archive::TDZFile& archive_;
   std::string archive_name_;
@@ -48,6 +48,21 @@ class EntryPictures {
   };
   std::vector<Failure> failures_;
 };
+
+// Why an archive entry gave no picture.
+struct PictureFault {
+  enum class Kind { NotInArchive, Empty, Unreadable };
+  Kind kind = Kind::NotInArchive;
+  std::string error;                  // Unreadable: the error's message, UTF-8
+  bool data_file_unreadable = false;  // Unreadable: the archive's data file failed, not the picture
+  // As the game words it after the entry's name: " is not in the archive", " is empty", ": <error>".
+  std::string Why() const;
+};
+
+// Loads the picture of an archive entry as the game's screens do. An entry that gives no
+// picture leaves it empty and says why.
+std::optional<PictureFault> LoadEntryPicture(archive::TDZFile& archive, const std::string& entry,
+                                             platform::Picture& picture);
 
 // Forgets the unreadable data files reported (a new start in the same process).
 void ForgetReportedArchiveFaults();

@@ -42,13 +42,13 @@ void TForm1::Anima(std::int32_t index) {
     }
   }
   DrawSvitok(true);
-  const std::string prefix = "lvl" + std::to_string(state::CurrentLevel) + "\\" + std::to_string(index) + "\\";
   // A missing frame is a find without that picture, as content may leave an object
   // unanimated. A frame that is there but broken is reported, once a level: a damaged archive
   // would otherwise speak up at every find. Either way the animation runs, since its last tick
   // is what completes the level.
   EntryPictures frames(*state::LevelArchive, state::kLevelArchiveName, EntryPictures::Missing::IsAllowed);
-  for (int k = 0; k < 6; ++k) frames.Load(prefix + std::to_string(k) + ".bmp", AnimFrames[k]);
+  for (int k = 0; k < kObjectFrameCount; ++k)
+    frames.Load(ObjectFrameEntry(state::CurrentLevel, index, k), AnimFrames[k]);
   if (frames.Failed() && !FrameFailureReported) {
     FrameFailureReported = true;
     frames.Report(App());

@@ -16,7 +16,7 @@ platform::Picture SceneBackground;
 platform::Picture SceneMask;
 platform::Picture ScrollMask;
 std::array<platform::Picture, kScrollFrameCount> ScrollFrames;
-std::array<platform::Picture, 6> AnimFrames;
+std::array<platform::Picture, kObjectFrameCount> AnimFrames;
 platform::Picture BackBuffer;
 
 std::int32_t ScrollFrame = 0;
@@ -73,7 +73,7 @@ void TForm1::FormCreate() {
   SceneMask = platform::Picture();
   ScrollMask = platform::Picture();
   EntryPictures scroll(*state::MenuArchive, state::kMenuArchiveName);
-  for (int n = 0; n < kScrollFrameCount; ++n) scroll.Load("svitok\\" + std::to_string(n) + ".bmp", ScrollFrames[n]);
+  for (int n = 0; n < kScrollFrameCount; ++n) scroll.Load(ScrollFrameEntry(n), ScrollFrames[n]);
   for (auto& frame : AnimFrames) frame = platform::Picture();
   BackBuffer = platform::Picture();
   BackBuffer.SetSize(platform::kScreenWidth, kBackBufferRows);

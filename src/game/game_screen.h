@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level_description.h"
 #include "game/screen_layout.h"
 #include "platform/forms/form.h"
 #include "platform/graphics/colors.h"
@@ -16,27 +17,15 @@
 // The game screen: level loading, finding objects, the scroll with its list.
 namespace game {
 
-// One object to find, as a line of the level description gives it.
-struct TObgektTupe {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  platform::TColor MaskColor = 0;
-  std::string SoundFile;    // relative to ProgramDir + "\sound\"; "none" for silence
-  std::string DisplayName;  // Windows-1251
-  std::string GroupKey;     // "none", or a key shared by the objects of one list entry
-  bool Found = false;
-};
-
 extern std::array<TObgektTupe, state::kMaxObjects> LevelObjects;
 extern std::int32_t ObjectCount;
-extern const std::array<const char*, state::kLastLevel> LevelMusic;
 
 // Pictures of the game screen, created with the form and kept to the end.
 extern platform::Picture SceneBackground;
 extern platform::Picture SceneMask;
 extern platform::Picture ScrollMask;
 extern std::array<platform::Picture, kScrollFrameCount> ScrollFrames;
-extern std::array<platform::Picture, 6> AnimFrames;
+extern std::array<platform::Picture, kObjectFrameCount> AnimFrames;
 // The composed picture, copied whole to the window. It has one row more than the screen,
 // as the game has always made it; that row never reaches the window and the fade leaves it.
 extern platform::Picture BackBuffer;
@@ -58,10 +47,6 @@ extern std::int32_t CaptionStep;
 extern std::int32_t FadeStep;
 // A find of this level has reported broken frames already.
 extern bool FrameFailureReported;
-
-// One line of a level description as an object, not yet found. Raises EConvertError
-// when X, Y or the colour is not a number (or, for the colour, a colour name).
-TObgektTupe ParseObjectLine(const std::string& line);
 
 // Back to the values a fresh process starts with (tests play many games in one process).
 void ResetGameScreenState();

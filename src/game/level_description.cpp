@@ -1,9 +1,13 @@
-#include "game/game_screen.h"
+#include "game/level_description.h"
+
+#include "archive/archive_reader.h"
+#include "game/entry_pictures.h"
 #include "platform/system/str_to_int_and_color.h"
+#include "platform/system/string_list.h"
 
 namespace game {
 
-const std::array<const char*, 15> LevelMusic = {
+const std::array<const char*, state::kLastLevel> LevelMusic = {
     "Forest.mp3",  "Forest.mp3",  "Forest.mp3", "Forest.mp3", "Forest.mp3", "dragon2.mp3", "dragon1.mp3", "dragon2.mp3",
     "dragon1.mp3", "dragon2.mp3", "zamok.mp3",  "zamok.mp3",  "zamok.mp3",  "zamok.mp3",   "zamok.mp3",
 };
@@ -21,6 +25,12 @@ std::string NextField(std::string& rest) {
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> ReadLevelDescription(archive::TDZFile& level_archive, int level) {
+  const std::string entry = LevelDescriptionEntry(level);
+  if (!HasEntry(level_archive, entry)) return std::nullopt;
+  return platform::LoadLines(*level_archive.Extract(entry));
+}
 
 TObgektTupe ParseObjectLine(const std::string& line) {
   std::string rest = line;

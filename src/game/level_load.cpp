@@ -5,7 +5,6 @@
 #include "game/game_screen.h"
 #include "platform/loop/application.h"
 #include "platform/system/errors.h"
-#include "platform/system/string_list.h"
 #include "platform/system/text_encoding.h"
 #include "sound/music.h"
 #include "state/game_state.h"
@@ -51,25 +50,25 @@ void TForm1::LoadLocac() {
   if (state::CurrentLevel > state::kLastLevel || state::CurrentLevel < state::kFirstLevel) return;
   ScrollDir = 1;
 
-  const std::string level = "lvl" + std::to_string(state::CurrentLevel);
-  const std::string description = level + "\\config.txt";
+  const int level = state::CurrentLevel;
+  const std::string description = LevelDescriptionEntry(level);
   // Whatever part of the level cannot be had is reported and the load goes on without it: a
   // load that stopped half-way would leave the previous level's objects in play under this
   // level's number.
   EntryPictures scene(*state::LevelArchive, state::kLevelArchiveName);
   std::vector<std::string> lines;
-  if (!HasEntry(*state::LevelArchive, description)) {
-    // An archive that did not open, or holds nothing, was reported then.
-    if (ArchiveHoldsEntries(*state::LevelArchive))
-      scene.Fail(description, " is not in the archive: the level has no objects");
-  } else {
-    try {
-      auto stream = state::LevelArchive->Extract(description);
-      lines = platform::LoadLines(*stream);
+  try {
+    std::optional<std::vector<std::string>> read = ReadLevelDescription(*state::LevelArchive, level);
+    if (!read) {
+      // An archive that did not open, or holds nothing, was reported then.
+      if (ArchiveHoldsEntries(*state::LevelArchive))
+        scene.Fail(description, " is not in the archive: the level has no objects");
+    } else {
+      lines = std::move(*read);
       if (lines.empty()) scene.Fail(description, " is empty: the level has no objects");
-    } catch (const std::exception& e) {
-      scene.FailReading(description, e);
     }
+  } catch (const std::exception& e) {
+    scene.FailReading(description, e);
   }
   try {
     sound::PlayMusic(state::InProgramDir(state::SoundFileName(LevelMusic[state::CurrentLevel - 1])));
@@ -78,11 +77,11 @@ void TForm1::LoadLocac() {
   }
   // The table holds 36 objects; further lines are not objects.
   ObjectCount = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), state::kMaxObjects));
-  scene.Load(level + "\\BG.bmp", SceneBackground);
-  scene.Load(level + "\\mask.bmp", SceneMask);
+  scene.Load(LevelBackgroundEntry(level), SceneBackground);
+  scene.Load(LevelMaskEntry(level), SceneMask);
   scene.Report(App());
   EntryPictures scroll(*state::MenuArchive, state::kMenuArchiveName);
-  scroll.Load("svitok\\mask.bmp", ScrollMask);
+  scroll.Load(kScrollMaskEntry, ScrollMask);
   scroll.Report(App());
   SceneBackground.Draw(BackBuffer, 0, 0);
   // Finds may speak up again about their frames.
@@ -94,8 +93,8 @@ void TForm1::LoadLocac() {
     } catch (platform::EConvertError& e) {
       // A broken line ends the table there: the level plays with the objects before it.
       ObjectCount = i;
-      e.SetFileName(platform::Cp1251ToUtf8(level + "\\config.txt, line " + std::to_string(i + 1) + " (" +
-                                           state::ContentRoot + state::kLevelArchiveName + ")"));
+      e.SetFileName(platform::Cp1251ToUtf8(description + ", line " + std::to_string(i + 1) + " (" + state::ContentRoot +
+                                           state::kLevelArchiveName + ")"));
       App().ReportExceptionOnce(e);
       break;
     }

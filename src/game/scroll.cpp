@@ -1,4 +1,5 @@
 #include "game/game_screen.h"
+#include "game/list_layout.h"
 #include "game/screen_layout.h"
 #include "platform/loop/application.h"
 
@@ -31,30 +32,14 @@ void TForm1::DrawSvitok(bool restoreStrip) {
 }
 
 void TForm1::shovText() {
-  platform::Font font = platform::Font::CellHeight(platform::kGameDisplayFace, kListFontHeight);
-  int x = kListLeft, y = kListTop;
-  for (std::int32_t i = 0; i < ObjectCount; ++i) {
-    if (!DDText(i)) continue;
-    font.color = DDBoll(i) ? kFoundEntry : kUnfoundEntry;
-    const std::string t = LevelObjects[i].DisplayName + " ";
-    const platform::Size extent = platform::Picture::TextExtent(t, font);
-    // Also for the first entry of a line: a name too wide for any line starts a new one.
-    if (x + extent.width > kListRight) {
-      x = kListLeft;
-      y += extent.height;
-    }
-    BackBuffer.TextOut(x, y, t, font);
-    x += extent.width;
+  platform::Font font = ListFont();
+  for (const ListEntry& entry : LayOutList(std::span(LevelObjects.data(), ObjectCount))) {
+    font.color = DDBoll(entry.object) ? kFoundEntry : kUnfoundEntry;
+    BackBuffer.TextOut(entry.box.x, entry.box.y, entry.text, font);
   }
 }
 
-bool TForm1::DDText(std::int32_t index) const {
-  const std::string& key = LevelObjects[index].GroupKey;
-  if (key == "none" || index == 0) return true;
-  for (std::int32_t j = 0; j < index; ++j)
-    if (LevelObjects[j].GroupKey == key) return false;
-  return true;
-}
+bool TForm1::DDText(std::int32_t index) const { return HasOwnListEntry(LevelObjects, index); }
 
 bool TForm1::DDBoll(std::int32_t index) const {
   const std::string& key = LevelObjects[index].GroupKey;

@@ -26,6 +26,9 @@ inline std::string SoundFileName(const std::string& name) { return std::string(k
 inline std::string LevelCompleteSoundName(int level) { return SoundFileName("d" + std::to_string(level) + ".wav"); }
 inline std::string SlotFileName(int slot) { return kSlotFilePrefix + std::to_string(slot); }
 
+// A loose file of a game folder: dir + "\" + name.
+inline std::string InFolder(const std::string& dir, const std::string& name) { return dir + "\\" + name; }
+
 // A directory with one separator at its end: "dir" gives "dir/", "dir/" and "dir\" stay.
 inline std::string WithSeparator(const std::string& dir) {
   if (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) return dir;

@@ -22,7 +22,7 @@ namespace state {
 // root keeps its own). Loose files are ProgramDir + "\name".
 extern std::string ProgramDir;
 // A loose file of the game folder: ProgramDir + "\" + name.
-inline std::string InProgramDir(const std::string& name) { return ProgramDir + "\\" + name; }
+inline std::string InProgramDir(const std::string& name) { return InFolder(ProgramDir, name); }
 // The prefix at which the archives are opened: ContentRoot + kMenuArchiveName.
 extern std::string ContentRoot;
 

@@ -3,13 +3,15 @@
 // every find of level 1, the change to level 2 and a find there, back to the menu, a load from
 // a slot, and the last level's end with its closing film. The row says what the player is told
 // (every error box, in order, each once) and how far the game gets; no row may crash, hang or
-// change a save slot.
+// change a save slot. It also says what dzcheck finds in the same folder.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "../../tools/mkdemo/menu_layout.h"
 #include "game/game_screen.h"
+#include "game_check.h"
 #include "menu/menu_screen.h"
 #include "platform/system/memory_stream.h"
 #include "platform/system/string_list.h"
@@ -207,6 +209,9 @@ struct BadFile {
   // Every report, in order; "{game}" stands for the game folder.
   std::vector<std::string> reports;
   std::string reached;
+  // What dzcheck finds in the damaged folder (among its findings, each as it prints it);
+  // none for a row it must find clean.
+  std::vector<std::string> findings;
 };
 
 std::ostream& operator<<(std::ostream& out, const BadFile& row) { return out << row.name; }
@@ -222,51 +227,65 @@ std::vector<BadFile> Catalogue() {
       {"menu index missing",
        Missing("menu.dzi"),
        {"Cannot load the menu's 231 pictures: File not found [{game}/menu.dzi]"},
-       "menu > level 15 > ending"},
+       "menu > level 15 > ending",
+       {"menu.dzi: error: File not found: the menu and the scroll show none of their pictures"}},
       {"menu index empty",
        Empty("menu.dzi"),
        {"Cannot load 231 of the menu's 231 pictures; the first: fire1\\1.bmp is not in the archive [{game}/menu.dzd]"},
-       "menu > level 15 > ending"},
+       "menu > level 15 > ending",
+       {"menu.dzi: error: the archive holds no entries: the menu and the scroll show none of their pictures"}},
       {"menu index truncated",
        Truncated("menu.dzi", 92 * 100 + 40),
        {"Cannot load the menu's 231 pictures: Read beyond end of file [{game}/menu.dzi]",
         "Cannot load 16 of 16 entries; the first: svitok\\0.bmp is not in the archive [{game}/menu.dzd]",
         "svitok\\mask.bmp is not in the archive [{game}/menu.dzd]"},
-       "menu > level 15 > ending"},
+       "menu > level 15 > ending",
+       {"menu.dzi: error: Read beyond end of file: the menu shows none of its pictures",
+        "svitok\\0.bmp: error: the menu archive holds none of the scroll's pictures (svitok\\0.bmp to svitok\\15.bmp "
+        "and svitok\\mask.bmp): no level shows its scroll or its list of names"}},
       {"menu index corrupt",
        EntryPastTheData("menu", "men\\menMask.bmp"),
        {"Cannot load 1 of the menu's 231 pictures; the first: men\\menMask.bmp: Read beyond end of file "
         "[{game}/menu.dzd]"},
-       "menu > level 15 > ending"},
+       "menu > level 15 > ending",
+       {"menu.dzd: error: Read beyond end of file: men\\menMask.bmp cannot be read"}},
       {"menu data missing",
        Missing("menu.dzd"),
        {"Cannot load the menu's 231 pictures: File not found [{game}/menu.dzd]"},
-       "menu > level 15 > ending"},
+       "menu > level 15 > ending",
+       {"menu.dzd: error: File not found: the menu and the scroll show none of their pictures"}},
       {"menu data empty",
        Empty("menu.dzd"),
        {"Cannot load 231 of the menu's 231 pictures; the first: fire1\\1.bmp: Read beyond end of file "
         "[{game}/menu.dzd]",
         "Cannot load 16 of 16 entries; the first: svitok\\0.bmp: Read beyond end of file [{game}/menu.dzd]"},
-       "menu > level 15 > ending"},
+       "menu > level 15 > ending",
+       {"menu.dzd: error: Read beyond end of file: fire1\\1.bmp cannot be read; 247 more entries cannot be read "
+        "either"}},
       {"menu data truncated",
        Truncated("menu.dzd", 5000000),
        {"Cannot load 90 of the menu's 231 pictures; the first: fire4\\7.bmp: Read beyond end of file [{game}/menu.dzd]",
         "Cannot load 16 of 16 entries; the first: svitok\\0.bmp: Read beyond end of file [{game}/menu.dzd]"},
-       "menu > level 15 > ending"},
+       "menu > level 15 > ending",
+       {"menu.dzd: error: Read beyond end of file: fire4\\7.bmp cannot be read; 106 more entries cannot be read "
+        "either"}},
       {"menu data corrupt",
        Patched("menu.dzd", 0, kBM),
        {"Cannot load 1 of the menu's 231 pictures; the first: fire1\\1.bmp: Bitmap image is not valid "
         "[{game}/menu.dzd]"},
-       kAll},
+       kAll,
+       {"fire1\\1.bmp: error: Bitmap image is not valid"}},
       // Without the level archive the game screen shows, with nothing to find; Esc leads back.
       {"level index missing",
        Missing("data1.dzi"),
        {"File not found [{game}/data1.dzi]"},
-       "menu > level 1 > slot 3 loaded > level 15"},
+       "menu > level 1 > slot 3 loaded > level 15",
+       {"data1.dzi: error: File not found: no level can be played"}},
       {"level index empty",
        Empty("data1.dzi"),
        {"The level archive holds no entries: no level can be played [{game}/data1.dzi]"},
-       "menu > level 1 > slot 3 loaded > level 15"},
+       "menu > level 1 > slot 3 loaded > level 15",
+       {"data1.dzi: error: the archive holds no entries: no level can be played"}},
       {"level index truncated",
        Truncated("data1.dzi", 92 * 40 + 10),
        {"Read beyond end of file [{game}/data1.dzi]",
@@ -274,195 +293,291 @@ std::vector<BadFile> Catalogue() {
         "[{game}/data1.dzd]",
         "Cannot load 3 of 3 entries; the first: lvl15\\config.txt is not in the archive: the level has no objects "
         "[{game}/data1.dzd]"},
-       "menu > level 1 > level 2 > slot 3 loaded > level 15"},
+       "menu > level 1 > level 2 > slot 3 loaded > level 15",
+       {"data1.dzi: error: Read beyond end of file",
+        "lvl2\\config.txt: error: the level archive holds nothing of level 2 (no description, background or mask): it "
+        "can never be completed",
+        "lvl15\\config.txt: error: the level archive holds nothing of level 15 (no description, background or mask): "
+        "it can never be completed"}},
       {"level index corrupt",
        EntryPastTheData("data1", "lvl2\\BG.bmp"),
        {"lvl2\\BG.bmp: Read beyond end of file [{game}/data1.dzd]"},
-       kAll},
+       kAll,
+       {"data1.dzd: error: Read beyond end of file: lvl2\\BG.bmp cannot be read"}},
       {"level data missing",
        Missing("data1.dzd"),
        {"File not found [{game}/data1.dzd]"},
-       "menu > level 1 > slot 3 loaded > level 15"},
+       "menu > level 1 > slot 3 loaded > level 15",
+       {"data1.dzd: error: File not found: no level can be played"}},
       {"level data empty",
        Empty("data1.dzd"),
        {"Cannot load 3 of 3 entries; the first: lvl1\\config.txt: Read beyond end of file [{game}/data1.dzd]"},
-       "menu > level 1 > slot 3 loaded > level 15"},
+       "menu > level 1 > slot 3 loaded > level 15",
+       {"data1.dzd: error: Read beyond end of file: lvl1\\config.txt cannot be read; 44 more entries cannot be read "
+        "either"}},
       {"level data truncated",
        Truncated("data1.dzd", 9000000),
        {"Cannot load 3 of 3 entries; the first: lvl15\\config.txt: Read beyond end of file [{game}/data1.dzd]"},
-       "menu > level 1 > level 2 > a find on level 2 > slot 3 loaded > level 15"},
+       "menu > level 1 > level 2 > a find on level 2 > slot 3 loaded > level 15",
+       {"data1.dzd: error: Read beyond end of file: lvl3\\BG.bmp cannot be read; 121 more entries cannot be read "
+        "either"}},
       {"level data corrupt",
        Patched("data1.dzd", 0, kBM),
        {"'XX7' is not a valid integer value [lvl1\\config.txt, line 1 ({game}/data1.dbi)]"},
-       "menu > level 1 > slot 3 loaded > level 15 > ending"},
+       "menu > level 1 > slot 3 loaded > level 15 > ending",
+       {"lvl1\\config.txt:1: error: 'XX7' is not a valid integer value: the level has no objects and can never be "
+        "completed"}},
       {"level description missing",
        EntryMissing("data1", "lvl2\\config.txt"),
        {"lvl2\\config.txt is not in the archive: the level has no objects [{game}/data1.dzd]"},
-       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending",
+       {"lvl2\\config.txt: error: not in the level archive: the level has no objects and can never be completed"}},
       {"level description empty",
        EntryEmpty("data1", "lvl2\\config.txt"),
        {"lvl2\\config.txt is empty: the level has no objects [{game}/data1.dzd]"},
-       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending",
+       {"lvl2\\config.txt: error: the entry is empty: the level has no objects and can never be completed"}},
       // A description cut short is a level with fewer objects: nothing tells it from a whole one.
-      {"level description truncated", EntryTruncated("data1", "lvl2\\config.txt", 30), {}, kAll},
+      {"level description truncated",
+       EntryTruncated("data1", "lvl2\\config.txt", 30),
+       {},
+       kAll,
+       {"lvl2\\mask.bmp: warning: colour $EAD415 (R 21, G 212, B 234) covers 1191 pixels from (356, 322) to (417, 359) "
+        "and no object claims it: a click there finds nothing",
+        "lvl2\\mask.bmp: warning: 1 more colour that no object claims covers 745 pixels"}},
       {"level description corrupt",
        EntryPatched("data1", "lvl2\\config.txt", 0, "?"),
        {"'?09' is not a valid integer value [lvl2\\config.txt, line 1 ({game}/data1.dbi)]"},
-       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending",
+       {"lvl2\\config.txt:1: error: '?09' is not a valid integer value: the level has no objects and can never be "
+        "completed"}},
       {"background missing",
        EntryMissing("data1", "lvl2\\BG.bmp"),
        {"lvl2\\BG.bmp is not in the archive [{game}/data1.dzd]"},
-       kAll},
-      {"background empty", EntryEmpty("data1", "lvl2\\BG.bmp"), {"lvl2\\BG.bmp is empty [{game}/data1.dzd]"}, kAll},
+       kAll,
+       {"lvl2\\BG.bmp: error: not in the level archive: the scene shows nothing"}},
+      {"background empty",
+       EntryEmpty("data1", "lvl2\\BG.bmp"),
+       {"lvl2\\BG.bmp is empty [{game}/data1.dzd]"},
+       kAll,
+       {"lvl2\\BG.bmp: error: the entry is empty: the scene shows nothing"}},
       {"background truncated",
        EntryTruncated("data1", "lvl2\\BG.bmp", 100000),
        {"lvl2\\BG.bmp: Bitmap image is not valid [{game}/data1.dzd]"},
-       kAll},
+       kAll,
+       {"lvl2\\BG.bmp: error: Bitmap image is not valid: the scene shows nothing"}},
       {"background corrupt",
        EntryPatched("data1", "lvl2\\BG.bmp", 0, kBM),
        {"lvl2\\BG.bmp: Bitmap image is not valid [{game}/data1.dzd]"},
-       kAll},
+       kAll,
+       {"lvl2\\BG.bmp: error: Bitmap image is not valid: the scene shows nothing"}},
       // Refused by the picture decoder's header limits before anything is allocated.
       {"background with a giant header",
        EntryPatched("data1", "lvl2\\BG.bmp", 18, GiantHeader()),
        {"lvl2\\BG.bmp: Bitmap image is not valid [{game}/data1.dzd]"},
-       kAll},
+       kAll,
+       {"lvl2\\BG.bmp: error: Bitmap image is not valid: the scene shows nothing"}},
       // Without its mask a level shows but no click finds anything.
       {"mask missing",
        EntryMissing("data1", "lvl2\\mask.bmp"),
        {"lvl2\\mask.bmp is not in the archive [{game}/data1.dzd]"},
-       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending",
+       {"lvl2\\mask.bmp: error: not in the level archive: no object of the level can be found"}},
       {"mask truncated",
        EntryTruncated("data1", "lvl2\\mask.bmp", 100000),
        {"lvl2\\mask.bmp: Bitmap image is not valid [{game}/data1.dzd]"},
-       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending",
+       {"lvl2\\mask.bmp: error: Bitmap image is not valid: no object of the level can be found"}},
       {"mask corrupt",
        EntryPatched("data1", "lvl2\\mask.bmp", 0, kBM),
        {"lvl2\\mask.bmp: Bitmap image is not valid [{game}/data1.dzd]"},
-       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending"},
+       "menu > level 1 > level 2 > slot 3 loaded > level 15 > ending",
+       {"lvl2\\mask.bmp: error: Bitmap image is not valid: no object of the level can be found"}},
       // A missing frame is a find without that picture, as content may leave an object
       // unanimated; a broken one is reported once a level.
-      {"frame missing", EntryMissing("data1", "lvl1\\0\\3.bmp"), {}, kAll},
-      {"frame empty", EntryEmpty("data1", "lvl1\\0\\3.bmp"), {"lvl1\\0\\3.bmp is empty [{game}/data1.dzd]"}, kAll},
+      {"frame missing",
+       EntryMissing("data1", "lvl1\\0\\3.bmp"),
+       {},
+       kAll,
+       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its animation frame lvl1\\0\\3.bmp is not in the level "
+        "archive: its find shows nothing there"}},
+      {"frame empty",
+       EntryEmpty("data1", "lvl1\\0\\3.bmp"),
+       {"lvl1\\0\\3.bmp is empty [{game}/data1.dzd]"},
+       kAll,
+       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its animation frame lvl1\\0\\3.bmp (the entry is empty) cannot "
+        "be shown: the game reports it when the object is found"}},
       {"frame truncated",
        EntryTruncated("data1", "lvl1\\0\\3.bmp", 100),
        {"lvl1\\0\\3.bmp: Bitmap image is not valid [{game}/data1.dzd]"},
-       kAll},
+       kAll,
+       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its animation frame lvl1\\0\\3.bmp (Bitmap image is not valid) "
+        "cannot be shown: the game reports it when the object is found"}},
       {"frame corrupt",
        EntryPatched("data1", "lvl1\\0\\3.bmp", 0, kBM),
        {"lvl1\\0\\3.bmp: Bitmap image is not valid [{game}/data1.dzd]"},
-       kAll},
+       kAll,
+       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its animation frame lvl1\\0\\3.bmp (Bitmap image is not valid) "
+        "cannot be shown: the game reports it when the object is found"}},
       {"scroll picture missing",
        EntryMissing("menu", "svitok\\5.bmp"),
        {"svitok\\5.bmp is not in the archive [{game}/menu.dzd]"},
-       kAll},
+       kAll,
+       {"svitok\\5.bmp: error: not in the menu archive"}},
       {"scroll picture truncated",
        EntryTruncated("menu", "svitok\\5.bmp", 1000),
        {"svitok\\5.bmp: Bitmap image is not valid [{game}/menu.dzd]"},
-       kAll},
+       kAll,
+       {"svitok\\5.bmp: error: Bitmap image is not valid"}},
       {"scroll picture corrupt",
        EntryPatched("menu", "svitok\\5.bmp", 0, kBM),
        {"svitok\\5.bmp: Bitmap image is not valid [{game}/menu.dzd]"},
-       kAll},
+       kAll,
+       {"svitok\\5.bmp: error: Bitmap image is not valid"}},
       {"scroll mask corrupt",
        EntryPatched("menu", "svitok\\mask.bmp", 0, kBM),
        {"svitok\\mask.bmp: Bitmap image is not valid [{game}/menu.dzd]"},
-       kAll},
+       kAll,
+       {"svitok\\mask.bmp: error: Bitmap image is not valid: the scroll takes no click"}},
       {"menu mask missing",
        EntryMissing("menu", "men\\menMask.bmp"),
        {"Cannot load 1 of the menu's 231 pictures; the first: men\\menMask.bmp is not in the archive "
         "[{game}/menu.dzd]"},
-       "menu > level 15 > ending"},
+       "menu > level 15 > ending",
+       {"men\\menMask.bmp: error: not in the menu archive"}},
       {"menu mask truncated",
        EntryTruncated("menu", "men\\menMask.bmp", 1000),
        {"Cannot load 1 of the menu's 231 pictures; the first: men\\menMask.bmp: Bitmap image is not valid "
         "[{game}/menu.dzd]"},
-       "menu > level 15 > ending"},
+       "menu > level 15 > ending",
+       {"men\\menMask.bmp: error: Bitmap image is not valid"}},
       {"menu background corrupt",
        EntryPatched("menu", "menuBack.bmp", 0, kBM),
        {"Cannot load 1 of the menu's 231 pictures; the first: menuBack.bmp: Bitmap image is not valid "
         "[{game}/menu.dzd]"},
-       kAll},
+       kAll,
+       {"menuBack.bmp: error: Bitmap image is not valid"}},
       {"menu fire frame empty",
        EntryEmpty("menu", "fire2\\7.bmp"),
        {"Cannot load 1 of the menu's 231 pictures; the first: fire2\\7.bmp is empty [{game}/menu.dzd]"},
-       kAll},
+       kAll,
+       {"fire2\\7.bmp: error: the entry is empty"}},
       // A cursor that cannot be loaded is not reported: the default arrow shows.
-      {"cursor missing", Missing("han.cur"), {}, kAll},
-      {"cursor empty", Empty("han.cur"), {}, kAll},
-      {"cursor truncated", Truncated("han.cur", 30), {}, kAll},
-      {"cursor corrupt", Patched("han.cur", 0, "\xFF\xFF\xFF\xFF"), {}, kAll},
+      {"cursor missing",
+       Missing("han.cur"),
+       {},
+       kAll,
+       {"han.cur: error: missing: the default arrow shows in its place"}},
+      {"cursor empty",
+       Empty("han.cur"),
+       {},
+       kAll,
+       {"han.cur: error: not a cursor the game can read: the default arrow shows in its place"}},
+      {"cursor truncated",
+       Truncated("han.cur", 30),
+       {},
+       kAll,
+       {"han.cur: error: not a cursor the game can read: the default arrow shows in its place"}},
+      {"cursor corrupt",
+       Patched("han.cur", 0, "\xFF\xFF\xFF\xFF"),
+       {},
+       kAll,
+       {"han.cur: error: not a cursor the game can read: the default arrow shows in its place"}},
       {"menu music missing",
        Missing("sound/MENU.mp3"),
        {"Cannot open file \"{game}/sound/MENU.mp3\". No such file or directory"},
-       kAll},
+       kAll,
+       {"sound\\MENU.mp3: error: Cannot open file \"{game}/sound/MENU.mp3\". No such file or directory"}},
       {"level music empty",
        Empty("sound/Forest.mp3"),
        {"296 - The media file cannot be played: it is damaged, or its format or compression is not one this device "
         "plays. [{game}/sound/Forest.mp3]"},
-       kAll},
+       kAll,
+       {"sound\\Forest.mp3: error: the music of levels 1 to 5 cannot be played: 296 - The media file cannot be played: "
+        "it is damaged, or its format or compression is not one this device plays."}},
       // Music, sounds and films cut short play what they hold.
-      {"level music truncated", Truncated("sound/Forest.mp3", 300), {}, kAll},
+      {"level music truncated", Truncated("sound/Forest.mp3", 300), {}, kAll, {}},
       {"level music corrupt",
        Text("sound/Forest.mp3", std::string(5000, 'x')),
        {"296 - The media file cannot be played: it is damaged, or its format or compression is not one this device "
         "plays. [{game}/sound/Forest.mp3]"},
-       kAll},
+       kAll,
+       {"sound\\Forest.mp3: error: the music of levels 1 to 5 cannot be played: 296 - The media file cannot be played: "
+        "it is damaged, or its format or compression is not one this device plays."}},
       {"object sound missing",
        FirstSound(Missing),
        {"Cannot open file \"{game}/sound/ptica.wav\". No such file or directory"},
-       kAll},
+       kAll,
+       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its sound sound\\ptica.wav: Cannot open file "
+        "\"{game}/sound/ptica.wav\". No such file or directory; 27 more objects name it"}},
       {"object sound empty",
        FirstSound(Empty),
        {"The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/ptica.wav]"},
-       kAll},
+       kAll,
+       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its sound sound\\ptica.wav: The sound cannot be played: its "
+        "file is damaged or is not a WAV sound.; 27 more objects name it"}},
       {"object sound truncated",
        FirstSound([](std::string f) { return Truncated(f, 30); }),
        {"The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/ptica.wav]"},
-       kAll},
+       kAll,
+       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its sound sound\\ptica.wav: The sound cannot be played: its "
+        "file is damaged or is not a WAV sound.; 27 more objects name it"}},
       {"object sound corrupt",
        FirstSound([](std::string f) { return Patched(f, 0, "JUNK"); }),
        {"The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/ptica.wav]"},
-       kAll},
+       kAll,
+       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its sound sound\\ptica.wav: The sound cannot be played: its "
+        "file is damaged or is not a WAV sound.; 27 more objects name it"}},
       {"level-complete sound missing",
        Missing("sound/d1.wav"),
        {"Cannot open file \"{game}/sound/d1.wav\". No such file or directory"},
-       kAll},
+       kAll,
+       {"sound\\d1.wav: error: the level's completion sound: Cannot open file \"{game}/sound/d1.wav\". No such file or "
+        "directory"}},
       {"level-complete sound corrupt",
        Patched("sound/d1.wav", 8, "JUNK"),
        {"The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/d1.wav]"},
-       kAll},
+       kAll,
+       {"sound\\d1.wav: error: the level's completion sound: The sound cannot be played: its file is damaged or is not "
+        "a WAV sound."}},
       {"opening film missing",
        Missing("Start_1.avi"),
        {"The media file was not found. Check its name and its folder. [{game}/Start_1.avi]"},
-       kAll},
+       kAll,
+       {"Start_1.avi: error: The media file was not found. Check its name and its folder."}},
       {"opening film empty",
        Empty("Start_1.avi"),
        {"The media file cannot be played: it is damaged, or its format or compression is not one this device plays. "
         "[{game}/Start_1.avi]"},
-       kAll},
-      {"opening film truncated", Truncated("Start_1.avi", 20000), {}, kAll},
-      {"opening film corrupt", Patched("Start_1.avi", 0, "JUNK"), {}, kAll},
+       kAll,
+       {"Start_1.avi: error: The media file cannot be played: it is damaged, or its format or compression is not one "
+        "this device plays."}},
+      {"opening film truncated", Truncated("Start_1.avi", 20000), {}, kAll, {}},
+      {"opening film corrupt", Patched("Start_1.avi", 0, "JUNK"), {}, kAll, {}},
       {"closing film missing",
        Missing("final_1.avi"),
        {"The media file was not found. Check its name and its folder. [{game}/final_1.avi]"},
-       kAll},
-      {"closing film truncated", Truncated("final_1.avi", 20000), {}, kAll},
+       kAll,
+       {"final_1.avi: error: The media file was not found. Check its name and its folder."}},
+      {"closing film truncated", Truncated("final_1.avi", 20000), {}, kAll, {}},
       // Slot 3 holds the save the play loads; a slot without a file is an empty row.
-      {"slot missing", Missing("slot3"), {}, "menu > level 1 > level 2 > a find on level 2 > level 15 > ending"},
+      {"slot missing", Missing("slot3"), {}, "menu > level 1 > level 2 > a find on level 2 > level 15 > ending", {}},
       {"slot empty",
        Empty("slot3"),
        {"List index out of bounds (0) [{game}/slot3]", "List index out of bounds (1) [{game}/slot3]"},
-       "menu > level 1 > level 2 > a find on level 2 > level 15 > ending"},
+       "menu > level 1 > level 2 > a find on level 2 > level 15 > ending",
+       {}},
       {"slot truncated",
        Text("slot3", "16.12.20"),
        {"List index out of bounds (1) [{game}/slot3]"},
-       "menu > level 1 > level 2 > a find on level 2 > level 15 > ending"},
+       "menu > level 1 > level 2 > a find on level 2 > level 15 > ending",
+       {}},
       {"slot corrupt",
        Text("slot3", "16.12.2026\r\n\x01\xFEx\r\n1\r\n"),
        {"'\x01\xD1\x8E"
         "x' is not a valid integer value [{game}/slot3]"},
-       "menu > level 1 > level 2 > a find on level 2 > level 15 > ending"},
+       "menu > level 1 > level 2 > a find on level 2 > level 15 > ending",
+       {}},
   };
 }
 
@@ -501,6 +616,23 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BadFiles, testing::ValuesIn(Catalogue()),
                            for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
+
+// dzcheck reads the same damaged folder as the game and names the damage; a row it finds
+// clean (the game plays what is left, or the file is a save and no content) gives nothing.
+TEST_P(BadFiles, AreNamedByDzcheck) {
+  const BadFile& row = GetParam();
+  DemoFolder folder;
+  row.damage(folder);
+  const dzcheck::CheckResult result = dzcheck::CheckGame(folder.Path(), dzcheck::CheckOptions{});
+  ASSERT_FALSE(result.not_a_game) << *result.not_a_game;
+  std::vector<std::string> found;
+  for (const dzcheck::Finding& finding : result.findings.All()) found.push_back(dzcheck::FindingLine(finding));
+  if (row.findings.empty()) {
+    EXPECT_EQ(found, std::vector<std::string>{});
+  }
+  for (const std::string& finding : row.findings)
+    EXPECT_THAT(found, testing::Contains(Expanded(finding, folder.Path())));
+}
 
 TEST(BadFiles, TheUndamagedDemoFolderPlaysTheWholeShortWayWithoutAReport) {
   DemoFolder folder;

@@ -103,7 +103,7 @@ class InstalledGame : public ::testing::Test {
   void CheckTree(const fs::path& root, const std::string& prefix) {
     const fs::path usr = root / fs::path(prefix).relative_path();
     EXPECT_TRUE(fs::exists(usr / "games/korvelna"));
-    for (const char* tool : {"dzpack", "mkdemo", "korvelna-replay"}) {
+    for (const char* tool : {"dzpack", "dzcheck", "mkdemo", "korvelna-replay"}) {
       EXPECT_TRUE(fs::exists(usr / "bin" / tool)) << tool;
       const auto version = fixture::RunCommand("'" + (usr / "bin" / tool).string() + "' --version");
       EXPECT_EQ(version.exit_code, 0) << tool;
@@ -132,7 +132,7 @@ class InstalledGame : public ::testing::Test {
       EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
     }
     for (const char* page :
-         {"man6/korvelna.6.gz", "man1/dzpack.1.gz", "man1/mkdemo.1.gz", "man1/korvelna-replay.1.gz"}) {
+         {"man6/korvelna.6.gz", "man1/dzpack.1.gz", "man1/dzcheck.1.gz", "man1/mkdemo.1.gz", "man1/korvelna-replay.1.gz"}) {
       const fs::path path = usr / "share/man" / page;
       const auto shown = fixture::RunCommand("MANWIDTH=80 man --warnings -l '" + path.string() + "'");
       EXPECT_EQ(shown.exit_code, 0) << page;

@@ -140,7 +140,9 @@ void GameFolder::WriteArchives() {
     writer.Finish();
   };
   write("menu.dbi", menu_);
-  write("data1.dbi", level_);
+  std::map<std::string, std::vector<std::uint8_t>> level = level_;
+  for (const std::string& name : removed_level_entries_) level.erase(name);
+  write("data1.dbi", level);
 }
 
 Game::Game(const GameFolder& folder, platform::Size screen)

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,11 +100,15 @@ class GameFolder {
   void AddMenuEntry(const std::string& name, std::vector<std::uint8_t> bytes) { menu_[name] = std::move(bytes); }
   void RemoveMenuEntry(const std::string& name) { menu_.erase(name); }
   void AddLevelEntry(const std::string& name, std::vector<std::uint8_t> bytes) { level_[name] = std::move(bytes); }
+  // Left out of the level archive, whatever else adds it (a level's mask too).
+  void RemoveLevelEntry(const std::string& name) { removed_level_entries_.insert(name); }
   // A level: a scene in kSceneColor, a white mask, and the description's lines.
   void AddLevel(int level, const std::string& config_text);
   // An object's region in the level's mask (x, y, w, h in its colour) and six frames
   // each filled with frame_color where not keyed.
   void PaintMaskRegion(int level, int x, int y, int w, int h, platform::TColor color);
+  // The level's mask replaced whole.
+  void SetMask(int level, platform::Picture mask) { masks_[level] = std::move(mask); }
   void AddFrames(int level, int object, int w, int h, platform::TColor frame_color);
   // A level whose one object to find is "Bell", at (100, 100), 40 x 40 in mask colour
   // 0x0000FF with yellow frames, its sound (a short tone) written as sound/<sound_file>;
@@ -118,6 +123,7 @@ class GameFolder {
   std::map<std::string, std::vector<std::uint8_t>> menu_;
   std::map<std::string, std::vector<std::uint8_t>> level_;
   std::map<int, platform::Picture> masks_;
+  std::set<std::string> removed_level_entries_;
 };
 
 // The real game over a fixture folder on the headless desktop.
