@@ -5,6 +5,7 @@
 #include "game/game_screen.h"
 #include "platform/loop/application.h"
 #include "platform/system/errors.h"
+#include "platform/system/string_list.h"
 #include "platform/system/text_encoding.h"
 #include "sound/music.h"
 #include "state/game_state.h"
