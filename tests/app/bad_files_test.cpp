@@ -319,7 +319,7 @@ std::vector<BadFile> Catalogue() {
        Truncated("data1.dzd", 9000000),
        {"Cannot load 3 of 3 entries; the first: lvl15\\config.txt: Read beyond end of file [{game}/data1.dzd]"},
        "menu > level 1 > level 2 > a find on level 2 > slot 3 loaded > level 15",
-       {"data1.dzd: error: Read beyond end of file: lvl3\\BG.bmp cannot be read; 121 more entries cannot be read "
+       {"data1.dzd: error: Read beyond end of file: lvl3\\BG.bmp cannot be read; 97 more entries cannot be read "
         "either"}},
       {"level data corrupt",
        Patched("data1.dzd", 0, kBM),
@@ -342,9 +342,9 @@ std::vector<BadFile> Catalogue() {
        EntryTruncated("data1", "lvl2\\config.txt", 30),
        {},
        kAll,
-       {"lvl2\\mask.bmp: warning: colour $EAD415 (R 21, G 212, B 234) covers 1191 pixels from (356, 322) to (417, 359) "
+       {"lvl2\\mask.bmp: warning: colour $4D4BDF (R 223, G 75, B 77) covers 589 pixels from (235, 341) to (261, 376) "
         "and no object claims it: a click there finds nothing",
-        "lvl2\\mask.bmp: warning: 1 more colour that no object claims covers 745 pixels"}},
+        "lvl2\\mask.bmp: warning: 1 more colour that no object claims covers 722 pixels"}},
       {"level description corrupt",
        EntryPatched("data1", "lvl2\\config.txt", 0, "?"),
        {"'?09' is not a valid integer value [lvl2\\config.txt, line 1 ({game}/data1.dbi)]"},
@@ -399,25 +399,25 @@ std::vector<BadFile> Catalogue() {
        EntryMissing("data1", "lvl1\\0\\3.bmp"),
        {},
        kAll,
-       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its animation frame lvl1\\0\\3.bmp is not in the level "
+       {"lvl1\\config.txt:1: warning: \"Ромашка \": its animation frame lvl1\\0\\3.bmp is not in the level "
         "archive: its find shows nothing there"}},
       {"frame empty",
        EntryEmpty("data1", "lvl1\\0\\3.bmp"),
        {"lvl1\\0\\3.bmp is empty [{game}/data1.dzd]"},
        kAll,
-       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its animation frame lvl1\\0\\3.bmp (the entry is empty) cannot "
+       {"lvl1\\config.txt:1: warning: \"Ромашка \": its animation frame lvl1\\0\\3.bmp (the entry is empty) cannot "
         "be shown: the game reports it when the object is found"}},
       {"frame truncated",
        EntryTruncated("data1", "lvl1\\0\\3.bmp", 100),
        {"lvl1\\0\\3.bmp: Bitmap image is not valid [{game}/data1.dzd]"},
        kAll,
-       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its animation frame lvl1\\0\\3.bmp (Bitmap image is not valid) "
+       {"lvl1\\config.txt:1: warning: \"Ромашка \": its animation frame lvl1\\0\\3.bmp (Bitmap image is not valid) "
         "cannot be shown: the game reports it when the object is found"}},
       {"frame corrupt",
        EntryPatched("data1", "lvl1\\0\\3.bmp", 0, kBM),
        {"lvl1\\0\\3.bmp: Bitmap image is not valid [{game}/data1.dzd]"},
        kAll,
-       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its animation frame lvl1\\0\\3.bmp (Bitmap image is not valid) "
+       {"lvl1\\config.txt:1: warning: \"Ромашка \": its animation frame lvl1\\0\\3.bmp (Bitmap image is not valid) "
         "cannot be shown: the game reports it when the object is found"}},
       {"scroll picture missing",
        EntryMissing("menu", "svitok\\5.bmp"),
@@ -508,26 +508,26 @@ std::vector<BadFile> Catalogue() {
        FirstSound(Missing),
        {"Cannot open file \"{game}/sound/ptica.wav\". No such file or directory"},
        kAll,
-       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its sound sound\\ptica.wav: Cannot open file "
-        "\"{game}/sound/ptica.wav\". No such file or directory; 27 more objects name it"}},
+       {"lvl1\\config.txt:1: warning: \"Ромашка \": its sound sound\\ptica.wav: Cannot open file "
+        "\"{game}/sound/ptica.wav\". No such file or directory; 3 more objects name it"}},
       {"object sound empty",
        FirstSound(Empty),
        {"The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/ptica.wav]"},
        kAll,
-       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its sound sound\\ptica.wav: The sound cannot be played: its "
-        "file is damaged or is not a WAV sound.; 27 more objects name it"}},
+       {"lvl1\\config.txt:1: warning: \"Ромашка \": its sound sound\\ptica.wav: The sound cannot be played: its "
+        "file is damaged or is not a WAV sound.; 3 more objects name it"}},
       {"object sound truncated",
        FirstSound([](std::string f) { return Truncated(f, 30); }),
        {"The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/ptica.wav]"},
        kAll,
-       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its sound sound\\ptica.wav: The sound cannot be played: its "
-        "file is damaged or is not a WAV sound.; 27 more objects name it"}},
+       {"lvl1\\config.txt:1: warning: \"Ромашка \": its sound sound\\ptica.wav: The sound cannot be played: its "
+        "file is damaged or is not a WAV sound.; 3 more objects name it"}},
       {"object sound corrupt",
        FirstSound([](std::string f) { return Patched(f, 0, "JUNK"); }),
        {"The sound cannot be played: its file is damaged or is not a WAV sound. [{game}/sound/ptica.wav]"},
        kAll,
-       {"lvl1\\config.txt:1: warning: \"Еловая шишка\": its sound sound\\ptica.wav: The sound cannot be played: its "
-        "file is damaged or is not a WAV sound.; 27 more objects name it"}},
+       {"lvl1\\config.txt:1: warning: \"Ромашка \": its sound sound\\ptica.wav: The sound cannot be played: its "
+        "file is damaged or is not a WAV sound.; 3 more objects name it"}},
       {"level-complete sound missing",
        Missing("sound/d1.wav"),
        {"Cannot open file \"{game}/sound/d1.wav\". No such file or directory"},

@@ -9,6 +9,7 @@
 #include "game/game_screen.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_screen.h"
+#include "menu/slot_files.h"
 #include "platform/system/dates.h"
 #include "state/game_state.h"
 #include "support/demo_folder.h"
@@ -52,7 +53,8 @@ std::vector<bool> FoundFlags() {
 struct LevelEndGame {
   LevelEndGame() { game.Start(); }
 
-  fs::path Slot() const { return fs::path(folder.Path()) / ("slot" + std::to_string(kRow)); }
+  // Where the row's save goes (the user's data folder, as this game folder keeps no saves).
+  fs::path Slot() const { return menu::SlotFileToWrite(kRow); }
   // The panel opened on the menu with the row selected: when the menu shows again, the
   // confirm region acts on the row at once.
   void Prepare(platform::Point panel) {

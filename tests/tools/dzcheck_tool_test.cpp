@@ -44,7 +44,7 @@ TEST_F(DzcheckOutput, PrintsAFindingALineAndASummaryAndFailsAsUnplayable) {
   const auto run = Dzcheck(Quoted(folder_.Path()));
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out,
-            "lvl1\\config.txt:1: warning: \"Еловая шишка\": its animation frame lvl1\\0\\4.bmp is not in the "
+            "lvl1\\config.txt:1: warning: \"Ромашка \": its animation frame lvl1\\0\\4.bmp is not in the "
             "level archive: its find shows nothing there\n"
             "sound\\d3.wav: error: the level's completion sound: Cannot open file \"" +
                 folder_.Path() + "/sound/d3.wav\". No such file or directory\n" + folder_.Path() +
@@ -62,7 +62,7 @@ TEST_F(DzcheckOutput, GivesTheSameFindingsAsOneJsonDocument) {
          {"level", 1},
          {"file", "lvl1\\config.txt"},
          {"line", 1},
-         {"object", "Еловая шишка"},
+         {"object", "Ромашка "},
          {"message", "its animation frame lvl1\\0\\4.bmp is not in the level archive: its find shows nothing there"}},
         {{"severity", "error"},
          {"level", 3},
@@ -79,7 +79,7 @@ TEST_F(DzcheckOutput, ChecksOneLevelAloneWithLevel) {
   const auto level1 = Dzcheck("--level 1 " + Quoted(folder_.Path()));
   EXPECT_EQ(level1.exit_code, 0);
   EXPECT_EQ(level1.out.substr(0, level1.out.find('\n')),
-            "lvl1\\config.txt:1: warning: \"Еловая шишка\": its animation frame lvl1\\0\\4.bmp is not in the level "
+            "lvl1\\config.txt:1: warning: \"Ромашка \": its animation frame lvl1\\0\\4.bmp is not in the level "
             "archive: its find shows nothing there");
   const auto level3 = Dzcheck("--level 3 " + Quoted(folder_.Path()));
   EXPECT_EQ(level3.exit_code, 1);
