@@ -3,13 +3,8 @@
 // pointer and the keyboard through xdotool. Opening film, a click to skip it, the menu with
 // its fires, a new game, a find, Esc back to the menu, the exit region.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,89 +24,11 @@
 #include "support/mask_points.h"
 #include "support/media_files.h"
 #include "support/screenshot.h"
+#include "support/x_desktop.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-int Shell(const std::string& command) { return std::system(command.c_str()); }
-
-// An X server of its own on the first free display number, gone with the object.
-class XServer {
- public:
-  XServer() {
-    for (int n = 60; n < 200 && display_.empty(); ++n) {
-      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-        continue;
-      pid_ = fork();
-      if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const std::string name = ":" + std::to_string(n);
-        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", (char*)nullptr);
-        _exit(127);
-      }
-      display_ = ":" + std::to_string(n);
-    }
-    for (int i = 0; i < 100 && !Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ~XServer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool Ready() const { return Shell("DISPLAY=" + display_ + " xdpyinfo > /dev/null 2>&1") == 0; }
-  const std::string& Display() const { return display_; }
-
- private:
-  std::string display_;
-  pid_t pid_ = -1;
-};
-
-// The game started in its folder, as `make run` starts it; killed if the test leaves it running.
-class RunningGame {
- public:
-  RunningGame(const std::string& folder, const std::string& display, const std::string& audio_file,
-              const std::string& log) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives a test that failed hard
-      if (chdir(folder.c_str()) != 0) _exit(127);
-      setenv("DISPLAY", display.c_str(), 1);
-      setenv("SDL_VIDEODRIVER", "x11", 1);
-      setenv("SDL_AUDIODRIVER", "disk", 1);
-      setenv("SDL_DISKAUDIOFILE", audio_file.c_str(), 1);
-      setenv("XDG_DATA_HOME", (folder + "/xdg").c_str(), 1);
-      if (!freopen(log.c_str(), "w", stderr)) _exit(127);
-      execl("./korvelna", "korvelna", (char*)nullptr);
-      _exit(127);
-    }
-  }
-  ~RunningGame() {
-    if (pid_ > 0 && !exit_status_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  // The exit status once the process has ended within the time, else nothing.
-  std::optional<int> WaitForExit(std::chrono::seconds limit) {
-    const auto end = Clock::now() + limit;
-    while (!exit_status_ && Clock::now() < end) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-    }
-    return exit_status_;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::optional<int> exit_status_;
-};
 
 // What the test needs to know of the demo game: where its regions are and what its first
 // level shows, read from its own archives.
@@ -140,8 +57,8 @@ struct DemoGame {
 class RealGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool", "import", "xdpyinfo"})
-      if (Shell(std::string("command -v ") + tool + " > /dev/null 2>&1") != 0) GTEST_SKIP() << tool << " is missing";
+    if (!fixture::ProgramsPresent({"Xvfb", "xdotool", "import", "xdpyinfo"}))
+      GTEST_SKIP() << "the X test tools are missing";
     fs::copy(KORVELNA_GAME_DIR, dir_.Path() + "/game", fs::copy_options::recursive);
     for (const auto& entry : fs::directory_iterator(dir_.Path() + "/game"))
       if (entry.path().filename().string().rfind("slot", 0) == 0) fs::remove(entry.path());
@@ -149,32 +66,30 @@ class RealGame : public ::testing::Test {
 
   std::string Game() const { return dir_.Path() + "/game"; }
 
-  void Xdotool(const XServer& x, const std::string& arguments) {
-    ASSERT_EQ(Shell("DISPLAY=" + x.Display() + " xdotool " + arguments), 0) << arguments;
+  void Xdotool(const fixture::XServer& x, const std::string& arguments) {
+    ASSERT_TRUE(x.Xdotool(arguments)) << arguments;
   }
-  void ClickAt(const XServer& x, platform::Point p) {
-    Xdotool(x, "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " sleep 0.2 click 1");
+  void ClickAt(const fixture::XServer& x, platform::Point p) {
+    ASSERT_TRUE(x.ClickAt(p)) << "a click at " << p.x << ", " << p.y;
   }
-
-  fixture::Screenshot Shot(const XServer& x, const std::string& name) {
-    const std::string path = dir_.Path() + "/" + name + ".ppm";
-    fixture::Screenshot shot;
-    const bool taken =
-        Shell("DISPLAY=" + x.Display() + " import -window root -depth 8 ppm:'" + path + "' 2> /dev/null") == 0;
-    if (!taken || !fixture::ReadPpm(path, shot)) return fixture::Screenshot();
-    return shot;
+  fixture::Screenshot Shot(const fixture::XServer& x, const std::string& name) {
+    return x.Shot(dir_.Path() + "/" + name + ".ppm");
   }
-
-  // Screenshots until one satisfies `seen`, for at most `limit`; the last one taken.
-  fixture::Screenshot ShotWhen(const XServer& x, const std::string& name, std::chrono::seconds limit,
+  fixture::Screenshot ShotWhen(const fixture::XServer& x, const std::string& name, std::chrono::seconds limit,
                                const std::function<bool(const fixture::Screenshot&)>& seen) {
-    const auto end = Clock::now() + limit;
-    fixture::Screenshot shot = Shot(x, name);
-    while (!(shot.width == 1024 && seen(shot)) && Clock::now() < end) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      shot = Shot(x, name);
-    }
-    return shot;
+    return x.ShotWhen(dir_.Path() + "/" + name + ".ppm", limit, seen);
+  }
+
+  // The game started in its folder, as `make run` starts it, its sound written by SDL's disk
+  // audio driver into `audio_file`.
+  fixture::BackgroundProgram StartGame(const fixture::XServer& x, const std::string& audio_file) const {
+    return fixture::BackgroundProgram({"./korvelna"}, Game(),
+                                      {{"DISPLAY", x.Display()},
+                                       {"SDL_VIDEODRIVER", "x11"},
+                                       {"SDL_AUDIODRIVER", "disk"},
+                                       {"SDL_DISKAUDIOFILE", audio_file},
+                                       {"XDG_DATA_HOME", Game() + "/xdg"}},
+                                      dir_.Path() + "/game.log");
   }
 
   std::string Log() const {
@@ -184,17 +99,6 @@ class RealGame : public ::testing::Test {
 
   fixture::TempDir dir_;
 };
-
-// The share of sample points, on a grid over `area`, where the screenshot shows the picture.
-double Matching(const fixture::Screenshot& shot, const platform::Picture& picture, const platform::Rect& area) {
-  int total = 0, same = 0;
-  for (int y = area.y; y < area.y + area.height; y += 7)
-    for (int x = area.x; x < area.x + area.width; x += 7) {
-      ++total;
-      same += shot.Pixel(x, y) == picture.Pixel(x, y);
-    }
-  return total ? double(same) / total : 0;
-}
 
 bool Differs(const fixture::Screenshot& a, const fixture::Screenshot& b, const platform::Rect& area) {
   for (int y = area.y; y < area.y + area.height; ++y)
@@ -220,20 +124,21 @@ TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
   const auto& object_point = demo.first_object;
   const game::TObgektTupe& object = demo.objects[0];
 
-  XServer x;
+  fixture::XServer x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
   const std::string audio = dir_.Path() + "/audio.raw";
-  RunningGame korvelna(Game(), x.Display(), audio, dir_.Path() + "/game.log");
+  auto korvelna = StartGame(x, audio);
 
   const auto film = ShotWhen(x, "film", std::chrono::seconds(30), FilmShowing);
   ASSERT_EQ(film.width, 1024) << Log();
-  EXPECT_LT(Matching(film, demo.menu_background, kMenuBackgroundArea), 0.5) << "the film, not the menu";
+  EXPECT_LT(fixture::Matching(film, demo.menu_background, kMenuBackgroundArea), 0.5) << "the film, not the menu";
 
   ClickAt(x, {512, 384});
   const auto menu = ShotWhen(x, "menu", std::chrono::seconds(20), [&](const fixture::Screenshot& s) {
-    return Matching(s, demo.menu_background, kMenuBackgroundArea) > 0.95;
+    return fixture::Matching(s, demo.menu_background, kMenuBackgroundArea) > 0.95;
   });
-  ASSERT_GT(Matching(menu, demo.menu_background, kMenuBackgroundArea), 0.95) << "a click skips the film\n" << Log();
+  ASSERT_GT(fixture::Matching(menu, demo.menu_background, kMenuBackgroundArea), 0.95) << "a click skips the film\n"
+                                                                                      << Log();
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // past the transition
   const auto fires_before = Shot(x, "fires1");
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -247,9 +152,10 @@ TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
   EXPECT_FALSE(Differs(fires_before, fires_after, kMenuBackgroundArea)) << "the rest stands still";
 
   ClickAt(x, *new_game);
-  const auto level = ShotWhen(x, "level", std::chrono::seconds(20),
-                              [&](const fixture::Screenshot& s) { return Matching(s, demo.scene, kSceneArea) > 0.95; });
-  ASSERT_GT(Matching(level, demo.scene, kSceneArea), 0.95) << "new game shows the first level\n" << Log();
+  const auto level = ShotWhen(x, "level", std::chrono::seconds(20), [&](const fixture::Screenshot& s) {
+    return fixture::Matching(s, demo.scene, kSceneArea) > 0.95;
+  });
+  ASSERT_GT(fixture::Matching(level, demo.scene, kSceneArea), 0.95) << "new game shows the first level\n" << Log();
 
   ClickAt(x, *object_point);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -260,9 +166,9 @@ TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
 
   Xdotool(x, "key Escape");
   const auto back = ShotWhen(x, "back", std::chrono::seconds(20), [&](const fixture::Screenshot& s) {
-    return Matching(s, demo.menu_background, kMenuBackgroundArea) > 0.95;
+    return fixture::Matching(s, demo.menu_background, kMenuBackgroundArea) > 0.95;
   });
-  EXPECT_GT(Matching(back, demo.menu_background, kMenuBackgroundArea), 0.95) << "Esc returns to the menu";
+  EXPECT_GT(fixture::Matching(back, demo.menu_background, kMenuBackgroundArea), 0.95) << "Esc returns to the menu";
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
   ClickAt(x, *exit);
@@ -285,13 +191,15 @@ TEST_F(RealGame, TheWindowManagersCloseGoesToTheScreenOnShow) {
   ASSERT_TRUE(demo.new_game && demo.first_object);
   const game::TObgektTupe& object = demo.objects[0];
 
-  XServer x;
+  fixture::XServer x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
-  RunningGame korvelna(Game(), x.Display(), dir_.Path() + "/audio.raw", dir_.Path() + "/game.log");
+  auto korvelna = StartGame(x, dir_.Path() + "/audio.raw");
   const auto menu_seen = [&](const fixture::Screenshot& s) {
-    return Matching(s, demo.menu_background, kMenuBackgroundArea) > 0.95;
+    return fixture::Matching(s, demo.menu_background, kMenuBackgroundArea) > 0.95;
   };
-  const auto level_seen = [&](const fixture::Screenshot& s) { return Matching(s, demo.scene, kSceneArea) > 0.95; };
+  const auto level_seen = [&](const fixture::Screenshot& s) {
+    return fixture::Matching(s, demo.scene, kSceneArea) > 0.95;
+  };
 
   const auto film = ShotWhen(x, "film", std::chrono::seconds(30), FilmShowing);
   ASSERT_EQ(film.width, 1024) << Log();
