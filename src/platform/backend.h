@@ -52,11 +52,15 @@ class Backend {
   // in the backend for a later PollInput.
   virtual void Sleep(std::uint32_t ms) = 0;
 
-  // Whether frames should be composed and presented as they change. A headless
-  // desktop composes only when asked, which keeps scripted runs fast.
+  // Whether frames should be composed and presented now: a minimised or hidden window shows
+  // none, and what changes meanwhile is presented when it shows again.
   virtual bool WantsFrames() { return true; }
-  // Shows a composed 1024 x 768 frame.
-  virtual void Present(const Picture& frame) = 0;
+  // Whether the loop should wake for the frames of a running show transition as time passes
+  // (a real screen), or present them only when it idles anyway (a virtual clock that jumps).
+  virtual bool PacesFrames() { return true; }
+  // Shows a composed 1024 x 768 frame, of which only `changed` differs from the frame
+  // presented before (the whole of it the first time).
+  virtual void Present(const Picture& frame, const std::vector<Rect>& changed) = 0;
 
   // The oldest close the desktop asked for and nobody has taken yet, once; None when there is
   // none left.

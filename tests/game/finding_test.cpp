@@ -375,6 +375,7 @@ TEST(Finding, ALevelLoadStopsTheAnimationAndTheCaptionOfTheLevelBefore) {
   game::Form1->LoadLocac();
   EXPECT_FALSE(game::Form1->AnimaTimer.Enabled());
   EXPECT_FALSE(game::Form1->slovo.Enabled());
+  game.PresentChanges();
   const platform::Picture loaded = game.Frame();
   EXPECT_EQ(loaded.Pixel(105, 105), fixture::kSceneColor);
   for (int tick = 0; tick < 12; ++tick) {

@@ -290,6 +290,7 @@ TEST(Scroll, ALevelLoadDuringAMotionLeavesTheTimerToUnrollTheNewLevelsScroll) {
   game.Play({kOpenScroll, "wait 100"});
   ASSERT_EQ(game::ScrollFrame, 2);
   game::Form1->LoadLocac();
+  game.PresentChanges();
   EXPECT_TRUE(screen::SameRegion(game.Frame(), SceneWithScrollFrame(0), screen::kStripRows));
   game.Do("wait 50");
   EXPECT_EQ(game::ScrollFrame, 1);

@@ -31,8 +31,8 @@ TEST_F(SdlSmoke, PresentsPollsAndWaitsForADeadline) {
   frame.SetSize(1024, 768);
   frame.Fill(platform::RGB(10, 200, 30));
   backend_->SetTitle("Корвельна");
-  backend_->Present(frame);
-  backend_->Present(frame);
+  backend_->Present(frame, {Rect{0, 0, 1024, 768}});
+  backend_->Present(frame, {Rect{0, 0, 1024, 768}});
 
   std::vector<platform::InputEvent> input;
   backend_->PollInput(input);
@@ -44,7 +44,7 @@ TEST_F(SdlSmoke, PresentsPollsAndWaitsForADeadline) {
   EXPECT_GT(screen.height, 0);
   backend_->ChangeDisplayMode({800, 600, 32, 60});
   backend_->ChangeDisplayMode({screen.width, screen.height, 32, 60});
-  backend_->Present(frame);
+  backend_->Present(frame, {Rect{0, 0, 1024, 768}});
 
   const std::uint64_t deadline = backend_->NowMs() + 30;
   EXPECT_TRUE(backend_->WaitForWork(deadline));

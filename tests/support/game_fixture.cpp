@@ -167,11 +167,14 @@ void Game::StartWithTransition() {
   session.application.ShowMainForm();
 }
 
-platform::TColor Game::Pixel(int x, int y) { return Frame().Pixel(x, y); }
+platform::TColor Game::Pixel(int x, int y) { return session.desktop.PresentedFrame().Pixel(x, y); }
 
 platform::Picture Game::Frame() {
+  const platform::Picture& shown = session.desktop.PresentedFrame();
   platform::Picture frame;
-  session.application.ComposeFrame(frame);
+  frame.SetSize(shown.Width(), shown.Height());
+  frame.CopyRect(platform::Rect{0, 0, shown.Width(), shown.Height()}, shown,
+                 platform::Rect{0, 0, shown.Width(), shown.Height()});
   return frame;
 }
 

@@ -147,9 +147,12 @@ class Game {
   }
   // The game screen at a level, as a new game shows it.
   void ShowLevel(int level) { Do("debug-show-game " + std::to_string(level)); }
+  // The picture a player sees now: the frames the loop presented, as the desktop keeps them.
   platform::TColor Pixel(int x, int y);
-  // The whole picture a player sees now.
   platform::Picture Frame();
+  // Presents what a handler called by the test itself (not through the loop) drew, as the
+  // loop would once it idles.
+  void PresentChanges() { session.application.PresentChanges(); }
   const std::vector<std::string>& Errors() const { return session.application.ErrorLog(); }
 
   std::ostringstream out;

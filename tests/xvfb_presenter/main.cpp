@@ -85,9 +85,9 @@ int Run(const std::string& out_dir) {
   for (int y = 0; y < 768; ++y) {
     for (int x = 0; x < 1024; ++x) frame.SetPixel(x, y, xvfb_presenter::KnownFrameColor(x, y));
   }
-  backend->Present(frame);
+  backend->Present(frame, {platform::Rect{0, 0, 1024, 768}});
   backend->Sleep(500);  // lets the window map and its first expose be handled
-  backend->Present(frame);
+  backend->Present(frame, {platform::Rect{0, 0, 1024, 768}});
   backend->Sleep(100);
 
   const std::string shot = "import -window root -depth 8 '" + out_dir + "/shot.ppm'";

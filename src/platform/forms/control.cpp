@@ -6,9 +6,13 @@
 
 namespace platform {
 
-Control::Control(Form& parent) : parent_(parent) { parent_.controls_.push_back(this); }
+Control::Control(Form& parent) : parent_(parent) {
+  parent_.controls_.push_back(this);
+  surface_.RecordChangesIn(&parent_.changes_);
+}
 
 Control::~Control() {
+  if (visible_) parent_.changes_.Add(bounds_);
   auto& controls = parent_.controls_;
   controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
   if (parent_.active_control_ == this) parent_.active_control_ = nullptr;
@@ -16,10 +20,13 @@ Control::~Control() {
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
+  const Rect before = bounds_;
   bounds_ = Rect{left, top, width, height};
+  surface_.RecordChangesIn(&parent_.changes_, Point{left, top});
   surface_.SetSize(width, height);
   Invalidate();
-  parent_.ControlChanged();
+  parent_.ControlChanged(before);
+  parent_.ControlChanged(bounds_);
 }
 
 void Control::SetVisible(bool visible) {
@@ -34,7 +41,7 @@ void Control::SetVisible(bool visible) {
       FocusChanged();
     }
   }
-  parent_.ControlChanged();
+  parent_.ControlChanged(bounds_);
 }
 
 void Control::SetFocus() {
@@ -60,7 +67,7 @@ void Control::PaintNow() {
   paint_pending_ = false;
   whole_paint_pending_ = false;
   Paint(whole);
-  parent_.ControlChanged();
+  parent_.ControlChanged(Rect{});
 }
 
 }  // namespace platform

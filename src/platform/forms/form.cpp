@@ -7,6 +7,7 @@ namespace platform {
 
 Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {
   canvas_.SetSize(kScreenWidth, kScreenHeight);
+  canvas_.RecordChangesIn(&changes_);
 }
 
 Form::~Form() { app_.ForgetForm(*this); }
@@ -19,10 +20,7 @@ void Form::Invalidate() {
   if (visible_) paint_pending_ = true;
 }
 
-Picture& Form::Canvas() {
-  if (visible_) app_.MarkFrameChanged();
-  return canvas_;
-}
+Picture& Form::Canvas() { return canvas_; }
 
 Control* Form::ControlAt(int x, int y) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
@@ -42,10 +40,20 @@ void Form::DrawWindow(Picture& out) const {
     if (control->Visible()) control->Surface().Draw(out, control->Bounds().x, control->Bounds().y);
 }
 
-void Form::ControlChanged() {
-  if (!visible_) return;
-  app_.MarkFrameChanged();
-  app_.UpdateCursor();
+void Form::DrawWindow(Picture& out, const Rect& area) const {
+  out.CopyRect(area, canvas_, area);
+  for (const Control* control : controls_) {
+    if (!control->Visible()) continue;
+    const Rect& at = control->Bounds();
+    const Rect part = Intersection(area, at);
+    if (part.width <= 0 || part.height <= 0) continue;
+    out.CopyRect(part, control->Surface(), Rect{part.x - at.x, part.y - at.y, part.width, part.height});
+  }
+}
+
+void Form::ControlChanged(const Rect& area) {
+  changes_.Add(area);
+  if (visible_) app_.UpdateCursor();
 }
 
 }  // namespace platform

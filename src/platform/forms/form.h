@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/forms/cursor.h"
+#include "platform/graphics/changed_area.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/screen_size.h"
@@ -61,8 +62,10 @@ class Form {
   Control* ControlAt(int x, int y) const;
   // The control that has the keyboard focus; none when the form itself has it.
   Control* ActiveControl() const { return active_control_; }
-  // The window as a player sees it: the form's picture with its visible controls over it.
+  // The window as a player sees it: the form's picture with its visible controls over it;
+  // only `area` of it where one is given.
   void DrawWindow(Picture& out) const;
+  void DrawWindow(Picture& out, const Rect& area) const;
   bool HasVisibleControls() const;
 
   // Handlers.
@@ -82,12 +85,14 @@ class Form {
  private:
   friend class Application;
   friend class Control;
-  // A control's picture, place or visibility changed.
-  void ControlChanged();
+  // A control's place or visibility changed: what showed in `area` shows anew.
+  void ControlChanged(const Rect& area);
 
   Application& app_;
   std::string name_;
   Picture canvas_;
+  // What was drawn on the window (its picture and its controls') since the screen last took it.
+  ChangedArea changes_{kScreenSize};
   TColor client_color_ = kButtonFace;
   CursorId cursor_ = CursorId::Default;
   bool key_preview_ = false;

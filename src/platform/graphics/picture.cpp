@@ -87,9 +87,23 @@ Picture& Picture::operator=(Picture&& other) noexcept {
 }
 
 void Picture::Adopt(SDL_Surface* surface) {
+  ChangedWhole();  // the old size's extent: what showed of it is gone
   FreeSurface(surface_);
   surface_ = surface;
   if (surface_) SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+  ChangedWhole();
+}
+
+void Picture::RecordChangesIn(ChangedArea* area, Point offset) {
+  changes_ = area;
+  changes_offset_ = offset;
+}
+
+void Picture::Changed(const Rect& rect) {
+  if (!changes_ || !surface_) return;
+  const Rect r = Intersection(rect, Rect{0, 0, surface_->w, surface_->h});
+  if (r.width > 0 && r.height > 0)
+    changes_->Add(Rect{r.x + changes_offset_.x, r.y + changes_offset_.y, r.width, r.height});
 }
 
 void Picture::LoadFromStream(MemoryStream& stream) {
@@ -110,6 +124,7 @@ void Picture::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
   if (SDL_Surface* decoded = DecodeCommonBmp(data, size, surface_)) {
     if (decoded != surface_) Adopt(decoded);
     format_ = PixelFormat::Bits32;
+    ChangedWhole();
     return;
   }
   // The bytes past the largest picture's pixels are never read.
@@ -159,10 +174,11 @@ TColor Picture::Pixel(int x, int y) const {
 
 void Picture::SetPixel(int x, int y, TColor color) {
   if (!Contains(x, y)) return;
-  std::uint8_t* p = Row(y) + x * BytesPerPixel();
+  std::uint8_t* p = PixelRow(y) + x * BytesPerPixel();
   p[0] = BlueOf(color);
   p[1] = GreenOf(color);
   p[2] = RedOf(color);
+  Changed(Rect{x, y, 1, 1});
 }
 
 void Picture::Fill(TColor color) {
@@ -173,6 +189,7 @@ void Picture::FillRect(const Rect& rect, TColor color) {
   if (!surface_) return;
   SDL_Rect r = ToSdl(rect);
   SDL_FillRect(surface_, &r, SDL_MapRGB(surface_->format, RedOf(color), GreenOf(color), BlueOf(color)));
+  Changed(rect);
 }
 
 void Picture::Draw(Picture& dest, int x, int y) const {
@@ -195,12 +212,13 @@ void Picture::DrawSprite(Picture& dest, int x, int y) const {
   const int count = sx1 - sx0;
   for (int sy = sy0; sy < sy1; ++sy) {
     const auto* src = reinterpret_cast<const std::uint32_t*>(source->Row(sy)) + sx0;
-    std::uint8_t* dst = dest.Row(y + sy) + (x + sx0) * dest.BytesPerPixel();
+    std::uint8_t* dst = dest.PixelRow(y + sy) + (x + sx0) * dest.BytesPerPixel();
     if (dest.format_ == PixelFormat::Bits32)
       KeyedCopyRow32(reinterpret_cast<std::uint32_t*>(dst), src, count);
     else
       KeyedCopyRow24(dst, src, count);
   }
+  dest.Changed(Rect{x + sx0, y + sy0, count, sy1 - sy0});
 }
 
 void Picture::CopyRect(const Rect& dest_rect, const Picture& src, const Rect& src_rect) {
@@ -211,13 +229,15 @@ void Picture::CopyRect(const Rect& dest_rect, const Picture& src, const Rect& sr
     // The faded BackBuffer to the window, at every redraw after the first level change.
     const int w = std::min({src_rect.width, src.Width(), Width()});
     const int h = std::min({src_rect.height, src.Height(), Height()});
-    for (int y = 0; y < h; ++y) WidenRow24To32(reinterpret_cast<std::uint32_t*>(Row(y)), src.Row(y), w);
+    for (int y = 0; y < h; ++y) WidenRow24To32(reinterpret_cast<std::uint32_t*>(PixelRow(y)), src.Row(y), w);
+    Changed(Rect{0, 0, w, h});
     return;
   }
   if (format_ != src.format_ || dest_rect.width != src_rect.width || dest_rect.height != src_rect.height) {
     SDL_Rect from = ToSdl(src_rect);
     SDL_Rect to = ToSdl(dest_rect);
     SDL_BlitSurface(src.surface_, &from, surface_, &to);
+    Changed(dest_rect);
     return;
   }
   // Same pixel layout: clip both rectangles, then copy row by row. This is the copy of a
@@ -237,10 +257,16 @@ void Picture::CopyRect(const Rect& dest_rect, const Picture& src, const Rect& sr
   if (w <= 0 || h <= 0) return;
   const int bpp = BytesPerPixel();
   for (int row = 0; row < h; ++row)
-    std::memcpy(Row(dy + row) + dx * bpp, src.Row(sy + row) + sx * bpp, static_cast<std::size_t>(w) * bpp);
+    std::memcpy(PixelRow(dy + row) + dx * bpp, src.Row(sy + row) + sx * bpp, static_cast<std::size_t>(w) * bpp);
+  Changed(Rect{dx, dy, w, h});
 }
 
 std::uint8_t* Picture::Row(int y) {
+  Changed(Rect{0, y, Width(), Height() - y});
+  return PixelRow(y);
+}
+
+std::uint8_t* Picture::PixelRow(int y) {
   return static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
 }
 
@@ -256,7 +282,9 @@ void Picture::TextOut(int x, int y, std::string_view cp1251, const Font& font, s
   if (background) FillRect(Rect{x, y, text.width, text.height}, *background);
   if (!text.glyphs) return;
   SDL_Rect to{x, y + text.glyphs_top, text.glyphs->w, text.glyphs->h};
+  const Rect glyphs{to.x, to.y, to.w, to.h};
   SDL_BlitSurface(text.glyphs, nullptr, surface_, &to);
+  Changed(glyphs);
 }
 
 Size Picture::TextExtent(std::string_view cp1251, const Font& font) {

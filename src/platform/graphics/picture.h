@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/graphics/changed_area.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/geometry.h"
@@ -60,7 +61,9 @@ class Picture {
   // Copies src_rect of src to dest_rect of this picture (equal sizes; clipped).
   void CopyRect(const Rect& dest_rect, const Picture& src, const Rect& src_rect);
 
-  // Raw rows for bulk work: BytesPerPixel() bytes a pixel in the order of Format().
+  // Raw rows for bulk work: BytesPerPixel() bytes a pixel in the order of Format(). A row
+  // taken for writing counts as a change of every row from it to the bottom, since a caller
+  // may go on through Pitch().
   std::uint8_t* Row(int y);
   const std::uint8_t* Row(int y) const;
   int Pitch() const;
@@ -74,14 +77,24 @@ class Picture {
   static int TextWidth(std::string_view cp1251, const Font& font) { return TextExtent(cp1251, font).width; }
   static int TextHeight(std::string_view cp1251, const Font& font) { return TextExtent(cp1251, font).height; }
 
+  // Records every later change of the pixels in `area`, moved by `offset` (a control's place
+  // on its form); null records nothing. The record belongs to this object, not to its pixels:
+  // a picture moved elsewhere does not take it along, one moved here counts as changed whole.
+  void RecordChangesIn(ChangedArea* area, Point offset = {});
+
   // For the platform's own use (backends, presentation).
   SDL_Surface* Surface() const { return surface_; }
 
  private:
   void Adopt(SDL_Surface* surface);
+  std::uint8_t* PixelRow(int y);
+  void Changed(const Rect& rect);
+  void ChangedWhole() { Changed(Rect{0, 0, Width(), Height()}); }
 
   SDL_Surface* surface_ = nullptr;
   PixelFormat format_ = PixelFormat::Bits32;
+  ChangedArea* changes_ = nullptr;
+  Point changes_offset_;
 };
 
 }  // namespace platform

@@ -35,6 +35,18 @@ bool HeadlessBackend::WaitForWork(std::optional<std::uint64_t> deadline) {
   return true;
 }
 
+void HeadlessBackend::Present(const Picture& frame, const std::vector<Rect>& changed) {
+  ++present_count_;
+  if (presented_.Width() != frame.Width() || presented_.Height() != frame.Height() ||
+      presented_.Format() != frame.Format()) {
+    presented_.SetPixelFormat(frame.Format());
+    presented_.SetSize(frame.Width(), frame.Height());
+    presented_.CopyRect(Rect{0, 0, frame.Width(), frame.Height()}, frame, Rect{0, 0, frame.Width(), frame.Height()});
+    return;
+  }
+  for (const Rect& area : changed) presented_.CopyRect(area, frame, area);
+}
+
 bool HeadlessBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) {
   if (!Backend::PlayWave(wav, native_path)) return false;
   wave_plays_.push_back({native_path, now_});

@@ -8,12 +8,14 @@
 
 #include "platform/backend.h"
 #include "platform/graphics/screen_size.h"
+#include "platform/graphics/picture.h"
 
 namespace platform {
 
 // A desktop without a screen, for tests and the replay runner. Its clock is virtual:
 // it moves only when the driver lets time pass or a pause holds the thread. Input is
-// injected by the driver; display changes and the cursor are recorded.
+// injected by the driver; display changes and the cursor are recorded. It keeps the frames
+// the loop presents, as a window's pixels would, so a test sees what was presented.
 class HeadlessBackend : public Backend {
  public:
   // Called whenever the loop has nothing to do; it may inject input or let time pass.
@@ -51,8 +53,12 @@ class HeadlessBackend : public Backend {
   bool WaitForWork(std::optional<std::uint64_t> deadline) override;
   void Wake() override {}
   void Sleep(std::uint32_t ms) override { now_ += ms; }
-  bool WantsFrames() override { return false; }
-  void Present(const Picture&) override {}
+  void Present(const Picture& frame, const std::vector<Rect>& changed) override;
+  // The picture a player would see now: every frame presented so far, each over the one
+  // before; empty until the first.
+  const Picture& PresentedFrame() const { return presented_; }
+  // Frames presented so far.
+  std::uint64_t PresentCount() const { return present_count_; }
   CloseRequest TakeCloseRequest() override;
   void SetTitle(const std::string& utf8) override { title_ = utf8; }
   Size ScreenSize() override { return screen_; }
@@ -76,6 +82,8 @@ class HeadlessBackend : public Backend {
   // Every command since the start, read by position; a deque, so that a long session (a
   // fuzz campaign makes millions) never copies the whole record to grow it.
   std::deque<MediaCommandRecord> media_commands_;
+  Picture presented_;
+  std::uint64_t present_count_ = 0;
 };
 
 }  // namespace platform

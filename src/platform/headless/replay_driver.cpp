@@ -172,9 +172,7 @@ bool ReplayDriver::Execute(const std::string& line) {
   }
   if (verb == "pixel") {
     if (words.size() != 3 || !ToInt(words[1], a) || !ToInt(words[2], b)) return false;
-    Picture frame;
-    app_.ComposeFrame(frame);
-    const TColor c = frame.Pixel(a, b);
+    const TColor c = backend_.PresentedFrame().Pixel(a, b);
     char text[64];
     std::snprintf(text, sizeof text, "pixel %d %d %02X%02X%02X", a, b, RedOf(c), GreenOf(c), BlueOf(c));
     out_ << text << std::endl;
@@ -225,9 +223,7 @@ void ReplayDriver::Shot(const std::string& file) {
   std::ofstream outfile(path, std::ios::binary);
   // A picture that cannot be written is not worth composing and encoding.
   if (outfile) {
-    Picture frame;
-    app_.ComposeFrame(frame);
-    const auto bytes = EncodeBmp24(frame);
+    const auto bytes = EncodeBmp24(backend_.PresentedFrame());
     outfile.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   if (!outfile) std::fprintf(stderr, "korvelna-replay: cannot write %s\n", path.c_str());

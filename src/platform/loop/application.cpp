@@ -21,6 +21,7 @@ Application* current_application = nullptr;
 Application::Application(Backend& backend)
     : backend_(backend), error_box_(std::make_unique<ErrorBox>()), media_(std::make_unique<MediaControl>(*this)) {
   current_application = this;
+  frame_.RecordChangesIn(&frame_changes_);
 }
 
 Application::~Application() {
@@ -160,13 +161,13 @@ void Application::ShowMainForm() {
 void Application::ProcessMessages() {
   while (!terminated_ && DispatchOne()) {
   }
-  PresentIfChanged();
+  PresentChanges();
 }
 
 void Application::HandleMessage() {
   if (terminated_) return;
   if (!HasPendingWork()) {
-    PresentIfChanged();
+    PresentChanges();
     if (!backend_.WaitForWork(NextDeadline())) {
       Terminate();
       return;
@@ -359,7 +360,7 @@ std::optional<std::uint64_t> Application::NextDeadline() {
   std::optional<std::uint64_t> deadline;
   for (Timer* timer : timers_)
     if (timer->enabled_ && (!deadline || timer->due_ms_ < *deadline)) deadline = timer->due_ms_;
-  if (transition_ && backend_.WantsFrames()) {
+  if (transition_ && backend_.WantsFrames() && backend_.PacesFrames()) {
     const std::uint64_t next_frame = Now() + 16;
     if (!deadline || next_frame < *deadline) deadline = next_frame;
   }
@@ -367,7 +368,7 @@ std::optional<std::uint64_t> Application::NextDeadline() {
 }
 
 void Application::Pause(std::uint32_t ms) {
-  PresentIfChanged();
+  PresentChanges();
   backend_.Sleep(ms);
 }
 
@@ -429,18 +430,49 @@ void Application::SkipShowTransition() {
 }
 
 void Application::EndTransition() {
+  if (transition_) MarkFrameChanged();
   transition_.reset();
   // Two screens' worth of pixels that the next transition takes afresh.
   transition_from_ = Picture();
   transition_to_ = Picture();
 }
 
-void Application::PresentIfChanged() {
+void Application::PresentChanges() {
   if (!backend_.WantsFrames()) return;
-  if (!frame_changed_ && !transition_) return;
-  frame_changed_ = false;
-  ComposeFrame(frame_);
-  backend_.Present(frame_);
+  // Only the top form shows: what the others drew shows with them, whole, when they come up.
+  const Form* top = TopForm();
+  for (const auto& form : forms_) {
+    if (form.get() == top) screen_changes_.Add(form->changes_);
+    form->changes_.Clear();
+  }
+  if (screen_changes_.Empty() && !transition_) return;
+  ComposeChanges();
+  screen_changes_.Clear();
+  if (frame_changes_.Empty()) return;
+  backend_.Present(frame_, frame_changes_.Rects());
+  frame_changes_.Clear();
+}
+
+void Application::ComposeChanges() {
+  if (frame_.Width() != kScreenWidth || frame_.Height() != kScreenHeight || frame_.Format() != PixelFormat::Bits32) {
+    frame_ = Picture();
+    frame_.SetSize(kScreenWidth, kScreenHeight);
+    MarkFrameChanged();
+  }
+  Form* top = TopForm();
+  if (transition_ && transition_->form == top && Now() < transition_->start_ms + kTransitionMs) {
+    ComposeScreen(frame_);
+  } else {
+    EndTransition();
+    for (const Rect& area : screen_changes_.Rects()) {
+      if (top)
+        top->DrawWindow(frame_, area);
+      else
+        frame_.FillRect(area, kBlack);
+    }
+  }
+  // The report lies over whatever was composed beneath it.
+  error_box_->Draw(frame_, title_);
 }
 
 void Application::ChangeDisplaySettings(const DevMode& mode) {

@@ -82,6 +82,11 @@ class Application {
   // Whether input, a posted message, a paint request or a timer tick is waiting.
   bool HasPendingWork();
 
+  // Hands the desktop what changed on screen since the last frame, if anything did and the
+  // desktop shows frames now (what changes meanwhile waits for the next). The loop does it
+  // whenever it has handled what was pending.
+  void PresentChanges();
+
   // Holds the UI thread: no handler, tick or repaint runs; input waits.
   void Pause(std::uint32_t ms);
 
@@ -96,8 +101,8 @@ class Application {
   // Runs fn as a handler: an exception that leaves it is reported, not propagated.
   void Guarded(const std::function<void()>& fn);
 
-  // The picture a player sees now: the top form (or its show transition) and the
-  // error report over it.
+  // The picture a player sees now, composed whole: the top form (or its show transition)
+  // and the error report over it. The loop hands the desktop only what changed of it.
   void ComposeFrame(Picture& out);
 
   // The show transition under way ends: the top form shows at once.
@@ -157,9 +162,11 @@ class Application {
   void ComposeScreen(Picture& out);
   void DispatchInput(const InputEvent& event);
   std::optional<std::uint64_t> NextDeadline();
-  void PresentIfChanged();
+  // Composes into frame_ what changed: the running transition whole, otherwise the parts
+  // of the top form drawn on since the last frame.
+  void ComposeChanges();
   void UpdateCursor();
-  void MarkFrameChanged() { frame_changed_ = true; }
+  void MarkFrameChanged() { screen_changes_.AddAll(); }
 
   Backend& backend_;
   std::string title_;
@@ -196,8 +203,10 @@ class Application {
   Picture snapshot_;         // the picture before a showing, which may become the above
   Picture transition_to_;    // a form's picture with its controls, when it has any showing
   std::vector<std::string> started_transitions_;
-  bool frame_changed_ = true;
-  Picture frame_;
+  // What must be composed anew beyond what the top form drew: showings, hidings, the report.
+  ChangedArea screen_changes_{kScreenSize};
+  Picture frame_;                                                 // the last frame handed to the desktop
+  ChangedArea frame_changes_{kScreenSize};  // what changed of it since
 };
 
 }  // namespace platform

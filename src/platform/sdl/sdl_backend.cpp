@@ -21,10 +21,6 @@ namespace {
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
-Uint32 TextureFormatOf(PixelFormat format) {
-  return format == PixelFormat::Bits32 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGR24;
-}
-
 // The game's size, or as much of it as the desktop holds with the aspect ratio kept.
 Size WindowSizeFor(Size desktop) {
   if (desktop.width <= 0 || desktop.height <= 0 ||
@@ -98,6 +94,11 @@ SdlBackend::SdlBackend(const WindowOptions& options) : mode_(options.mode) {
   // The window's close goes to the screen on top, which may go on running; only a signal or
   // the session's end asks the whole program to quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The window's own pixels, not a texture of a renderer's behind them, where the window
+  // system has them (X11): a frame then costs the pixels that changed, not a whole window
+  // drawn by the graphics driver, and no driver is loaded at start-up. A setting in the
+  // environment still decides.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw NoDisplayError(SdlError("Cannot open the game's window (no display?)"));
   }
@@ -117,14 +118,13 @@ SdlBackend::SdlBackend(const WindowOptions& options) : mode_(options.mode) {
   if (window_) {
     SDL_SetWindowMinimumSize(window_, kScreenSize.width / 4, kScreenSize.height / 4);
     SetWindowIcon(window_, options.icon_path);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
   }
-  if (!window_ || !renderer_) {
+  if (!window_) {
     const std::string message = SdlError("Cannot create the game's window");
-    if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw Exception(message);
   }
+  presenter_ = std::make_unique<WindowPresenter>(window_);
   SDL_StartTextInput();
 }
 
@@ -132,8 +132,7 @@ SdlBackend::~SdlBackend() {
   SDL_StopTextInput();
   SDL_SetCursor(SDL_GetDefaultCursor());
   if (cursor_) SDL_FreeCursor(cursor_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -199,9 +198,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) ++window_closes_;
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        if (shown_) Redraw();
-      }
+      HandleWindowEvent(event);
       break;
     case SDL_MOUSEMOTION:
       if (auto p = ToClient(event.motion.x, event.motion.y, true)) {
@@ -247,6 +244,26 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
   }
 }
 
+void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
+  if (!shown_) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      // Back from minimised or hidden: what changed meanwhile is presented at once.
+      woken_ = woken_ || frames_held_;
+      frames_held_ = false;
+      presenter_->Redraw();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      presenter_->Redraw();
+      break;
+    default:
+      break;
+  }
+}
+
 void SdlBackend::HandleText(const char* utf8) {
   const std::string_view text(utf8);
   for (std::size_t i = 0; i < text.size();) {
@@ -262,45 +279,25 @@ std::optional<Point> SdlBackend::ToClient(int x, int y, bool clamp) const {
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  const Size picture = texture_ ? texture_size_ : kScreenSize;
+  const Size picture = presenter_->PictureSize();
   if (clamp) return OutputToPictureClamped(Size{w, h}, picture, Point{x, y});
   return OutputToPicture(Size{w, h}, picture, Point{x, y});
 }
 
-void SdlBackend::Present(const Picture& frame) {
+bool SdlBackend::WantsFrames() {
+  const bool showing = !shown_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+  if (!showing) frames_held_ = true;
+  return showing;
+}
+
+void SdlBackend::Present(const Picture& frame, const std::vector<Rect>& changed) {
   if (frame.Empty()) return;
-  const Size size{frame.Width(), frame.Height()};
-  if (!texture_ || size.width != texture_size_.width || size.height != texture_size_.height ||
-      frame.Format() != texture_format_) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, TextureFormatOf(frame.Format()), SDL_TEXTUREACCESS_STREAMING, size.width,
-                                 size.height);
-    if (!texture_) throw Exception(SdlError("Cannot show the game's picture"));
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    texture_size_ = size;
-    texture_format_ = frame.Format();
-  }
-  SDL_UpdateTexture(texture_, nullptr, frame.Row(0), frame.Pitch());
   if (!shown_) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     shown_ = true;
   }
-  Redraw();
-}
-
-void SdlBackend::Redraw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_) {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const Rect r = LetterboxRect(Size{w, h}, texture_size_);
-    const SDL_Rect dest{r.x, r.y, r.width, r.height};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
-  }
-  SDL_RenderPresent(renderer_);
+  presenter_->Present(frame, changed);
 }
 
 CloseRequest SdlBackend::TakeCloseRequest() {
@@ -335,7 +332,7 @@ void SdlBackend::SetFullScreen(bool on) {
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!on) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   full_screen_ = on;
-  if (shown_) Redraw();
+  if (shown_) presenter_->Redraw();
 }
 
 void SdlBackend::ShowCursorImage(std::shared_ptr<const CursorImage> cursor) {

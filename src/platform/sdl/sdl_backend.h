@@ -14,10 +14,9 @@
 #include "platform/graphics/picture.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/system/errors.h"
+#include "platform/sdl/window_presenter.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Cursor;
 union SDL_Event;
 
@@ -43,8 +42,8 @@ class NoDisplayError : public Exception {
 
 // The real desktop: one resizable, framed SDL window that shows the game's 1024 x 768
 // frame scaled to whatever size the window has, aspect ratio kept. The window appears
-// with the first frame. Alt+Enter switches between full screen and a window here,
-// unseen by the forms.
+// with the first frame; minimised or hidden, it wants none. Alt+Enter switches between
+// full screen and a window here, unseen by the forms.
 class SdlBackend : public Backend {
  public:
   // Opens the video system and creates the (hidden) window; raises NoDisplayError when
@@ -59,7 +58,8 @@ class SdlBackend : public Backend {
   bool WaitForWork(std::optional<std::uint64_t> deadline) override;
   void Wake() override;
   void Sleep(std::uint32_t ms) override;
-  void Present(const Picture& frame) override;
+  bool WantsFrames() override;
+  void Present(const Picture& frame, const std::vector<Rect>& changed) override;
   CloseRequest TakeCloseRequest() override;
   void SetTitle(const std::string& utf8) override;
   Size ScreenSize() override;
@@ -76,15 +76,13 @@ class SdlBackend : public Backend {
   void HandleText(const char* utf8);
   std::optional<Point> ToClient(int x, int y, bool clamp) const;
   void SetFullScreen(bool on);
-  void Redraw();
+  void HandleWindowEvent(const SDL_Event& event);
   bool HasNews() const { return !queue_.empty() || woken_ || window_closes_ > 0 || quit_requested_; }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  Size texture_size_;
-  PixelFormat texture_format_ = PixelFormat::Bits32;
+  std::unique_ptr<WindowPresenter> presenter_;
   bool shown_ = false;
+  bool frames_held_ = false;  // the loop was told not to present: the window did not show
   bool full_screen_ = false;
   WindowMode mode_ = WindowMode::ByDisplaySwitch;
   Size original_desktop_;

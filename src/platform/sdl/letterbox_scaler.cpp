@@ -1,0 +1,92 @@
+#include "platform/sdl/letterbox_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/graphics/picture.h"
+#include "platform/sdl/letterbox.h"
+
+namespace platform {
+namespace {
+
+// Two channels of each pixel at a time, eight bits apart: weights of at most 256 keep every
+// product inside its own sixteen bits.
+std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  const std::uint32_t even = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight + 0x00800080u) >> 8) & 0x00FF00FFu;
+  const std::uint32_t odd =
+      ((((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight + 0x00800080u)) & 0xFF00FF00u;
+  return even | odd;
+}
+
+}  // namespace
+
+LetterboxScaler::LetterboxScaler(Size picture, Size output)
+    : picture_(picture),
+      output_(output),
+      shown_(LetterboxRect(output, picture)),
+      columns_(Taps(picture.width, shown_.width)),
+      rows_(Taps(picture.height, shown_.height)) {}
+
+std::vector<LetterboxScaler::Tap> LetterboxScaler::Taps(int picture_length, int shown_length) {
+  std::vector<Tap> taps(std::size_t(std::max(shown_length, 0)));
+  for (int i = 0; i < shown_length; ++i) {
+    // The picture coordinate of the output pixel's centre, less half a pixel, in 1/256.
+    const long fixed = std::lround((i + 0.5) * picture_length / shown_length * 256.0 - 128.0);
+    const long first = fixed >> 8;  // floor, also below zero
+    Tap& tap = taps[std::size_t(i)];
+    tap.first = int(std::clamp<long>(first, 0, picture_length - 1));
+    tap.second = int(std::clamp<long>(first + 1, 0, picture_length - 1));
+    tap.weight = std::uint32_t(fixed & 255);
+  }
+  return taps;
+}
+
+void LetterboxScaler::Reaching(const std::vector<Tap>& taps, int low, int high, int& from, int& to) {
+  // Taps only grow along the output, so the range is found by bisection at both ends.
+  from = int(std::partition_point(taps.begin(), taps.end(), [low](const Tap& t) { return t.second < low; }) -
+             taps.begin());
+  to = int(std::partition_point(taps.begin(), taps.end(), [high](const Tap& t) { return t.first < high; }) -
+           taps.begin());
+}
+
+Rect LetterboxScaler::OutputOf(const Rect& area) const {
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  Reaching(columns_, area.x, area.x + area.width, x0, x1);
+  Reaching(rows_, area.y, area.y + area.height, y0, y1);
+  if (x1 <= x0 || y1 <= y0) return Rect{};
+  return Rect{shown_.x + x0, shown_.y + y0, x1 - x0, y1 - y0};
+}
+
+void LetterboxScaler::Draw(const Picture& picture, const Rect& target, std::uint8_t* out, int out_pitch) const {
+  const int x0 = target.x - shown_.x, x1 = x0 + target.width;
+  const int y0 = target.y - shown_.y, y1 = y0 + target.height;
+  if (x0 < 0 || y0 < 0 || x1 > shown_.width || y1 > shown_.height || x1 <= x0) return;
+  const std::size_t width = std::size_t(x1 - x0);
+  // A picture row blended along its columns, kept while the next output rows still use it.
+  std::vector<std::uint32_t> blended[2] = {std::vector<std::uint32_t>(width), std::vector<std::uint32_t>(width)};
+  int blended_row[2] = {-1, -1};
+  auto blend_row = [&](int source_row) -> const std::uint32_t* {
+    for (int k = 0; k < 2; ++k)
+      if (blended_row[k] == source_row) return blended[k].data();
+    const int k = blended_row[0] == -1 || (blended_row[1] != -1 && blended_row[0] < blended_row[1]) ? 0 : 1;
+    const auto* row = reinterpret_cast<const std::uint32_t*>(picture.Row(source_row));
+    std::uint32_t* into = blended[k].data();
+    for (std::size_t i = 0; i < width; ++i) {
+      const Tap& tap = columns_[std::size_t(x0) + i];
+      into[i] = Blend(row[tap.first], row[tap.second], tap.weight);
+    }
+    blended_row[k] = source_row;
+    return into;
+  };
+  for (int y = y0; y < y1; ++y) {
+    const Tap& tap = rows_[std::size_t(y)];
+    const std::uint32_t* upper = blend_row(tap.first);
+    const std::uint32_t* lower = blend_row(tap.second);
+    auto* into = reinterpret_cast<std::uint32_t*>(out + std::ptrdiff_t(shown_.y + y) * out_pitch) + shown_.x + x0;
+    for (std::size_t i = 0; i < width; ++i) into[i] = Blend(upper[i], lower[i], tap.weight);
+  }
+}
+
+}  // namespace platform
