@@ -37,43 +37,54 @@ class XvfbPresent : public ::testing::Test {
 
   static fs::path RunDir() { return fs::temp_directory_path() / ("korvelna_xvfb_" + std::to_string(::getpid())); }
 
-  // One Xvfb run serves every test here.
-  static const Run& PresenterRun() {
-    static const Run run = [] {
-      Run r;
-      r.dir = RunDir();
-      fs::remove_all(r.dir);
-      fs::create_directories(r.dir);
-      const std::string command =
-          "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x768x24' '" +
-          std::string(KORVELNA_XVFB_PRESENTER) + "' '" + r.dir.string() + "' > '" + (r.dir / "log.txt").string() +
-          "' 2>&1";
-      r.status = std::system(command.c_str());
-      return r;
-    }();
+  static Run Present(const std::string& name, const std::string& screen, const std::string& options) {
+    Run r;
+    r.dir = RunDir() / name;
+    fs::remove_all(r.dir);
+    fs::create_directories(r.dir);
+    const std::string command = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 " + screen +
+                                "x24' '" + std::string(KORVELNA_XVFB_PRESENTER) + "' '" + r.dir.string() + "' " +
+                                options + " > '" + (r.dir / "log.txt").string() + "' 2>&1";
+    r.status = std::system(command.c_str());
+    return r;
+  }
+
+  // One Xvfb run serves every test of a window of the game's size; another a window that
+  // fills a larger screen.
+  static const Run& WindowRun() {
+    static const Run run = Present("window", "1024x768", "");
+    return run;
+  }
+  static const Run& FullScreenRun() {
+    static const Run run = Present("full-screen", "1280x1024", "--full-screen");
     return run;
   }
 
   static void TearDownTestSuite() { fs::remove_all(RunDir()); }
 
   void SetUp() override {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
-      GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0 ||
+        std::system("command -v xdotool > /dev/null 2>&1")) {
+      GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     }
-    const Run& run = PresenterRun();
-    std::ifstream log(run.dir / "log.txt");
-    ASSERT_EQ(run.status, 0) << "the presenter failed:\n" << std::string(std::istreambuf_iterator<char>(log), {});
-    dir_ = run.dir;
   }
 
-  fs::path dir_;
+  // The presenter's screenshots of a run: after the parts, and after the whole frame.
+  static void Shots(const Run& run, Screenshot& parts, Screenshot& whole) {
+    std::ifstream log(run.dir / "log.txt");
+    ASSERT_EQ(run.status, 0) << "the presenter failed:\n" << std::string(std::istreambuf_iterator<char>(log), {});
+    ASSERT_TRUE(ReadPpm((run.dir / "shot.ppm").string(), parts));
+    ASSERT_TRUE(ReadPpm((run.dir / "whole.ppm").string(), whole));
+  }
 };
 
+// The frame's last parts were presented alone, over a frame that differed there.
 TEST_F(XvfbPresent, ScreenshotShowsTheFramePixelForPixel) {
-  Screenshot shot;
-  ASSERT_TRUE(ReadPpm((dir_ / "shot.ppm").string(), shot));
+  Screenshot shot, whole;
+  Shots(WindowRun(), shot, whole);
   ASSERT_EQ(shot.width, 1024);
   ASSERT_EQ(shot.height, 768);
+  EXPECT_TRUE(shot.rgb == whole.rgb) << "the frame presented in parts differs from the frame presented whole";
 
   using namespace xvfb_presenter;
   const std::pair<int, int> points[] = {
@@ -87,10 +98,31 @@ TEST_F(XvfbPresent, ScreenshotShowsTheFramePixelForPixel) {
   }
 }
 
+// A window larger than the game shows the frame scaled, with bars above and below; the parts
+// presented alone are scaled as the whole frame is, to the pixel.
+TEST_F(XvfbPresent, AScaledFramePresentedInPartsIsTheFramePresentedWhole) {
+  Screenshot shot, whole;
+  Shots(FullScreenRun(), shot, whole);
+  ASSERT_EQ(shot.width, 1280);
+  ASSERT_EQ(shot.height, 1024);
+  EXPECT_TRUE(shot.rgb == whole.rgb) << "the frame presented in parts differs from the frame presented whole";
+  using namespace xvfb_presenter;
+  // 1280 x 960 at y 32: a picture point (x, y) shows near (x * 1.25, 32 + y * 1.25).
+  EXPECT_EQ(Hex(shot.Pixel(640, 10)), Hex(platform::kBlack)) << "the bar above";
+  EXPECT_EQ(Hex(shot.Pixel(640, 1010)), Hex(platform::kBlack)) << "the bar below";
+  EXPECT_EQ(Hex(shot.Pixel(320, 272)), Hex(kTopLeft));
+  EXPECT_EQ(Hex(shot.Pixel(960, 272)), Hex(kTopRight));
+  EXPECT_EQ(Hex(shot.Pixel(320, 752)), Hex(kBottomLeft));
+  EXPECT_EQ(Hex(shot.Pixel(960, 752)), Hex(kBottomRight));
+  EXPECT_NE(Hex(shot.Pixel(kLineX * 5 / 4, 200)), Hex(kTopLeft)) << "the line, scaled";
+}
+
 // Screen and window coincide (1024 x 768 on a 1024 x 768 screen), so screen points are
 // client points.
 TEST_F(XvfbPresent, InputArrivesAsDesktopEvents) {
-  std::ifstream in(dir_ / "events.txt");
+  const Run& run = WindowRun();
+  ASSERT_EQ(run.status, 0);
+  std::ifstream in(run.dir / "events.txt");
   std::vector<std::string> events;
   for (std::string line; std::getline(in, line);) events.push_back(line);
 
@@ -113,7 +145,7 @@ TEST_F(XvfbPresent, InputArrivesAsDesktopEvents) {
 // picture, no picture at all) and none at all leave the default arrow, and a cursor shown
 // after those still takes.
 TEST_F(XvfbPresent, ACursorShowsWhereTheWindowCanShowItAndTheArrowOtherwise) {
-  std::ifstream in(dir_ / "cursors.txt");
+  std::ifstream in(WindowRun().dir / "cursors.txt");
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(all,
             "none default\n"

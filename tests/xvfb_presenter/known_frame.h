@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/graphics/colors.h"
+#include "platform/graphics/geometry.h"
 
 namespace xvfb_presenter {
 
@@ -23,6 +24,10 @@ constexpr platform::TColor KnownFrameColor(int x, int y) {
   if (y < 384) return x < 512 ? kTopLeft : kTopRight;
   return x < 512 ? kBottomLeft : kBottomRight;
 }
+
+// The parts of the frame the presenter shows last, alone: across the line, on the dot, over
+// a quadrant's corner, and one that merely touches a neighbour.
+constexpr platform::Rect kParts[] = {{280, 100, 50, 50}, {690, 490, 21, 21}, {500, 370, 30, 30}, {0, 760, 8, 8}};
 
 // The presenter's keyboard and mouse script ends with this key, so it knows when every
 // event has arrived.

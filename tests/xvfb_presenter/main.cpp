@@ -1,21 +1,26 @@
 // Runs on a real X display (the end-to-end test starts it under Xvfb): shows a known
-// frame through the SDL backend, takes a screenshot of the whole screen, then plays
-// mouse and keyboard input with xdotool and writes down the input the backend delivered.
+// frame through the SDL backend, its last parts presented alone, and takes a screenshot of
+// the whole screen, and another after the frame was presented whole; then plays mouse and
+// keyboard input with xdotool and writes down the input the backend delivered. With
+// --full-screen the window fills the screen, the frame scaled, and there is no input.
 //
 // Last it hands the backend cursors the window can and cannot show, and writes down which
 // one SDL shows after each.
 //
-// Usage: xvfb_presenter OUT_DIR   (writes OUT_DIR/shot.ppm, events.txt and cursors.txt)
+// Usage: xvfb_presenter OUT_DIR [--full-screen]
+//        (writes OUT_DIR/shot.ppm, OUT_DIR/whole.ppm, events.txt and cursors.txt)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "platform/graphics/picture.h"
 #include "platform/sdl/sdl_backend.h"
@@ -78,23 +83,62 @@ void WriteCursorSteps(platform::Backend& backend, const std::string& out_dir) {
   }
 }
 
-int Run(const std::string& out_dir) {
-  auto backend = platform::CreateSdlBackend();
+bool Screenshot(const std::string& path) {
+  const std::string shot = "import -window root -depth 8 '" + path + "'";
+  if (std::system(shot.c_str()) == 0) return true;
+  std::fprintf(stderr, "xvfb_presenter: the screenshot failed: %s\n", shot.c_str());
+  return false;
+}
+
+// The known frame reaches the window in parts: first a frame with the parts in other colours,
+// whole, then only the parts that changed. Then the same frame again, whole, for comparison.
+bool PresentInParts(platform::Backend& backend, const std::string& out_dir) {
   platform::Picture frame;
   frame.SetSize(1024, 768);
   for (int y = 0; y < 768; ++y) {
     for (int x = 0; x < 1024; ++x) frame.SetPixel(x, y, xvfb_presenter::KnownFrameColor(x, y));
   }
-  backend->Present(frame, {platform::Rect{0, 0, 1024, 768}});
-  backend->Sleep(500);  // lets the window map and its first expose be handled
-  backend->Present(frame, {platform::Rect{0, 0, 1024, 768}});
-  backend->Sleep(100);
+  const platform::Rect whole{0, 0, 1024, 768};
+  platform::Picture stale;
+  stale.SetSize(1024, 768);
+  stale.CopyRect(whole, frame, whole);
+  for (const platform::Rect& part : xvfb_presenter::kParts) stale.FillRect(part, platform::RGB(90, 90, 90));
+  backend.Present(stale, {whole});
+  backend.Sleep(500);  // lets the window map and its first expose be handled
+  backend.Present(stale, {whole});
+  backend.Present(frame,
+                  std::vector<platform::Rect>(std::begin(xvfb_presenter::kParts), std::end(xvfb_presenter::kParts)));
+  backend.Sleep(100);
+  if (!Screenshot(out_dir + "/shot.ppm")) return false;
+  backend.Present(frame, {whole});
+  backend.Sleep(100);
+  return Screenshot(out_dir + "/whole.ppm");
+}
 
-  const std::string shot = "import -window root -depth 8 '" + out_dir + "/shot.ppm'";
-  if (std::system(shot.c_str()) != 0) {
-    std::fprintf(stderr, "xvfb_presenter: the screenshot failed: %s\n", shot.c_str());
-    return 1;
+// Makes the window fill a screen larger than the game, as a window manager does for full
+// screen (Xvfb has none): the frame is then scaled up.
+bool FillTheScreen(platform::Backend& backend) {
+  platform::Picture black;
+  black.SetSize(1024, 768);
+  backend.Present(black, {platform::Rect{0, 0, 1024, 768}});
+  backend.Sleep(300);
+  const platform::Size screen = backend.ScreenSize();
+  const std::string window = "$(xdotool search --sync --onlyvisible --pid " + std::to_string(::getpid()) + ")";
+  const std::string resize = "xdotool windowmove " + window + " 0 0 windowsize " + window + " " +
+                             std::to_string(screen.width) + " " + std::to_string(screen.height);
+  if (std::system(resize.c_str()) != 0) {
+    std::fprintf(stderr, "xvfb_presenter: the window could not be resized: %s\n", resize.c_str());
+    return false;
   }
+  backend.Sleep(300);
+  return true;
+}
+
+int Run(const std::string& out_dir, bool full_screen) {
+  auto backend = platform::CreateSdlBackend();
+  if (full_screen && !FillTheScreen(*backend)) return 1;
+  if (!PresentInParts(*backend, out_dir)) return 1;
+  if (full_screen) return 0;
 
   if (std::system(kInputScript) != 0) {
     std::fprintf(stderr, "xvfb_presenter: xdotool failed\n");
@@ -125,12 +169,13 @@ int Run(const std::string& out_dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: xvfb_presenter OUT_DIR\n");
+  const bool full_screen = argc == 3 && std::string(argv[2]) == "--full-screen";
+  if (argc != 2 && !full_screen) {
+    std::fprintf(stderr, "usage: xvfb_presenter OUT_DIR [--full-screen]\n");
     return 2;
   }
   try {
-    return Run(argv[1]);
+    return Run(argv[1], full_screen);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "xvfb_presenter: %s\n", e.what());
     return 1;

@@ -439,10 +439,11 @@ void Application::EndTransition() {
 
 void Application::PresentChanges() {
   if (!backend_.WantsFrames()) return;
-  // Only the top form shows: what the others drew shows with them, whole, when they come up.
+  // Only the top form shows: what the others drew shows with them, whole, when they come up
+  // (a form hidden meanwhile is shown whole, too).
   const Form* top = TopForm();
-  for (const auto& form : forms_) {
-    if (form.get() == top) screen_changes_.Add(form->changes_);
+  for (Form* form : z_order_) {
+    if (form == top) screen_changes_.Add(form->changes_);
     form->changes_.Clear();
   }
   if (screen_changes_.Empty() && !transition_) return;
