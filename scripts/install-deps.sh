@@ -3,7 +3,9 @@
 # Does nothing when all of them are present. Without root it prints the command to run.
 # `install-deps.sh play` installs only what building and playing need (`make run`).
 # `install-deps.sh fuzz` adds what `make fuzz` needs besides: clang with libFuzzer and the
-# symbolizer for its reports. The game and its tests never need them.
+# symbolizer for its reports; `install-deps.sh measure` a window manager for the measuring
+# scripts' virtual desktops (full screen and minimised as on a desktop). The game and its
+# tests never need them.
 set -euo pipefail
 
 # What building and playing need (`make run`): the toolchain, the game's libraries, its
@@ -33,7 +35,8 @@ case "${1:-}" in
   "") PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
   play) PACKAGES=("${PLAY_PACKAGES[@]}") ;;
   fuzz) PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang-14 libclang-rt-14-dev llvm-14) ;;
-  *) echo "usage: $0 [play|fuzz]" >&2; exit 2 ;;
+  measure) PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" openbox) ;;
+  *) echo "usage: $0 [play|fuzz|measure]" >&2; exit 2 ;;
 esac
 
 missing=()

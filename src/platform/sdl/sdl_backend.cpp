@@ -140,7 +140,16 @@ SdlBackend::~SdlBackend() {
 std::uint64_t SdlBackend::NowMs() { return SDL_GetTicks64(); }
 
 void SdlBackend::PollInput(std::vector<InputEvent>& out) {
-  PumpEvents(0);
+  // The loop looks for input before every message it handles. Asking the window system
+  // costs a round through its connection each time; once a millisecond is soon enough for
+  // a player, and what SDL holds already (a wake from another thread) is taken every time.
+  const std::uint64_t now = NowMs();
+  if (now != last_window_system_poll_ms_) {
+    last_window_system_poll_ms_ = now;
+    PumpEvents(0);
+  } else {
+    TakeQueuedEvents();
+  }
   out.insert(out.end(), queue_.begin(), queue_.end());
   queue_.clear();
 }
@@ -173,6 +182,11 @@ void SdlBackend::Sleep(std::uint32_t ms) {
   for (std::uint64_t now = NowMs(); now < until; now = NowMs()) {
     PumpEvents(static_cast<int>(std::min<std::uint64_t>(until - now, INT_MAX)));
   }
+}
+
+void SdlBackend::TakeQueuedEvents() {
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) HandleEvent(event);
 }
 
 bool SdlBackend::PumpEvents(int timeout_ms) {

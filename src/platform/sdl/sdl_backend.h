@@ -72,6 +72,8 @@ class SdlBackend : public Backend {
   // Waits up to timeout_ms (negative: no limit) for an event, then takes every event
   // that is waiting. False when the time ran out with no event.
   bool PumpEvents(int timeout_ms);
+  // Handles the events SDL has queued already, without asking the window system for more.
+  void TakeQueuedEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleText(const char* utf8);
   std::optional<Point> ToClient(int x, int y, bool clamp) const;
@@ -88,6 +90,7 @@ class SdlBackend : public Backend {
   Size original_desktop_;
 
   std::deque<InputEvent> queue_;
+  std::uint64_t last_window_system_poll_ms_ = 0;
   std::uint32_t wake_event_type_ = 0;
   std::atomic<bool> wake_pending_{false};
   bool woken_ = false;
