@@ -65,6 +65,9 @@ class Backend {
   // The oldest close the desktop asked for and nobody has taken yet, once; None when there is
   // none left.
   virtual CloseRequest TakeCloseRequest() { return CloseRequest::None; }
+  // True once after the window lost its pixels (it was made larger, say): the next frame is
+  // presented whole.
+  virtual bool TakeRedrawRequest() { return false; }
 
   virtual void SetTitle(const std::string& utf8) = 0;
 

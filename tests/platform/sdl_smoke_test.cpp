@@ -44,7 +44,11 @@ TEST_F(SdlSmoke, PresentsPollsAndWaitsForADeadline) {
   EXPECT_GT(screen.height, 0);
   backend_->ChangeDisplayMode({800, 600, 32, 60});
   backend_->ChangeDisplayMode({screen.width, screen.height, 32, 60});
-  backend_->Present(frame, {Rect{0, 0, 1024, 768}});
+  // Full screen and back may give the window new pixels: the loop is woken once and asked for
+  // the whole frame.
+  backend_->WaitForWork(backend_->NowMs() + 30);
+  if (backend_->TakeRedrawRequest()) backend_->Present(frame, {Rect{0, 0, 1024, 768}});
+  EXPECT_FALSE(backend_->TakeRedrawRequest());
 
   const std::uint64_t deadline = backend_->NowMs() + 30;
   EXPECT_TRUE(backend_->WaitForWork(deadline));

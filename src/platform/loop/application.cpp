@@ -439,6 +439,7 @@ void Application::EndTransition() {
 
 void Application::PresentChanges() {
   if (!backend_.WantsFrames()) return;
+  if (backend_.TakeRedrawRequest()) MarkFrameChanged();
   // Only the top form shows: what the others drew shows with them, whole, when they come up
   // (a form hidden meanwhile is shown whole, too).
   const Form* top = TopForm();

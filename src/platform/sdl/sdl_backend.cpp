@@ -267,15 +267,27 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
       // Back from minimised or hidden: what changed meanwhile is presented at once.
       woken_ = woken_ || frames_held_;
       frames_held_ = false;
-      presenter_->Redraw();
+      Redraw();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      presenter_->Redraw();
+      Redraw();
       break;
     default:
       break;
   }
+}
+
+void SdlBackend::Redraw() {
+  if (presenter_->Redraw()) return;
+  redraw_requested_ = true;
+  woken_ = true;
+}
+
+bool SdlBackend::TakeRedrawRequest() {
+  const bool requested = redraw_requested_;
+  redraw_requested_ = false;
+  return requested;
 }
 
 void SdlBackend::HandleText(const char* utf8) {
@@ -346,7 +358,7 @@ void SdlBackend::SetFullScreen(bool on) {
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!on) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   full_screen_ = on;
-  if (shown_) presenter_->Redraw();
+  if (shown_) Redraw();
 }
 
 void SdlBackend::ShowCursorImage(std::shared_ptr<const CursorImage> cursor) {

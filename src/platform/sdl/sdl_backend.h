@@ -61,6 +61,7 @@ class SdlBackend : public Backend {
   bool WantsFrames() override;
   void Present(const Picture& frame, const std::vector<Rect>& changed) override;
   CloseRequest TakeCloseRequest() override;
+  bool TakeRedrawRequest() override;
   void SetTitle(const std::string& utf8) override;
   Size ScreenSize() override;
   void ChangeDisplayMode(const DisplayMode& mode) override;
@@ -79,12 +80,15 @@ class SdlBackend : public Backend {
   std::optional<Point> ToClient(int x, int y, bool clamp) const;
   void SetFullScreen(bool on);
   void HandleWindowEvent(const SDL_Event& event);
+  // Shows the last frame again, or asks the loop for it whole where the window's pixels are new.
+  void Redraw();
   bool HasNews() const { return !queue_.empty() || woken_ || window_closes_ > 0 || quit_requested_; }
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowPresenter> presenter_;
   bool shown_ = false;
   bool frames_held_ = false;  // the loop was told not to present: the window did not show
+  bool redraw_requested_ = false;
   bool full_screen_ = false;
   WindowMode mode_ = WindowMode::ByDisplaySwitch;
   Size original_desktop_;

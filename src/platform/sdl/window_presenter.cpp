@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/graphics/picture.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/system/errors.h"
 
@@ -28,77 +29,101 @@ WindowPresenter::~WindowPresenter() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
-Size WindowPresenter::PictureSize() const {
-  if (shown_.Empty()) return Size{1024, 768};
-  return Size{shown_.Width(), shown_.Height()};
-}
-
 void WindowPresenter::Present(const Picture& frame, const std::vector<Rect>& changed) {
   if (frame.Empty() || frame.Format() != PixelFormat::Bits32) return;
-  const bool whole = shown_.Width() != frame.Width() || shown_.Height() != frame.Height();
-  if (whole) {
+  const Size size{frame.Width(), frame.Height()};
+  const bool new_size = !presented_ || size.width != picture_size_.width || size.height != picture_size_.height;
+  if (new_size) {
+    picture_size_ = size;
     scaler_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
-    shown_.SetSize(frame.Width(), frame.Height());
-    shown_.CopyRect(Rect{0, 0, frame.Width(), frame.Height()}, frame, Rect{0, 0, frame.Width(), frame.Height()});
-  } else {
-    for (const Rect& area : changed) shown_.CopyRect(area, frame, area);
   }
-  if (!renderer_ && ToWindowPixels(changed, whole)) return;
-  ToRenderer(changed, whole || !texture_);
+  presented_ = true;
+  const std::vector<Rect> whole{Rect{0, 0, size.width, size.height}};
+  if (!renderer_ && ToWindowPixels(frame, new_size ? whole : changed)) return;
+  ToRenderer(frame, new_size ? whole : changed, new_size || !texture_);
 }
 
-void WindowPresenter::Redraw() {
-  if (shown_.Empty()) return;
-  if (!renderer_ && ToWindowPixels({}, true)) return;
-  ToRenderer({}, !texture_);
+bool WindowPresenter::Redraw() {
+  if (!presented_) return true;
+  if (renderer_) {
+    if (texture_) Render();
+    return texture_ != nullptr;
+  }
+  bool fresh = false;
+  SDL_Surface* surface = WindowPixels(fresh);
+  if (!surface || fresh) return false;
+  SDL_UpdateWindowSurface(window_);
+  return true;
+}
+
+SDL_Surface* WindowPresenter::WindowPixels(bool& fresh) {
+  fresh = false;
+  if (window_pixels_failed_) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || !TakesFramePixels(surface)) {
+    window_pixels_failed_ = true;
+    return nullptr;
+  }
+  if (surface != surface_ || !scaler_ || scaler_->Output().width != surface->w ||
+      scaler_->Output().height != surface->h) {
+    surface_ = surface;
+    scaler_.emplace(picture_size_, Size{surface->w, surface->h});
+    fresh = true;
+  }
+  return surface;
+}
+
+bool WindowPresenter::Unscaled() const {
+  const Rect& shown = scaler_->Shown();
+  return shown.width == picture_size_.width && shown.height == picture_size_.height;
 }
 
 Rect WindowPresenter::OutputOf(const Rect& area) const {
   const Rect& shown = scaler_->Shown();
-  if (shown.width == shown_.Width() && shown.height == shown_.Height())
-    return Rect{shown.x + area.x, shown.y + area.y, area.width, area.height};
+  if (Unscaled()) return Rect{shown.x + area.x, shown.y + area.y, area.width, area.height};
   return scaler_->OutputOf(area);
 }
 
-void WindowPresenter::DrawOutput(const Rect& target, SDL_Surface* surface) const {
+void WindowPresenter::DrawOutput(const Picture& frame, const Rect& target, SDL_Surface* surface) const {
   auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-  const Rect& shown = scaler_->Shown();
-  if (shown.width != shown_.Width() || shown.height != shown_.Height()) {
-    scaler_->Draw(shown_, target, pixels, surface->pitch);
+  if (!Unscaled()) {
+    scaler_->Draw(frame, target, pixels, surface->pitch);
     return;
   }
+  const Rect& shown = scaler_->Shown();
   for (int y = target.y; y < target.y + target.height; ++y)
     std::memcpy(pixels + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(target.x) * 4,
-                shown_.Row(y - shown.y) + std::ptrdiff_t(target.x - shown.x) * 4, std::size_t(target.width) * 4);
+                frame.Row(y - shown.y) + std::ptrdiff_t(target.x - shown.x) * 4, std::size_t(target.width) * 4);
 }
 
-bool WindowPresenter::ToWindowPixels(const std::vector<Rect>& changed, bool whole) {
-  if (window_pixels_failed_) return false;
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface || !TakesFramePixels(surface) || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) {
+bool WindowPresenter::ToWindowPixels(const Picture& frame, const std::vector<Rect>& changed) {
+  bool fresh = false;
+  SDL_Surface* surface = WindowPixels(fresh);
+  if (!surface) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
     window_pixels_failed_ = true;
     return false;
   }
-  const Size output{surface->w, surface->h};
-  if (surface != surface_ || !scaler_ || scaler_->Output().width != output.width ||
-      scaler_->Output().height != output.height) {
-    // A new or resized window: its pixels are drawn afresh, bars and all.
-    surface_ = surface;
-    scaler_.emplace(PictureSize(), output);
-    whole = true;
-  }
   std::vector<SDL_Rect> updates;
-  if (whole) {
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    DrawOutput(scaler_->Shown(), surface);
-    updates.push_back(SDL_Rect{0, 0, output.width, output.height});
+  if (fresh) {
+    // New pixels, drawn whole: the bars around the picture, then the picture.
+    const Rect& shown = scaler_->Shown();
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    const SDL_Rect bars[] = {{0, 0, surface->w, shown.y},
+                             {0, shown.y + shown.height, surface->w, surface->h - shown.y - shown.height},
+                             {0, shown.y, shown.x, shown.height},
+                             {shown.x + shown.width, shown.y, surface->w - shown.x - shown.width, shown.height}};
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+    DrawOutput(frame, shown, surface);
+    updates.push_back(SDL_Rect{0, 0, surface->w, surface->h});
   } else {
     for (const Rect& area : changed) {
       const Rect target = OutputOf(area);
       if (target.width <= 0 || target.height <= 0) continue;
-      DrawOutput(target, surface);
+      DrawOutput(frame, target, surface);
       updates.push_back(ToSdl(target));
     }
   }
@@ -107,30 +132,34 @@ bool WindowPresenter::ToWindowPixels(const std::vector<Rect>& changed, bool whol
   return true;
 }
 
-void WindowPresenter::ToRenderer(const std::vector<Rect>& changed, bool whole) {
+void WindowPresenter::ToRenderer(const Picture& frame, const std::vector<Rect>& changed, bool whole) {
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) throw Exception(SdlError("Cannot show the game's picture"));
   if (!texture_) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, shown_.Width(),
-                                 shown_.Height());
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, frame.Width(),
+                                 frame.Height());
     if (!texture_) throw Exception(SdlError("Cannot show the game's picture"));
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     whole = true;
   }
   if (whole) {
-    SDL_UpdateTexture(texture_, nullptr, shown_.Row(0), shown_.Pitch());
+    SDL_UpdateTexture(texture_, nullptr, frame.Row(0), frame.Pitch());
   } else {
     for (const Rect& area : changed) {
       const SDL_Rect r = ToSdl(area);
-      SDL_UpdateTexture(texture_, &r, shown_.Row(area.y) + std::ptrdiff_t(area.x) * 4, shown_.Pitch());
+      SDL_UpdateTexture(texture_, &r, frame.Row(area.y) + std::ptrdiff_t(area.x) * 4, frame.Pitch());
     }
   }
+  Render();
+}
+
+void WindowPresenter::Render() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const Rect r = LetterboxRect(Size{w, h}, PictureSize());
+  const Rect r = LetterboxRect(Size{w, h}, picture_size_);
   const SDL_Rect dest{r.x, r.y, r.width, r.height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
   SDL_RenderPresent(renderer_);
