@@ -145,6 +145,27 @@ void BM_FilmDecodeAndConvert1024(benchmark::State& state) {
 }
 BENCHMARK(BM_FilmDecodeAndConvert1024)->Unit(benchmark::kMillisecond);
 
+// The game's decoding without the conversion: beside FFmpeg's decoding alone, what the game's
+// decoder costs on top of FFmpeg's (packets kept for later, a frame per picture).
+void BM_FilmDecodeWithTheGameAlone(benchmark::State& state) {
+  const Film& film = TwoSecondFilm();
+  std::int64_t decoded = 0;
+  for (auto _ : state) {
+    std::uint32_t error = 0;
+    auto decoder = platform::FilmDecoder::Open(film.path, error);
+    if (!decoder) {
+      state.SkipWithError("the film did not open");
+      return;
+    }
+    decoder->SetSoundFormat(0, 0);
+    const platform::FilmDecoder::PictureSink on_picture = [&](platform::DecodedPicture&&) { ++decoded; };
+    while (decoder->Step(true, on_picture, nullptr) != platform::FilmDecoder::StepResult::Finished) {
+    }
+  }
+  state.SetItemsProcessed(decoded);
+}
+BENCHMARK(BM_FilmDecodeWithTheGameAlone)->Unit(benchmark::kMillisecond);
+
 // For comparison: the same film scaled down to three quarters on the way.
 void BM_FilmDecodeAndScale1024To768(benchmark::State& state) {
   DecodeAndConvertWithTheGame(state, platform::Size{768, 576});

@@ -31,30 +31,47 @@ struct Planes {
   }
 };
 
-// The fast form runs thirty-two pixels a step and two rows at a time: widths around
-// that step, odd widths and heights, and rows padded beyond the picture must give exactly
+// The vector forms this processor has (the portable one is the reference).
+std::vector<platform::Yuv420Form> VectorFormsHere() {
+  std::vector<platform::Yuv420Form> forms;
+  for (auto form : {platform::Yuv420Form::Avx512, platform::Yuv420Form::Avx2})
+    if (platform::Yuv420FormRunsHere(form)) forms.push_back(form);
+  return forms;
+}
+
+// The vector forms run sixteen or thirty-two pixels a step and two rows at a time: widths
+// around those steps, odd widths and heights, rows padded beyond the picture, and output that
+// does and does not start on the 64-byte boundary the streamed stores need must give exactly
 // what the pixel-by-pixel form gives.
-TEST(Yuv420ToBgrx, FastFormMatchesThePortableOneExactly) {
+TEST(Yuv420ToBgrx, VectorFormsMatchThePortableOneExactly) {
   struct Case {
-    int width, height, padding;
+    int width, height, padding, misalign;
   };
-  const Case cases[] = {{1, 1, 0},  {2, 2, 0},   {31, 3, 5},  {32, 2, 0},    {33, 5, 7},
-                        {63, 4, 1}, {65, 7, 64}, {100, 9, 3}, {1024, 16, 32}};
+  const Case cases[] = {{1, 1, 0, 0},   {2, 2, 0, 4},      {15, 3, 1, 0},  {16, 2, 0, 0}, {17, 3, 2, 4},
+                        {31, 3, 5, 0},  {32, 2, 0, 0},     {33, 5, 7, 4},  {63, 4, 1, 0}, {65, 7, 64, 0},
+                        {100, 9, 3, 4}, {1024, 16, 32, 0}, {1024, 5, 0, 4}};
   std::mt19937 random(7);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " padded by " << c.padding);
-    Planes planes(c.width, c.height, c.padding);
-    for (auto* plane : {&planes.y, &planes.u, &planes.v})
-      for (auto& sample : *plane) sample = std::uint8_t(random());
-    const int pitch = 4 * c.width + 8;
-    std::vector<std::uint8_t> fast(std::size_t(pitch) * c.height, 0xAB);
-    std::vector<std::uint8_t> portable(fast.size(), 0xAB);
-    platform::Yuv420ToBgrx(planes.view, fast.data(), pitch);
-    platform::Yuv420ToBgrxPortable(planes.view, portable.data(), pitch);
-    EXPECT_EQ(fast, portable);
-    // The bytes past each row's pixels are left alone.
-    for (int row = 0; row < c.height; ++row)
-      for (int i = 4 * c.width; i < pitch; ++i) ASSERT_EQ(fast[std::size_t(row) * pitch + i], 0xAB);
+  for (const platform::Yuv420Form form : VectorFormsHere()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "form " << int(form) << ", " << c.width << " x " << c.height << " padded by "
+                                      << c.padding << ", output " << c.misalign << " bytes past a boundary");
+      Planes planes(c.width, c.height, c.padding);
+      for (auto* plane : {&planes.y, &planes.u, &planes.v})
+        for (auto& sample : *plane) sample = std::uint8_t(random());
+      const int pitch = (4 * c.width + 63) / 64 * 64 + (c.misalign ? 8 : 0);
+      const std::size_t size = std::size_t(pitch) * c.height;
+      std::vector<std::uint8_t> fast_store(size + 128, 0xAB);
+      auto* fast =
+          reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(fast_store.data()) + 63) / 64 * 64) +
+          c.misalign;
+      std::vector<std::uint8_t> portable(size, 0xAB);
+      platform::Yuv420ToBgrx(planes.view, fast, pitch, form);
+      platform::Yuv420ToBgrx(planes.view, portable.data(), pitch, platform::Yuv420Form::Portable);
+      EXPECT_EQ(std::vector<std::uint8_t>(fast, fast + size), portable);
+      // The bytes past each row's pixels are left alone.
+      for (int row = 0; row < c.height; ++row)
+        for (int i = 4 * c.width; i < pitch; ++i) ASSERT_EQ(fast[std::size_t(row) * pitch + i], 0xAB);
+    }
   }
 }
 
@@ -73,13 +90,12 @@ TEST(Yuv420ToBgrx, StudioRangeColoursBecomeTheScreensColours) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Y " << int(c.y) << " U " << int(c.u) << " V " << int(c.v));
-    // Wide enough for the fast form's step.
     Planes planes(64, 2, 0);
     std::fill(planes.y.begin(), planes.y.end(), c.y);
     std::fill(planes.u.begin(), planes.u.end(), c.u);
     std::fill(planes.v.begin(), planes.v.end(), c.v);
     std::vector<std::uint8_t> out(64 * 2 * 4);
-    platform::Yuv420ToBgrx(planes.view, out.data(), 64 * 4);
+    platform::Yuv420ToBgrx(planes.view, out.data(), 64 * 4, platform::Yuv420Form::Portable);
     for (int pixel : {0, 63, 127}) {
       EXPECT_NEAR(out[4 * pixel + 0], c.blue, 2);
       EXPECT_NEAR(out[4 * pixel + 1], c.green, 2);

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include <cstdint>
+
 #if defined(__x86_64__) && defined(__GNUC__)
 // GCC 12 takes the headers' deliberately undefined registers for uninitialised ones.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
+#define KORVELNA_YUV_AVX2 1
+#ifndef KORVELNA_NO_AVX512
 #define KORVELNA_YUV_AVX512 1
+#endif
 #endif
 
 namespace platform {
@@ -69,7 +74,9 @@ struct PixelOrder {
 constexpr PixelOrder kPixelOrder;
 
 // Two rows that share their chroma, thirty-two pixels a step; the rest one at a time.
-// The last row of a picture of odd height comes as both rows.
+// The last row of a picture of odd height comes as both rows. Streamed rows start on a
+// 64-byte boundary.
+template <bool kStream>
 __attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uint8_t* y0, const std::uint8_t* y1,
                                                                   const std::uint8_t* u, const std::uint8_t* v,
                                                                   std::uint8_t* out0, std::uint8_t* out1, int width) {
@@ -109,8 +116,13 @@ __attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uin
       const __m512i green_opaque = _mm512_packus_epi16(g, opaque);
       const __m512i first = _mm512_permutex2var_epi8(blue_red, first_order, green_opaque);
       const __m512i second = _mm512_permutex2var_epi8(blue_red, second_order, green_opaque);
-      _mm512_storeu_si512(out, first);
-      _mm512_storeu_si512(out + 64, second);
+      if constexpr (kStream) {
+        _mm512_stream_si512(reinterpret_cast<__m512i*>(out), first);
+        _mm512_stream_si512(reinterpret_cast<__m512i*>(out + 64), second);
+      } else {
+        _mm512_storeu_si512(out, first);
+        _mm512_storeu_si512(out + 64, second);
+      }
     }
   }
   PortableRow(y0, u, v, out0, x, width);
@@ -119,42 +131,138 @@ __attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uin
 
 #endif
 
+#ifdef KORVELNA_YUV_AVX2
+
+// The same arithmetic sixteen pixels a step. Packing works within each 128-bit half, so the
+// pixels come out as [0-3 | 8-11] and [4-7 | 12-15] and are put in order at the end.
+template <bool kStream>
+__attribute__((target("avx2"))) void Avx2RowPair(const std::uint8_t* y0, const std::uint8_t* y1, const std::uint8_t* u,
+                                                 const std::uint8_t* v, std::uint8_t* out0, std::uint8_t* out1,
+                                                 int width) {
+  const __m256i luma_offset = _mm256_set1_epi16(kLumaOffset);
+  const __m256i chroma_offset = _mm256_set1_epi16(128);
+  const __m256i opaque = _mm256_set1_epi16(255);
+  const __m256i luma_scale = _mm256_set1_epi16(kLumaScale);
+  const __m256i red_from_v = _mm256_set1_epi16(kRedFromV);
+  const __m256i green_from_u = _mm256_set1_epi16(kGreenFromU);
+  const __m256i green_from_v = _mm256_set1_epi16(kGreenFromV);
+  const __m256i blue_from_u = _mm256_set1_epi16(kBlueFromU);
+  int x = 0;
+  for (; x + 16 <= width; x += 16) {
+    // Each chroma sample serves two neighbouring pixels.
+    const __m128i u8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(u + x / 2));
+    const __m128i v8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(v + x / 2));
+    const __m256i cu = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(u8, u8)), chroma_offset);
+    const __m256i cv = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(v8, v8)), chroma_offset);
+    const __m256i cu7 = _mm256_slli_epi16(cu, 7);
+    const __m256i cv7 = _mm256_slli_epi16(cv, 7);
+    const __m256i red = _mm256_mulhrs_epi16(cv7, red_from_v);
+    const __m256i green =
+        _mm256_add_epi16(_mm256_mulhrs_epi16(cu7, green_from_u), _mm256_mulhrs_epi16(cv7, green_from_v));
+    const __m256i blue = _mm256_mulhrs_epi16(_mm256_slli_epi16(cu, 8), blue_from_u);
+    for (int row = 0; row < 2; ++row) {
+      const std::uint8_t* y = row == 0 ? y0 : y1;
+      std::uint8_t* out = (row == 0 ? out0 : out1) + 4 * x;
+      const __m256i y16 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x)));
+      const __m256i luma = _mm256_add_epi16(_mm256_mulhrs_epi16(_mm256_slli_epi16(y16, 7), luma_scale), luma_offset);
+      const __m256i b = _mm256_srai_epi16(_mm256_adds_epi16(luma, blue), 6);
+      const __m256i g = _mm256_srai_epi16(_mm256_adds_epi16(luma, green), 6);
+      const __m256i r = _mm256_srai_epi16(_mm256_adds_epi16(luma, red), 6);
+      const __m256i blue_red = _mm256_packus_epi16(b, r);           // [B0-7 R0-7 | B8-15 R8-15]
+      const __m256i green_opaque = _mm256_packus_epi16(g, opaque);  // [G0-7 255.. | G8-15 255..]
+      const __m256i blue_green = _mm256_unpacklo_epi8(blue_red, green_opaque);
+      const __m256i red_opaque = _mm256_unpackhi_epi8(blue_red, green_opaque);
+      const __m256i low = _mm256_unpacklo_epi16(blue_green, red_opaque);   // pixels 0-3 | 8-11
+      const __m256i high = _mm256_unpackhi_epi16(blue_green, red_opaque);  // pixels 4-7 | 12-15
+      const __m256i first = _mm256_permute2x128_si256(low, high, 0x20);
+      const __m256i second = _mm256_permute2x128_si256(low, high, 0x31);
+      if constexpr (kStream) {
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(out), first);
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(out + 32), second);
+      } else {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), first);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), second);
+      }
+    }
+  }
+  PortableRow(y0, u, v, out0, x, width);
+  PortableRow(y1, u, v, out1, x, width);
+}
+
+#endif
+
+using RowPair = void (*)(const std::uint8_t*, const std::uint8_t*, const std::uint8_t*, const std::uint8_t*,
+                         std::uint8_t*, std::uint8_t*, int);
+
+void ConvertRowPairs(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch, RowPair row_pair) {
+  for (int row = 0; row < planes.height; row += 2) {
+    const int second = std::min(row + 1, planes.height - 1);
+    const std::uint8_t* u = planes.u + std::ptrdiff_t(row / 2) * planes.u_pitch;
+    const std::uint8_t* v = planes.v + std::ptrdiff_t(row / 2) * planes.v_pitch;
+    const std::uint8_t* y0 = planes.y + std::ptrdiff_t(row) * planes.y_pitch;
+    const std::uint8_t* y1 = planes.y + std::ptrdiff_t(second) * planes.y_pitch;
+    row_pair(y0, y1, u, v, out + std::ptrdiff_t(row) * out_pitch, out + std::ptrdiff_t(second) * out_pitch,
+             planes.width);
+  }
+}
+
+void PortableRowPair(const std::uint8_t* y0, const std::uint8_t* y1, const std::uint8_t* u, const std::uint8_t* v,
+                     std::uint8_t* out0, std::uint8_t* out1, int width) {
+  PortableRow(y0, u, v, out0, 0, width);
+  PortableRow(y1, u, v, out1, 0, width);
+}
+
 }  // namespace
 
-bool Yuv420ToBgrxIsFast() {
+bool Yuv420FormRunsHere(Yuv420Form form) {
+  switch (form) {
+    case Yuv420Form::Avx512:
 #ifdef KORVELNA_YUV_AVX512
-  static const bool has_avx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
-  return has_avx512;
+      return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
 #else
+      return false;
+#endif
+    case Yuv420Form::Avx2:
+#ifdef KORVELNA_YUV_AVX2
+      return __builtin_cpu_supports("avx2");
+#else
+      return false;
+#endif
+    case Yuv420Form::Portable:
+      return true;
+  }
   return false;
-#endif
 }
 
-void Yuv420ToBgrxPortable(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch) {
-  for (int row = 0; row < planes.height; ++row) {
-    PortableRow(planes.y + std::ptrdiff_t(row) * planes.y_pitch, planes.u + std::ptrdiff_t(row / 2) * planes.u_pitch,
-                planes.v + std::ptrdiff_t(row / 2) * planes.v_pitch, out + std::ptrdiff_t(row) * out_pitch, 0,
-                planes.width);
-  }
+Yuv420Form FastestYuv420Form() {
+  static const Yuv420Form fastest = Yuv420FormRunsHere(Yuv420Form::Avx512) ? Yuv420Form::Avx512
+                                    : Yuv420FormRunsHere(Yuv420Form::Avx2) ? Yuv420Form::Avx2
+                                                                           : Yuv420Form::Portable;
+  return fastest;
 }
 
-void Yuv420ToBgrx(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch) {
+void Yuv420ToBgrx(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch, Yuv420Form form) {
+  if (!Yuv420FormRunsHere(form)) form = Yuv420Form::Portable;
+  // A picture is written once and read next by another thread, long after: streamed past the
+  // caches, it leaves them to the decoder. Streaming needs rows on 64-byte boundaries.
+  const bool stream = reinterpret_cast<std::uintptr_t>(out) % 64 == 0 && out_pitch % 64 == 0;
+  switch (form) {
 #ifdef KORVELNA_YUV_AVX512
-  if (Yuv420ToBgrxIsFast()) {
-    for (int row = 0; row < planes.height; row += 2) {
-      const int second = std::min(row + 1, planes.height - 1);
-      const std::uint8_t* u = planes.u + std::ptrdiff_t(row / 2) * planes.u_pitch;
-      const std::uint8_t* v = planes.v + std::ptrdiff_t(row / 2) * planes.v_pitch;
-      const std::uint8_t* y0 = planes.y + std::ptrdiff_t(row) * planes.y_pitch;
-      const std::uint8_t* y1 = planes.y + std::ptrdiff_t(second) * planes.y_pitch;
-      std::uint8_t* out0 = out + std::ptrdiff_t(row) * out_pitch;
-      std::uint8_t* out1 = out + std::ptrdiff_t(second) * out_pitch;
-      Avx512RowPair(y0, y1, u, v, out0, out1, planes.width);
-    }
-    return;
-  }
+    case Yuv420Form::Avx512:
+      ConvertRowPairs(planes, out, out_pitch, stream ? Avx512RowPair<true> : Avx512RowPair<false>);
+      _mm_sfence();
+      return;
 #endif
-  Yuv420ToBgrxPortable(planes, out, out_pitch);
+#ifdef KORVELNA_YUV_AVX2
+    case Yuv420Form::Avx2:
+      ConvertRowPairs(planes, out, out_pitch, stream ? Avx2RowPair<true> : Avx2RowPair<false>);
+      _mm_sfence();
+      return;
+#endif
+    default:
+      ConvertRowPairs(planes, out, out_pitch, PortableRowPair);
+      return;
+  }
 }
 
 }  // namespace platform

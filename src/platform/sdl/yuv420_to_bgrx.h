@@ -16,18 +16,28 @@ struct Yuv420Planes {
   int height = 0;
 };
 
+// The forms of the conversion: each runs on a processor that has its instructions.
+enum class Yuv420Form {
+  Avx512,    // thirty-two pixels a step (AVX-512 BW and VBMI)
+  Avx2,      // sixteen pixels a step
+  Portable,  // one pixel at a time: the reference the others match exactly
+};
+
+// The fastest form on this processor, as this build was made (KORVELNA_AVX512 off leaves the
+// widest out, so that the next one can be measured on a machine that has both).
+Yuv420Form FastestYuv420Form();
+bool Yuv420FormRunsHere(Yuv420Form form);
+
 // Converts to the screen's pixels (B, G, R and a byte of 255) with the BT.601
-// coefficients, at the same size. Every picture of a film is converted, so this runs with
-// AVX-512 (BW and VBMI) where the processor has it: two to three times as fast as
-// FFmpeg's converter, which stays in use for everything else (other formats, scaling,
-// other processors).
-void Yuv420ToBgrx(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch);
+// coefficients, at the same size. Every picture of a film is converted: the vector forms are
+// two to four times as fast as FFmpeg's converter, which stays in use for everything else
+// (other formats, scaling, processors with neither), and they write a picture whose rows
+// start on a 64-byte boundary past the processor's caches, which the decoder needs for its
+// own pictures.
+void Yuv420ToBgrx(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch, Yuv420Form form = FastestYuv420Form());
 
-// Whether Yuv420ToBgrx has its fast form on this processor; without it FFmpeg's
-// converter is the faster one.
-bool Yuv420ToBgrxIsFast();
-
-// The same conversion one pixel at a time: the reference the fast form matches exactly.
-void Yuv420ToBgrxPortable(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch);
+// Whether Yuv420ToBgrx has a vector form here; without one FFmpeg's converter is the
+// faster one.
+inline bool Yuv420ToBgrxIsFast() { return FastestYuv420Form() != Yuv420Form::Portable; }
 
 }  // namespace platform
