@@ -1,6 +1,7 @@
 #include "platform/graphics/bmp_decoder.h"
 
 #include "platform/graphics/bmp_limits.h"
+#include "platform/graphics/picture_memory.h"
 
 #include <SDL.h>
 
@@ -106,21 +107,6 @@ void LookUpRow(std::uint32_t* out, const std::uint8_t* in, int count, const std:
   LookUpRowPlain(out, in, count, palette);
 }
 
-// A 32-bit picture whose pixels the caller fills; unlike SDL's own, not cleared first.
-SDL_Surface* NewUnclearedSurface(int width, int height) {
-  const int pitch = width * 4;
-  void* pixels = SDL_malloc(static_cast<std::size_t>(pitch) * height);
-  if (!pixels) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_XRGB8888);
-  if (!surface) {
-    SDL_free(pixels);
-    return nullptr;
-  }
-  // The surface owns its pixels from here, so SDL_FreeSurface releases them.
-  surface->flags &= ~SDL_PREALLOC;
-  return surface;
-}
-
 }  // namespace
 
 SDL_Surface* DecodeCommonBmp(const std::uint8_t* data, std::size_t size, SDL_Surface* reuse) {
@@ -166,7 +152,7 @@ SDL_Surface* DecodeCommonBmp(const std::uint8_t* data, std::size_t size, SDL_Sur
   }
   const bool reusable = reuse && reuse->w == width && reuse->h == height &&
                         reuse->format->format == SDL_PIXELFORMAT_XRGB8888 && reuse->pitch == width * 4;
-  SDL_Surface* surface = reusable ? reuse : NewUnclearedSurface(width, height);
+  SDL_Surface* surface = reusable ? reuse : NewPictureSurface(width, height, PixelFormat::Bits32, Pixels::Uncleared);
   if (!surface) return nullptr;
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = data + pixels_at + stride * static_cast<std::size_t>(bottom_up ? height - 1 - y : y);

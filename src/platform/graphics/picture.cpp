@@ -1,7 +1,6 @@
 #include "platform/graphics/picture.h"
 
 #include <SDL.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "platform/graphics/bmp_decoder.h"
 #include "platform/graphics/bmp_limits.h"
+#include "platform/graphics/picture_memory.h"
 #include "platform/graphics/pixel_ops.h"
 #include "platform/graphics/rendered_text.h"
 #include "platform/system/errors.h"
@@ -21,49 +21,13 @@ Uint32 SdlFormatOf(PixelFormat format) {
   return format == PixelFormat::Bits32 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGR24;
 }
 
-// A blank picture of a screen's size takes its pixels straight from the system as zero
-// pages, which cost no memory until something is drawn on them: a form that has not shown
-// yet, or the game's back buffer while the menu shows, holds nothing.
-constexpr std::size_t kMappedPixelsFrom = std::size_t{1} << 20;
-// Marks (in SDL's user data) a surface whose pixels are such a mapping, for FreeSurface.
-const char kMappedPixels = 0;
-
-SDL_Surface* NewMappedSurface(int width, int height, PixelFormat format) {
-  const int bytes_per_pixel = format == PixelFormat::Bits32 ? 4 : 3;
-  const int pitch = (width * bytes_per_pixel + 3) & ~3;
-  const std::size_t size = static_cast<std::size_t>(pitch) * height;
-  if (size < kMappedPixelsFrom) return nullptr;
-  void* pixels = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (pixels == MAP_FAILED) return nullptr;
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, bytes_per_pixel * 8, pitch, SdlFormatOf(format));
-  if (!s) {
-    munmap(pixels, size);
-    return nullptr;
-  }
-  s->userdata = const_cast<char*>(&kMappedPixels);
+SDL_Surface* NewSurface(int width, int height, PixelFormat format, Pixels pixels) {
+  SDL_Surface* s = NewPictureSurface(width, height, format, pixels);
+  if (!s) throw Exception(std::string("Out of memory for a picture: ") + SDL_GetError());
   return s;
 }
 
-SDL_Surface* NewSurface(int width, int height, PixelFormat format) {
-  SDL_Surface* s = NewMappedSurface(width, height, format);
-  if (!s) {
-    s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SdlFormatOf(format));
-    if (!s) throw Exception(std::string("Out of memory for a picture: ") + SDL_GetError());
-    SDL_FillRect(s, nullptr, 0);
-  }
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-  return s;
-}
-
-void FreeSurface(SDL_Surface* s) {
-  if (!s) return;
-  if (s->userdata != &kMappedPixels) return SDL_FreeSurface(s);
-  void* pixels = s->pixels;
-  const std::size_t size = static_cast<std::size_t>(s->pitch) * s->h;
-  SDL_FreeSurface(s);  // made from our pixels, so it leaves them
-  munmap(pixels, size);
-}
+void FreeSurface(SDL_Surface* s) { FreePictureSurface(s); }
 
 SDL_Rect ToSdl(const Rect& r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
 
@@ -146,7 +110,9 @@ void Picture::SetSize(int width, int height) {
     Adopt(nullptr);
     return;
   }
-  Adopt(NewSurface(width, height, format_));
+  // A blank picture of a screen's size (a form that has not shown yet, the game's back
+  // buffer while the menu shows) holds no memory until something is drawn on it.
+  Adopt(NewSurface(width, height, format_, Pixels::BlackLazily));
 }
 
 int Picture::Width() const { return surface_ ? surface_->w : 0; }

@@ -36,7 +36,8 @@ class Picture {
   // Same, from bytes.
   void LoadFromBytes(const std::uint8_t* data, std::size_t size);
 
-  // New size; the pixels are black. A zero width or height makes the picture empty.
+  // New size; the pixels are black. A zero width or height makes the picture empty. A large
+  // picture's memory costs nothing until drawn on (picture_memory.h).
   void SetSize(int width, int height);
   int Width() const;
   int Height() const;
