@@ -1,5 +1,9 @@
-// A level load beside decoding its three pictures alone, the floor a load cannot go under.
+// A level load beside decoding its three pictures alone, the floor a load cannot go under, and
+// beside SDL's decoding of the same pictures into the screen's pixels.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 #include "game/game_screen.h"
 #include "state/game_state.h"
@@ -52,5 +56,29 @@ void BM_DecodeTheLevelsThreePictures(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecodeTheLevelsThreePictures)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeTheLevelsThreePicturesBySdl(benchmark::State& state) {
+  LevelFixture level;
+  const auto scroll_mask = fixture::Bmp(fixture::SolidPicture(618, 150, platform::kWhite));
+  const std::array<const std::vector<std::uint8_t>*, 3> files{&level.scene_bmp, &level.mask_bmp, &scroll_mask};
+  // Decoded pictures are kept, as a level keeps them, until the next round replaces them. They
+  // end in the screen's pixel format, as the game's decoder leaves them.
+  std::array<SDL_Surface*, 3> decoded{};
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(files[i]->data(), static_cast<int>(files[i]->size())), 1);
+      SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0) : nullptr;
+      SDL_FreeSurface(loaded);
+      if (!surface) {
+        state.SkipWithError(SDL_GetError());
+        break;
+      }
+      SDL_FreeSurface(decoded[i]);
+      decoded[i] = surface;
+    }
+  }
+  for (SDL_Surface* surface : decoded) SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_DecodeTheLevelsThreePicturesBySdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
