@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/game_folder.h"
+#include "app/settings.h"
 #include "app/start_up_problem.h"
 #include "app/startup.h"
 #include "korvelna_build.h"
@@ -14,11 +15,21 @@
 namespace app {
 namespace {
 
-std::unique_ptr<platform::Backend> Desktop(platform::WindowMode mode, const std::string& executable_folder) {
-  platform::WindowOptions window;
-  window.mode = mode;
+std::unique_ptr<platform::Backend> Desktop(platform::WindowOptions window, const std::string& executable_folder) {
   window.icon_path = executable_folder + "/" + korvelna_build::kWindowIconFromGame;
   return platform::CreateSdlBackend(window);
+}
+
+// The command line's choice holds for its run only; without one, the player's last choice of
+// full screen or a window (F11, Alt+Enter) as the settings keep it; without that, the game's
+// own display switch. The window's size is the one the player left it at.
+platform::WindowOptions ChosenWindow(platform::WindowMode asked, const Settings& settings) {
+  platform::WindowOptions window;
+  window.mode = asked;
+  if (asked == platform::WindowMode::ByDisplaySwitch && settings.full_screen)
+    window.mode = *settings.full_screen ? platform::WindowMode::FullScreen : platform::WindowMode::Window;
+  window.window_size = settings.window_size;
+  return window;
 }
 
 // No display, or no window on it: one line, and no box, as there is nothing to show it on.
@@ -32,7 +43,9 @@ int NoWindow(const std::exception& e) {
 int CannotStart(const std::string& problem, const std::string& executable_folder) {
   std::unique_ptr<platform::Backend> desktop;
   try {
-    desktop = Desktop(platform::WindowMode::Window, executable_folder);
+    platform::WindowOptions window;
+    window.mode = platform::WindowMode::Window;
+    desktop = Desktop(window, executable_folder);
   } catch (const platform::Exception&) {
     std::fprintf(stderr, "korvelna: %s\n", problem.c_str());
     return 1;
@@ -61,14 +74,16 @@ int KorvelnaMain(int argc, const char* const* argv) {
       ChooseGameFolder(line.game_dir, executable_folder, executable_folder + "/" + korvelna_build::kDemoGameFromGame);
   if (!choice.folder) return CannotStart(choice.problem, executable_folder);
 
+  StartOptions options;
+  options.game_folder = *choice.folder;
+  options.settings_file = DefaultSettingsPath();
+  options.settings = ReadSettings(*options.settings_file);
   std::unique_ptr<platform::Backend> desktop;
   try {
-    desktop = Desktop(line.window_mode, executable_folder);
+    desktop = Desktop(ChosenWindow(line.window_mode, options.settings.settings), executable_folder);
   } catch (const platform::Exception& e) {
     return NoWindow(e);
   }
-  StartOptions options;
-  options.game_folder = *choice.folder;
   return RunKorvelna(*desktop, options);
 }
 

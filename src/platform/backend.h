@@ -89,7 +89,8 @@ class Backend {
   // How loud the music (films' sound with it) and the wave sounds play, 0 to 100 each.
   virtual void SetVolumes(int /*music_percent*/, int /*sound_percent*/) {}
 
-  // Full screen or a window, as the player switches it.
+  // Full screen or a window, as the player switches it; the player's choice outranks the
+  // game's own display switch (ChangeDisplayMode) for the rest of the run.
   virtual bool FullScreen() { return false; }
   virtual void SetFullScreen(bool /*on*/) {}
   // The window's size while it is not full screen.

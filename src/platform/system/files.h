@@ -23,6 +23,11 @@ std::vector<std::uint8_t> ReadSmallRegularFile(const std::string& cp1251_path, s
 // The file's last `count` bytes, or all of a shorter file; raises as ReadWholeFile.
 std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size_t count);
 
+// A small file of the player's (settings): read only where it is a regular file of at most
+// `limit` bytes, never a named pipe or a device, without blocking. Raises EFOpenError ("Cannot
+// open file "<native path>". <what is wrong>").
+std::vector<std::uint8_t> ReadSmallFile(const std::string& cp1251_path, std::size_t limit);
+
 // Writes the whole file; a failure raises EFOpenError ("Cannot create file ...").
 void WriteWholeFile(const std::string& cp1251_path, const std::vector<std::uint8_t>& bytes);
 
@@ -45,6 +50,14 @@ void CreateDirectories(const std::string& cp1251_dir);
 // The user's own data directory for a program: $XDG_DATA_HOME/<name>, by default
 // ~/.local/share/<name>, in Windows-1251 (it may not exist yet).
 std::string UserDataDirectory(const std::string& program_name);
+
+// The user's configuration directory for a program: $XDG_CONFIG_HOME/<name>, by default
+// ~/.config/<name>, in Windows-1251 (it may not exist yet).
+std::string UserConfigDirectory(const std::string& program_name);
+
+// The user's pictures folder: XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs, by default
+// ~/Pictures, in Windows-1251 (it may not exist yet).
+std::string UserPicturesDirectory();
 
 // The directory of the running executable, resolved through symbolic links, without a
 // trailing separator (the root keeps its separator), in Windows-1251.
