@@ -16,6 +16,7 @@
 #include "platform/forms/display_mode_record.h"
 #include "platform/forms/form.h"
 #include "platform/graphics/picture.h"
+#include "platform/graphics/screen_size.h"
 #include "platform/loop/input.h"
 #include "platform/loop/pad_pointer.h"
 #include "platform/loop/touch_pointer.h"
@@ -197,7 +198,9 @@ class Application {
   std::vector<Timer*> timers_;
   std::uint64_t timers_switched_on_ = 0;
 
-  Point pointer_;  // the last mouse position, for the cursor of the control under it
+  // The last pointer position, for the cursor of the control under it; before any, the
+  // middle of the screen, where a pad starts.
+  Point pointer_{kScreenWidth / 2, kScreenHeight / 2};
   PadPointer pad_;
   TouchPointer touch_;
   InputFilter filter_;
