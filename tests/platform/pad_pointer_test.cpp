@@ -171,9 +171,10 @@ TEST(PadPointer, BAndStartAreEscAndTheShouldersTheVolumeKeys) {
 TEST(PadPointer, TheDpadMovesThePointerOrIsArrowKeysWhileAListHasTheFocus) {
   Pad pad({300, 300});
   pad.Press(PadButton::DpadRight, true);
-  EXPECT_EQ(Described(pad.events), (std::vector<std::string>{"move 301,300"})) << "a tap aims a pixel";
+  pad.Run(200);
+  EXPECT_EQ(Described(pad.events), (std::vector<std::string>{"move 301,300"})) << "a press aims a pixel";
   pad.Run(1000);
-  EXPECT_GT(pad.pad.Position().x, 301 + 300);
+  EXPECT_GT(pad.pad.Position().x, 301 + 250) << "held, the pointer runs";
   pad.Press(PadButton::DpadRight, false);
   pad.events.clear();
 

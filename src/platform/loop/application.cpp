@@ -183,9 +183,13 @@ void Application::PullInput() {
   polled_.clear();
   backend_.PollInput(polled_);
   input_.insert(input_.end(), polled_.begin(), polled_.end());
-  translated_.clear();
-  pad_.Advance(Now(), translated_);
-  input_.insert(input_.end(), translated_.begin(), translated_.end());
+  // The pad moves the pointer in steps, so that posted messages, paints and ticks come
+  // between its moves however hard the stick is pushed.
+  if (const auto step = pad_.NextStep(); step && Now() >= *step) {
+    translated_.clear();
+    pad_.Advance(Now(), translated_);
+    input_.insert(input_.end(), translated_.begin(), translated_.end());
+  }
   for (CloseRequest request; (request = backend_.TakeCloseRequest()) != CloseRequest::None;)
     Post([this, request] { HandleCloseRequest(request); });
 }

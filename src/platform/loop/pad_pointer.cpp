@@ -14,7 +14,9 @@ constexpr std::string_view kAxisNames[] = {"leftx", "lefty", "rightx", "righty"}
 
 // The right stick aims: a full push moves the pointer at this share of the left stick's speed.
 constexpr double kFineShare = 0.25;
-// A d-pad direction starts slowly and reaches the full speed after a second held.
+// A press of the d-pad moves the pointer by a pixel; held for a while, the pointer starts
+// slowly and reaches the full speed a second later.
+constexpr std::uint64_t kDpadHoldMs = 250;
 constexpr double kDpadStartShare = 0.1;
 constexpr double kDpadRampMs = 1000;
 // However long the loop was held up, the pointer does not jump further than this much travel.
@@ -129,7 +131,8 @@ PadPointer::Velocity PadPointer::DpadVelocity(std::uint64_t now) const {
   const int x = pushed(PadButton::DpadRight) - pushed(PadButton::DpadLeft);
   const int y = pushed(PadButton::DpadDown) - pushed(PadButton::DpadUp);
   if (x == 0 && y == 0) return {};
-  const double held_ms = now > dpad_since_ ? double(now - dpad_since_) : 0.0;
+  if (now < dpad_since_ + kDpadHoldMs) return {};
+  const double held_ms = double(now - dpad_since_ - kDpadHoldMs);
   const double share = std::min(1.0, kDpadStartShare + (1.0 - kDpadStartShare) * held_ms / kDpadRampMs);
   const double speed = kFullSpeed * speed_ * share / std::hypot(x, y);
   return Velocity{x * speed, y * speed};
@@ -138,8 +141,10 @@ PadPointer::Velocity PadPointer::DpadVelocity(std::uint64_t now) const {
 bool PadPointer::Moving() const {
   const Velocity left = StickVelocity(PadAxis::LeftX, PadAxis::LeftY, 1.0);
   const Velocity right = StickVelocity(PadAxis::RightX, PadAxis::RightY, kFineShare);
-  const Velocity dpad = DpadVelocity(dpad_since_);
-  return left.x != 0 || left.y != 0 || right.x != 0 || right.y != 0 || dpad.x != 0 || dpad.y != 0;
+  bool dpad = false;
+  for (PadButton b : {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft, PadButton::DpadRight})
+    dpad |= Held(b) && arrow_ != b;
+  return left.x != 0 || left.y != 0 || right.x != 0 || right.y != 0 || dpad;
 }
 
 void PadPointer::Advance(std::uint64_t now, std::vector<InputEvent>& out) {

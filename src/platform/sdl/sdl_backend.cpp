@@ -162,6 +162,7 @@ void SdlBackend::PollInput(std::vector<InputEvent>& out) {
 }
 
 bool SdlBackend::WaitForWork(std::optional<std::uint64_t> deadline) {
+  if (redraw_pending_) Redraw();
   while (!HasNews()) {
     int timeout = -1;
     if (deadline) {
@@ -385,6 +386,7 @@ void SdlBackend::Present(const Picture& frame) {
 }
 
 void SdlBackend::Redraw() {
+  redraw_pending_ = false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (texture_) {
@@ -402,7 +404,9 @@ void SdlBackend::Redraw() {
 void SdlBackend::ShowPointerAt(Point at) {
   if (!pointer_sprite_.Showing()) SDL_ShowCursor(SDL_DISABLE);
   pointer_sprite_.ShowAt(at);
-  if (shown_) Redraw();
+  // Shown with the next frame, or before the loop waits: a stick's moves come faster than
+  // a redraw of the window is worth.
+  redraw_pending_ = shown_;
 }
 
 void SdlBackend::MouseTakesOver() {

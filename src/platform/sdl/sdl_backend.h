@@ -100,6 +100,7 @@ class SdlBackend : public Backend {
   Size texture_size_;
   PixelFormat texture_format_ = PixelFormat::Bits32;
   bool shown_ = false;
+  bool redraw_pending_ = false;
   bool full_screen_ = false;
   WindowMode mode_ = WindowMode::ByDisplaySwitch;
   Size original_desktop_;
