@@ -59,6 +59,7 @@ TEST(Settings, ADamagedFileIsReportedNamingItAndWhatItCannotSayKeepsItsDefault) 
     int music_volume;
   } cases[] = {
       {"Fine", "[sound]\nmusic_volume = 40\n", "", 40},
+      {"CommentsAfterValues", "; the player's\n[sound]\nmusic_volume = 40   ; 0 to 100\n", "", 40},
       {"UnknownNamesAreLeftAlone", "[future]\nshader = crt\n[sound]\nMusic_Volume=40\n", "", 40},
       {"NotAWholeNumber", "[sound]\nmusic_volume = loud\nsound_volume = 20\n",
        "music_volume is \"loud\", not a whole number from 0 to 100", 100},
