@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/start_up_problem.h"
 #include "app/startup.h"
+#include "app/window_choice.h"
 #include "korvelna_build.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/system/files.h"
@@ -18,18 +19,6 @@ namespace {
 std::unique_ptr<platform::Backend> Desktop(platform::WindowOptions window, const std::string& executable_folder) {
   window.icon_path = executable_folder + "/" + korvelna_build::kWindowIconFromGame;
   return platform::CreateSdlBackend(window);
-}
-
-// The command line's choice holds for its run only; without one, the player's last choice of
-// full screen or a window (F11, Alt+Enter) as the settings keep it; without that, the game's
-// own display switch. The window's size is the one the player left it at.
-platform::WindowOptions ChosenWindow(platform::WindowMode asked, const Settings& settings) {
-  platform::WindowOptions window;
-  window.mode = asked;
-  if (asked == platform::WindowMode::ByDisplaySwitch && settings.full_screen)
-    window.mode = *settings.full_screen ? platform::WindowMode::FullScreen : platform::WindowMode::Window;
-  window.window_size = settings.window_size;
-  return window;
 }
 
 // No display, or no window on it: one line, and no box, as there is nothing to show it on.
@@ -80,7 +69,7 @@ int KorvelnaMain(int argc, const char* const* argv) {
   options.settings = ReadSettings(*options.settings_file);
   std::unique_ptr<platform::Backend> desktop;
   try {
-    desktop = Desktop(ChosenWindow(line.window_mode, options.settings.settings), executable_folder);
+    desktop = Desktop(StartingWindow(line.window_mode, options.settings.settings), executable_folder);
   } catch (const platform::Exception& e) {
     return NoWindow(e);
   }

@@ -106,7 +106,7 @@ SettingsRead ReadSettings(const std::string& cp1251_path) {
   if (!platform::FileExists(cp1251_path)) return read;
   std::vector<std::uint8_t> bytes;
   try {
-    bytes = platform::ReadSmallFile(cp1251_path, kMaxSettingsBytes);
+    bytes = platform::ReadSmallRegularFile(cp1251_path, kMaxSettingsBytes);
   } catch (const platform::Exception& e) {
     read.problem = std::string(e.what()) + " The settings keep their defaults.";
     return read;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "app/window_choice.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -109,6 +110,32 @@ TEST(Settings, AFileThatCannotBeReplacedIsReportedAndKeptAsItWas) {
   louder.music_volume = 90;
   EXPECT_THROW(app::WriteSettings(folder + "/settings.ini", louder), std::exception);
   EXPECT_EQ(app::ReadSettings(folder + "/settings.ini").settings.music_volume, 40);
+}
+
+// The command line's choice holds for its run; the settings keep the player's last one.
+TEST(Settings, TheCommandLineWinsOverTheKeptWindowModeAndTheKeptSizeStays) {
+  using platform::WindowMode;
+  struct Case {
+    const char* name;
+    WindowMode asked;
+    std::optional<bool> kept_full_screen;
+    WindowMode starts;
+  } cases[] = {
+      {"NothingAskedNothingKept", WindowMode::ByDisplaySwitch, std::nullopt, WindowMode::ByDisplaySwitch},
+      {"KeptWindow", WindowMode::ByDisplaySwitch, false, WindowMode::Window},
+      {"KeptFullScreen", WindowMode::ByDisplaySwitch, true, WindowMode::FullScreen},
+      {"WindowAskedOverFullScreenKept", WindowMode::Window, true, WindowMode::Window},
+      {"FullScreenAskedOverWindowKept", WindowMode::FullScreen, false, WindowMode::FullScreen},
+  };
+  for (const Case& c : cases) {
+    app::Settings settings;
+    settings.full_screen = c.kept_full_screen;
+    settings.window_size = platform::Size{800, 600};
+    const platform::WindowOptions window = app::StartingWindow(c.asked, settings);
+    EXPECT_EQ(window.mode, c.starts) << c.name;
+    ASSERT_TRUE(window.window_size) << c.name;
+    EXPECT_EQ(window.window_size->width, 800) << c.name;
+  }
 }
 
 }  // namespace

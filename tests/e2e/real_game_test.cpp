@@ -88,7 +88,8 @@ class RealGame : public ::testing::Test {
                                        {"SDL_VIDEODRIVER", "x11"},
                                        {"SDL_AUDIODRIVER", "disk"},
                                        {"SDL_DISKAUDIOFILE", audio_file},
-                                       {"XDG_DATA_HOME", Game() + "/xdg"}},
+                                       {"XDG_DATA_HOME", Game() + "/xdg"},
+                                       {"XDG_CONFIG_HOME", Game() + "/xdg-config"}},
                                       dir_.Path() + "/game.log");
   }
 

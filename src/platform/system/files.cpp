@@ -165,39 +165,6 @@ std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size
   return bytes;
 }
 
-std::vector<std::uint8_t> ReadSmallFile(const std::string& cp1251_path, std::size_t limit) {
-  const std::string native = ResolvePath(cp1251_path);
-  // Not blocking on the open: a named pipe put in the file's place must not hold the program.
-  const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) throw EFOpenError(CannotOpen("Cannot open", native, errno));
-  struct stat st;
-  std::string problem;
-  if (::fstat(fd, &st) != 0)
-    problem = std::strerror(errno);
-  else if (!S_ISREG(st.st_mode))
-    problem = "It is not a regular file.";
-  else if (static_cast<std::uint64_t>(st.st_size) > limit)
-    problem = "It is larger than " + std::to_string(limit) + " bytes.";
-  std::vector<std::uint8_t> bytes;
-  if (problem.empty()) {
-    bytes.resize(limit + 1);
-    std::size_t got = 0;
-    // One byte beyond the limit shows a file that grew since it was measured.
-    while (got < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) problem = std::strerror(errno);
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    if (got > limit) problem = "It is larger than " + std::to_string(limit) + " bytes.";
-    bytes.resize(got);
-  }
-  ::close(fd);
-  if (!problem.empty()) throw EFOpenError("Cannot open file \"" + native + "\". " + problem);
-  return bytes;
-}
-
 void WriteWholeFile(const std::string& cp1251_path, const std::vector<std::uint8_t>& bytes) {
   const std::string native = ResolvePath(cp1251_path);
   std::ofstream out(native, std::ios::binary | std::ios::trunc);

@@ -23,11 +23,6 @@ std::vector<std::uint8_t> ReadSmallRegularFile(const std::string& cp1251_path, s
 // The file's last `count` bytes, or all of a shorter file; raises as ReadWholeFile.
 std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size_t count);
 
-// A small file of the player's (settings): read only where it is a regular file of at most
-// `limit` bytes, never a named pipe or a device, without blocking. Raises EFOpenError ("Cannot
-// open file "<native path>". <what is wrong>").
-std::vector<std::uint8_t> ReadSmallFile(const std::string& cp1251_path, std::size_t limit);
-
 // Writes the whole file; a failure raises EFOpenError ("Cannot create file ...").
 void WriteWholeFile(const std::string& cp1251_path, const std::vector<std::uint8_t>& bytes);
 
