@@ -19,15 +19,15 @@
 
 #include "app/settings.h"
 #include "app/startup.h"
-#include "archive/archive_reader.h"
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
 #include "platform/loop/application.h"
 #include "platform/loop/pad_pointer.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/system/string_list.h"
 #include "sound/music.h"
 #include "state/game_state.h"
+#include "support/demo_folder.h"
+#include "support/demo_game.h"
 #include "support/game_fixture.h"
 #include "support/mask_points.h"
 #include "support/x_desktop.h"
@@ -37,24 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// The demo game's menu regions and the first object of its first level.
-struct DemoGame {
-  platform::Picture menu_mask, menu_background, scene_mask;
-  std::vector<game::TObgektTupe> objects;
-
-  explicit DemoGame(const std::string& folder) {
-    archive::TDZFile menu, levels;
-    menu.Open(folder + "/menu.dbi");
-    levels.Open(folder + "/data1.dbi");
-    menu_mask.LoadFromStream(*menu.Extract("men\\menMask.bmp"));
-    menu_background.LoadFromStream(*menu.Extract("menuBack.bmp"));
-    scene_mask.LoadFromStream(*levels.Extract("lvl1\\mask.bmp"));
-    for (const std::string& line : platform::LoadLines(*levels.Extract("lvl1\\config.txt")))
-      objects.push_back(game::ParseObjectLine(line));
-  }
-  platform::Point Region(platform::TColor color) const { return *fixture::PointOf(menu_mask, color); }
-};
 
 // The game in a thread of this process on the given X server, with a virtual pad plugged in
 // (before it starts, or later), its sound going to SDL's disk driver.
@@ -221,7 +203,7 @@ class PadAndTouch : public ::testing::Test {
 };
 
 TEST_F(PadAndTouch, APadAlonePlaysFilmMenuNewGameAFindEscASaveAndTheExit) {
-  const DemoGame demo(KORVELNA_GAME_DIR);
+  const fixture::DemoGame demo(KORVELNA_GAME_DIR);
   const game::TObgektTupe& object = demo.objects.at(0);
   const auto object_point = fixture::PointOf(demo.scene_mask, object.MaskColor);
   ASSERT_TRUE(object_point);
@@ -278,7 +260,10 @@ TEST_F(PadAndTouch, APadAlonePlaysFilmMenuNewGameAFindEscASaveAndTheExit) {
   game.Press(SDL_CONTROLLER_BUTTON_A);
   EXPECT_TRUE(game.WaitFor([] { return menu::Form2->ListBox1.Items()[2] != menu::Form2->ListBox1.Items()[0]; }, 5s))
       << "the third row shows the save's date";
-  EXPECT_TRUE(fs::exists(Game() + "/slot2") || fs::exists(dir_.Path() + "/data/korvelna/slot2"));
+  bool saved = false;
+  for (const auto& [path, bytes] : fixture::SlotFiles(Game(), dir_.Path() + "/data"))
+    saved |= fs::path(path).filename() == "slot2";
+  EXPECT_TRUE(saved) << "the third slot's file is written";
 
   // The right shoulder and the left: the music's volume, kept in the settings file.
   game.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
@@ -296,7 +281,7 @@ TEST_F(PadAndTouch, APadAlonePlaysFilmMenuNewGameAFindEscASaveAndTheExit) {
 }
 
 TEST_F(PadAndTouch, AFingerTapsThroughTheMenuToAFindAndADragOnlyMovesThePointer) {
-  const DemoGame demo(KORVELNA_GAME_DIR);
+  const fixture::DemoGame demo(KORVELNA_GAME_DIR);
   const auto object_point = fixture::PointOf(demo.scene_mask, demo.objects.at(0).MaskColor);
   ASSERT_TRUE(object_point);
   fixture::XServer x;
