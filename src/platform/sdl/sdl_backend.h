@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/graphics/picture.h"
+#include "platform/sdl/pointer_sprite.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/system/errors.h"
 
@@ -19,6 +21,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Cursor;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace platform {
@@ -29,6 +32,9 @@ enum class WindowMode { ByDisplaySwitch, Window, FullScreen };
 
 struct WindowOptions {
   WindowMode mode = WindowMode::ByDisplaySwitch;
+  // The window's size while it is not full screen, as the player left it; none, or larger
+  // than the desktop holds: the game's size, or as much of it as the desktop holds.
+  std::optional<Size> window_size;
   // A PNG shown as the window's icon (native path); none, or one that cannot be read:
   // the desktop's default icon.
   std::string icon_path;
@@ -43,8 +49,8 @@ class NoDisplayError : public Exception {
 
 // The real desktop: one resizable, framed SDL window that shows the game's 1024 x 768
 // frame scaled to whatever size the window has, aspect ratio kept. The window appears
-// with the first frame. Alt+Enter switches between full screen and a window here,
-// unseen by the forms.
+// with the first frame. Game pads (plugged in at any time) and a touch screen reach the
+// application as pad and touch input, which it makes the pointer's moves and clicks.
 class SdlBackend : public Backend {
  public:
   // Opens the video system and creates the (hidden) window; raises NoDisplayError when
@@ -65,6 +71,11 @@ class SdlBackend : public Backend {
   Size ScreenSize() override;
   void ChangeDisplayMode(const DisplayMode& mode) override;
   void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) override;
+  void ShowPointerAt(Point at) override;
+  void SetVolumes(int music_percent, int sound_percent) override { audio_.SetVolumes(music_percent, sound_percent); }
+  bool FullScreen() override { return full_screen_; }
+  void SetFullScreen(bool on) override;
+  Size WindowSize() override;
   bool PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
   MediaOpenResult OpenMedia(MediaKind kind, const std::string& native_path, UiPost post) override;
 
@@ -74,8 +85,12 @@ class SdlBackend : public Backend {
   bool PumpEvents(int timeout_ms);
   void HandleEvent(const SDL_Event& event);
   void HandleText(const char* utf8);
+  void HandlePad(const SDL_Event& event);
+  void HandleTouch(const SDL_Event& event);
+  // A mouse of the desktop's moved: its own cursor shows again.
+  void MouseTakesOver();
   std::optional<Point> ToClient(int x, int y, bool clamp) const;
-  void SetFullScreen(bool on);
+  void ApplyFullScreen(bool on);
   void Redraw();
   bool HasNews() const { return !queue_.empty() || woken_ || window_closes_ > 0 || quit_requested_; }
 
@@ -85,6 +100,7 @@ class SdlBackend : public Backend {
   Size texture_size_;
   PixelFormat texture_format_ = PixelFormat::Bits32;
   bool shown_ = false;
+  bool redraw_pending_ = false;
   bool full_screen_ = false;
   WindowMode mode_ = WindowMode::ByDisplaySwitch;
   Size original_desktop_;
@@ -98,6 +114,12 @@ class SdlBackend : public Backend {
 
   SDL_Cursor* cursor_ = nullptr;
   std::shared_ptr<const CursorImage> cursor_image_;
+  PointerSprite pointer_sprite_;
+
+  bool pads_ready_ = false;
+  std::map<std::int32_t, _SDL_GameController*> pads_;  // by joystick instance
+  // The touch screen's finger that moves the pointer: the first one down.
+  std::optional<std::int64_t> finger_;
 
   SdlAudio audio_;
 };
