@@ -48,8 +48,10 @@ korvelna_layer(state DIRS state LINKS korvelna_archive)
 korvelna_layer(shell DIRS shell LINKS korvelna_state)
 korvelna_layer(game DIRS game LINKS korvelna_shell korvelna_sound korvelna_film)
 korvelna_layer(menu DIRS menu LINKS korvelna_shell korvelna_sound korvelna_film)
+# The player's settings file is read with inih, written as plain text.
+pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
 korvelna_layer(app DIRS app LINKS korvelna_game korvelna_menu korvelna_sdl korvelna_headless
-  PRIVATE_LINKS nlohmann_json::nlohmann_json CLI11::CLI11)
+  PRIVATE_LINKS nlohmann_json::nlohmann_json CLI11::CLI11 PkgConfig::INIH)
 # The version and the installed layout (cmake/InstallLayout.cmake), for the game and the tools.
 target_include_directories(korvelna_app PUBLIC ${CMAKE_BINARY_DIR}/generated)
 

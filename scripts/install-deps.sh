@@ -17,8 +17,8 @@ PLAY_PACKAGES=(
   libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev
   # fonts the game falls back to: a decorative serif and a clean sans, both with Cyrillic
   fonts-oldstandard fonts-dejavu-core
-  # the command line; the replay runner's state report
-  libcli11-dev nlohmann-json3-dev
+  # the command line; the replay runner's state report; the player's settings file
+  libcli11-dev nlohmann-json3-dev libinih-dev
   # the demo content generator
   libcairo2-dev libpango1.0-dev
 )

@@ -5,8 +5,10 @@
 
 #include "app/command_line.h"
 #include "app/game_folder.h"
+#include "app/settings.h"
 #include "app/start_up_problem.h"
 #include "app/startup.h"
+#include "app/window_choice.h"
 #include "korvelna_build.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/system/files.h"
@@ -14,9 +16,7 @@
 namespace app {
 namespace {
 
-std::unique_ptr<platform::Backend> Desktop(platform::WindowMode mode, const std::string& executable_folder) {
-  platform::WindowOptions window;
-  window.mode = mode;
+std::unique_ptr<platform::Backend> Desktop(platform::WindowOptions window, const std::string& executable_folder) {
   window.icon_path = executable_folder + "/" + korvelna_build::kWindowIconFromGame;
   return platform::CreateSdlBackend(window);
 }
@@ -32,7 +32,9 @@ int NoWindow(const std::exception& e) {
 int CannotStart(const std::string& problem, const std::string& executable_folder) {
   std::unique_ptr<platform::Backend> desktop;
   try {
-    desktop = Desktop(platform::WindowMode::Window, executable_folder);
+    platform::WindowOptions window;
+    window.mode = platform::WindowMode::Window;
+    desktop = Desktop(window, executable_folder);
   } catch (const platform::Exception&) {
     std::fprintf(stderr, "korvelna: %s\n", problem.c_str());
     return 1;
@@ -61,14 +63,16 @@ int KorvelnaMain(int argc, const char* const* argv) {
       ChooseGameFolder(line.game_dir, executable_folder, executable_folder + "/" + korvelna_build::kDemoGameFromGame);
   if (!choice.folder) return CannotStart(choice.problem, executable_folder);
 
+  StartOptions options;
+  options.game_folder = *choice.folder;
+  options.settings_file = DefaultSettingsPath();
+  options.settings = ReadSettings(*options.settings_file);
   std::unique_ptr<platform::Backend> desktop;
   try {
-    desktop = Desktop(line.window_mode, executable_folder);
+    desktop = Desktop(StartingWindow(line.window_mode, options.settings.settings), executable_folder);
   } catch (const platform::Exception& e) {
     return NoWindow(e);
   }
-  StartOptions options;
-  options.game_folder = *choice.folder;
   return RunKorvelna(*desktop, options);
 }
 

@@ -78,6 +78,11 @@ std::string ReplayReport::Describe() {
     json["menu"] = nullptr;
   }
 
+  json["cursor"] = {app_.Pointer().x, app_.Pointer().y};
+  const auto [music, sound] = desktop_.Volumes();
+  json["volume"] = {{"music", music}, {"sound", sound}};
+  json["full_screen"] = desktop_.FullScreen();
+
   json["transitions"] = Json::array();
   const auto& transitions = app_.StartedTransitions();
   for (std::size_t i = transitions_seen_; i < transitions.size(); ++i) json["transitions"].push_back(transitions[i]);

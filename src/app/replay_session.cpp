@@ -42,6 +42,7 @@ ReplaySession::ReplaySession(const std::string& game_folder, platform::Size scre
 }
 
 ReplaySession::~ReplaySession() {
+  controls.reset();
   sound::ResetMusicPlayer();
   game::ResetGameScreenState();
   menu::ResetMenuState();
@@ -52,6 +53,8 @@ void ReplaySession::Start() {
   sound::ResetMusicPlayer();
   game::ResetGameScreenState();
   menu::ResetMenuState();
+  controls = std::make_unique<PlayerControls>(application, Settings{},
+                                              PlayerControls::Places{std::nullopt, driver.OutputDirectory()});
   StartOptions options;
   options.game_folder = game_folder_;
   StartKorvelna(application, options);

@@ -2,6 +2,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/player_controls.h"
 #include "app/replay_report.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/replay_driver.h"
@@ -26,6 +27,9 @@ class ReplaySession {
   platform::Application application;
   platform::ReplayDriver driver;
   ReplayReport report;
+  // The player's own keys, with the settings' defaults kept for the run only; screenshots go
+  // where the driver writes its shots.
+  std::unique_ptr<PlayerControls> controls;
 
  private:
   std::string game_folder_;

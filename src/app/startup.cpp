@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
+#include "app/player_controls.h"
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
 #include "platform/loop/application.h"
+#include "platform/system/files.h"
 #include "shell/shell_steps.h"
 #include "state/game_state.h"
 
@@ -20,8 +22,12 @@ void StartKorvelna(platform::Application& application, const StartOptions& optio
 
 int RunKorvelna(platform::Backend& desktop, const StartOptions& options) {
   platform::Application application(desktop);
+  PlayerControls controls(application, options.settings.settings,
+                          PlayerControls::Places{options.settings_file, platform::UserPicturesDirectory()});
+  if (!options.settings.problem.empty()) application.ShowError(options.settings.problem);
   StartKorvelna(application, options);
   application.Run();
+  controls.KeepWindowSize();
   return 0;
 }
 

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "app/settings.h"
+
 namespace platform {
 class Application;
 class Backend;
@@ -16,6 +18,10 @@ struct StartOptions {
   // The folder the game takes its files from in place of the executable's own (the game's
   // command line, the replay runner's --game), Windows-1251.
   std::optional<std::string> game_folder;
+  // The player's settings as read, with what was wrong with their file (reported once the
+  // game's window can show it), and where changes are kept (none: nowhere).
+  SettingsRead settings;
+  std::optional<std::string> settings_file;
 };
 
 // The start sequence up to the message loop: title, ContentRoot, the menu form, then

@@ -89,6 +89,19 @@ class Backend {
 
   // The cursor shown over the game; null shows the default arrow.
   virtual void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) = 0;
+  // A pad or a finger moved the pointer to a client point: the cursor shows there, whether a
+  // mouse is attached or not, until the mouse moves.
+  virtual void ShowPointerAt(Point /*at*/) {}
+
+  // How loud the music (films' sound with it) and the wave sounds play, 0 to 100 each.
+  virtual void SetVolumes(int /*music_percent*/, int /*sound_percent*/) {}
+
+  // Full screen or a window, as the player switches it; the player's choice outranks the
+  // game's own display switch (ChangeDisplayMode) for the rest of the run.
+  virtual bool FullScreen() { return false; }
+  virtual void SetFullScreen(bool /*on*/) {}
+  // The window's size while it is not full screen.
+  virtual Size WindowSize() { return Size{}; }
 };
 
 }  // namespace platform

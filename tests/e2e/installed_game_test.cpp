@@ -131,8 +131,8 @@ class InstalledGame : public ::testing::Test {
       const fs::path icon = usr / ("share/icons/hicolor/" + side + "x" + side + "/apps/korvelna.png");
       EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
     }
-    for (const char* page :
-         {"man6/korvelna.6.gz", "man1/dzpack.1.gz", "man1/dzcheck.1.gz", "man1/mkdemo.1.gz", "man1/korvelna-replay.1.gz"}) {
+    for (const char* page : {"man6/korvelna.6.gz", "man1/dzpack.1.gz", "man1/dzcheck.1.gz", "man1/mkdemo.1.gz",
+                             "man1/korvelna-replay.1.gz"}) {
       const fs::path path = usr / "share/man" / page;
       const auto shown = fixture::RunCommand("MANWIDTH=80 man --warnings -l '" + path.string() + "'");
       EXPECT_EQ(shown.exit_code, 0) << page;
@@ -166,6 +166,7 @@ class InstalledGame : public ::testing::Test {
                                      {"SDL_VIDEODRIVER", "x11"},
                                      {"SDL_AUDIODRIVER", "dummy"},
                                      {"XDG_DATA_HOME", data_home},
+                                     {"XDG_CONFIG_HOME", dir_.Path() + "/" + name + "-config"},
                                      {"HOME", dir_.Path()}},
                                     log);
     auto shot = [&](const std::string& what) { return dir_.Path() + "/" + name + "-" + what + ".ppm"; };

@@ -14,12 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "archive/archive_reader.h"
 #include "e2e/window_close.h"
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
 #include "platform/graphics/picture.h"
-#include "platform/system/string_list.h"
+#include "support/demo_game.h"
 #include "support/game_fixture.h"
 #include "support/mask_points.h"
 #include "support/media_files.h"
@@ -29,30 +28,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// What the test needs to know of the demo game: where its regions are and what its first
-// level shows, read from its own archives.
-struct DemoGame {
-  platform::Picture menu_mask, menu_background, scene, scene_mask;
-  std::vector<game::TObgektTupe> objects;
-  // Where a player clicks: the menu's new game and exit regions, level 1's first object.
-  std::optional<platform::Point> new_game, exit, first_object;
-
-  explicit DemoGame(const std::string& folder) {
-    archive::TDZFile menu, levels;
-    menu.Open(folder + "/menu.dbi");
-    levels.Open(folder + "/data1.dbi");
-    menu_mask.LoadFromStream(*menu.Extract("men\\menMask.bmp"));
-    menu_background.LoadFromStream(*menu.Extract("menuBack.bmp"));
-    scene.LoadFromStream(*levels.Extract("lvl1\\BG.bmp"));
-    scene_mask.LoadFromStream(*levels.Extract("lvl1\\mask.bmp"));
-    for (const std::string& line : platform::LoadLines(*levels.Extract("lvl1\\config.txt")))
-      objects.push_back(game::ParseObjectLine(line));
-    new_game = fixture::PointOf(menu_mask, menu::kNewGameRegion);
-    exit = fixture::PointOf(menu_mask, menu::kExitRegion);
-    if (!objects.empty()) first_object = fixture::PointOf(scene_mask, objects[0].MaskColor);
-  }
-};
 
 class RealGame : public ::testing::Test {
  protected:
@@ -88,7 +63,8 @@ class RealGame : public ::testing::Test {
                                        {"SDL_VIDEODRIVER", "x11"},
                                        {"SDL_AUDIODRIVER", "disk"},
                                        {"SDL_DISKAUDIOFILE", audio_file},
-                                       {"XDG_DATA_HOME", Game() + "/xdg"}},
+                                       {"XDG_DATA_HOME", Game() + "/xdg"},
+                                       {"XDG_CONFIG_HOME", Game() + "/xdg-config"}},
                                       dir_.Path() + "/game.log");
   }
 
@@ -117,7 +93,7 @@ constexpr platform::Rect kMenuBackgroundArea{0, 360, 110, 400};
 constexpr platform::Rect kSceneArea{0, 40, 1024, 560};  // under the caption, above the scroll
 
 TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
-  const DemoGame demo(KORVELNA_GAME_DIR);
+  const fixture::DemoGame demo(KORVELNA_GAME_DIR);
   ASSERT_TRUE(demo.new_game && demo.exit && demo.first_object);
   const auto& new_game = demo.new_game;
   const auto& exit = demo.exit;
@@ -187,7 +163,7 @@ TEST_F(RealGame, FilmMenuNewGameAFindEscAndExit) {
 // stops, the game screen gives way to the menu with its game kept (Esc resumes it), and the
 // menu's close ends the program.
 TEST_F(RealGame, TheWindowManagersCloseGoesToTheScreenOnShow) {
-  const DemoGame demo(KORVELNA_GAME_DIR);
+  const fixture::DemoGame demo(KORVELNA_GAME_DIR);
   ASSERT_TRUE(demo.new_game && demo.first_object);
   const game::TObgektTupe& object = demo.objects[0];
 

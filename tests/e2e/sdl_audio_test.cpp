@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -129,6 +130,52 @@ TEST(SdlSound, MusicAndAWaveSoundReachTheOutputMixedAndTheEndIsNotifiedOnTheUiTh
   EXPECT_GT(strength(1000, 550, 750), 0.15) << "the wave sound";
   EXPECT_GT(strength(440, 550, 750), 0.15) << "the music goes on under it";
   EXPECT_LT(strength(440, 1700, 2000), 0.02) << "the music has ended";
+}
+
+// The player's volumes and mute, measured in what the output received: stretches between two
+// moments are found by the output file's size at each, the mixer writing as it plays.
+TEST(SdlSound, TheVolumesAndAMuteChangeWhatReachesTheOutput) {
+  fixture::TempDir dir;
+  dir.WriteFile("music.mp3", fixture::ToneMp3(6000, 440));
+  dir.WriteFile("bell.wav", fixture::ToneWav(5000, 1000));
+  const std::string output = dir.Path() + "/out.raw";
+  std::vector<std::uintmax_t> marks;  // bytes written at each moment
+  {
+    SdlSound sound("disk", output);
+    auto stretch = [&](const std::function<void()>& change) {
+      change();
+      sound.RunUntil(Clock::now() + std::chrono::milliseconds(300));  // what the mixer had ahead goes
+      marks.push_back(std::filesystem::file_size(output));
+      sound.RunUntil(Clock::now() + std::chrono::milliseconds(500));
+      marks.push_back(std::filesystem::file_size(output));
+    };
+    const MCIDEVICEID music = sound.Open(dir.Path() + "/music.mp3");
+    sound.Play(music);
+    stretch([] {});
+    stretch([&] { sound.backend->SetVolumes(50, 100); });
+    stretch([&] { sound.backend->SetVolumes(0, 0); });
+    platform::WaveSound bell(*sound.app);
+    bell.LoadFromFile(dir.Path() + "/bell.wav");
+    stretch([&] {
+      sound.backend->SetVolumes(0, 100);
+      bell.Play();
+    });
+    stretch([&] { sound.backend->SetVolumes(0, 30); });
+  }
+  const std::vector<std::uint8_t> pcm = ReadFile(output);
+  constexpr std::size_t kFrameBytes = 4;  // 16-bit stereo
+  auto strength = [&](std::size_t i, double hz) {
+    return fixture::ToneStrength(pcm, marks[2 * i] / kFrameBytes, (marks[2 * i + 1] - marks[2 * i]) / kFrameBytes, hz,
+                                 kRate);
+  };
+  const double full = strength(0, 440);
+  ASSERT_GT(full, 0.1) << "the music at full volume";
+  EXPECT_NEAR(strength(1, 440) / full, 0.5, 0.05) << "half the music's volume, half its amplitude";
+  EXPECT_LT(strength(2, 440), 0.002) << "muted";
+  const double bell_full = strength(3, 1000);
+  EXPECT_GT(bell_full, 0.1) << "the wave sounds at full volume";
+  EXPECT_LT(strength(3, 440), 0.002) << "the music still silent";
+  EXPECT_NEAR(strength(4, 1000) / bell_full, 0.3, 0.05);
 }
 
 TEST(SdlSound, WithoutASoundOutputDevicesStillMeasureAndNotifyOnTime) {

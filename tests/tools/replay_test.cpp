@@ -178,12 +178,37 @@ TEST(Replay, SlotsThatAreNoSmallRegularFilesAreReportedAndNothingWaits) {
 
 TEST(Replay, AMalformedLineEndsTheRunWithItsLineNumber) {
   fixture::TempDir empty;
-  for (const std::string bad : {"wait soon", "click 1", "key hyper", "fly away", "pixel 1 2 3"}) {
+  for (const std::string bad :
+       {"wait soon", "click 1", "key hyper", "fly away", "pixel 1 2 3", "pad button z press", "pad button a twice",
+        "pad axis leftx 40000", "pad axis lefttrigger 5", "touch down 1", "touch sideways 1 2"}) {
     const auto r = Replay(empty.Path(), "key enter\n" + bad + "\nstate\n");
     EXPECT_EQ(r.exit_code, 2) << bad;
     EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("\"t\""), std::string::npos) << "nothing after the bad line runs";
   }
+}
+
+TEST(Replay, APadAndAFingerMoveThePointerThatStateReportsAndKeysSetTheVolume) {
+  fixture::TempDir empty, out;
+  const auto r =
+      Replay(empty.Path(),
+             "key enter\nkey enter\nkey enter\nkey enter\nstate\n"
+             "pad axis leftx 32767\nwait 200\npad axis leftx 0\nwait 100\nstate\n"
+             "touch down 40 50\ntouch up 40 50\nkey minus\nkey minus\nkey f11\nstate\nkey m\nkey f12\nstate\n",
+             "--out '" + out.Path() + "'");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  std::vector<nlohmann::json> states;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) states.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(states.size(), 4u) << r.out;
+  EXPECT_EQ(states[0]["cursor"], nlohmann::json::array({512, 384})) << "the middle, before anything moved it";
+  EXPECT_NEAR(states[1]["cursor"][0].get<int>(), 512 + 200, 16);
+  EXPECT_EQ(states[1]["cursor"][1], 384);
+  EXPECT_EQ(states[2]["cursor"], nlohmann::json::array({40, 50}));
+  EXPECT_EQ(states[2]["volume"], nlohmann::json({{"music", 80}, {"sound", 100}}));
+  EXPECT_EQ(states[2]["full_screen"], true);
+  EXPECT_EQ(states[3]["volume"], nlohmann::json({{"music", 0}, {"sound", 0}}));
+  EXPECT_NE(r.err.find("korvelna: screenshot saved as " + out.Path() + "/korvelna-"), std::string::npos) << r.err;
 }
 
 TEST(Replay, HelpExplainsTheScriptAndBadOptionsAreRefused) {

@@ -49,6 +49,8 @@ std::string Describe(const platform::InputEvent& e) {
       return "keydown " + std::to_string(e.key);
     case InputKind::KeyPress:
       return "keypress " + std::to_string(static_cast<unsigned char>(e.character));
+    default:
+      break;
   }
   return "?";
 }

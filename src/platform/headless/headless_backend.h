@@ -67,6 +67,14 @@ class HeadlessBackend : public Backend {
   bool PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
   void NoteMediaCommand(const MediaCommandRecord& record) override { media_commands_.push_back(record); }
   void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) override { cursor_ = std::move(cursor); }
+  void ShowPointerAt(Point at) override { pointer_shown_at_ = at; }
+  // Where the cursor was last shown for a pad or a finger.
+  const std::optional<Point>& PointerShownAt() const { return pointer_shown_at_; }
+  void SetVolumes(int music_percent, int sound_percent) override { volumes_ = {music_percent, sound_percent}; }
+  // The music's and the wave sounds' volume, as last set.
+  std::pair<int, int> Volumes() const { return volumes_; }
+  bool FullScreen() override { return full_screen_; }
+  void SetFullScreen(bool on) override { full_screen_ = on; }
 
  private:
   std::uint64_t now_ = 0;
@@ -78,6 +86,9 @@ class HeadlessBackend : public Backend {
   std::vector<DisplayMode> display_changes_;
   std::shared_ptr<const CursorImage> cursor_;
   std::string title_;
+  std::optional<Point> pointer_shown_at_;
+  std::pair<int, int> volumes_{100, 100};
+  bool full_screen_ = false;
   std::vector<WavePlay> wave_plays_;
   // Every command since the start, read by position; a deque, so that a long session (a
   // fuzz campaign makes millions) never copies the whole record to grow it.

@@ -10,6 +10,7 @@
 
 #include "platform/graphics/bmp_encoder.h"
 #include "platform/loop/input.h"
+#include "platform/loop/pad_pointer.h"
 
 namespace platform {
 namespace {
@@ -39,11 +40,11 @@ bool KeyByName(std::string name, int& key, char& character) {
     const char* name;
     int key;
     char character;
-  } kNamed[] = {{"esc", vk::kEscape, 27},  {"enter", vk::kReturn, 13},  {"space", vk::kSpace, ' '},
-                {"left", vk::kLeft, 0},    {"right", vk::kRight, 0},    {"up", vk::kUp, 0},
-                {"down", vk::kDown, 0},    {"backspace", vk::kBack, 8}, {"tab", vk::kTab, 9},
-                {"home", vk::kHome, 0},    {"end", vk::kEnd, 0},        {"pageup", vk::kPrior, 0},
-                {"pagedown", vk::kNext, 0}};
+  } kNamed[] = {{"esc", vk::kEscape, 27},   {"enter", vk::kReturn, 13},  {"space", vk::kSpace, ' '},
+                {"left", vk::kLeft, 0},     {"right", vk::kRight, 0},    {"up", vk::kUp, 0},
+                {"down", vk::kDown, 0},     {"backspace", vk::kBack, 8}, {"tab", vk::kTab, 9},
+                {"home", vk::kHome, 0},     {"end", vk::kEnd, 0},        {"pageup", vk::kPrior, 0},
+                {"pagedown", vk::kNext, 0}, {"plus", vk::kOemPlus, '+'}, {"minus", vk::kOemMinus, '-'}};
   for (const auto& k : kNamed) {
     if (name == k.name) {
       key = k.key;
@@ -80,7 +81,14 @@ const char* ReplayDriver::Usage() {
          "  click [X Y]      left click (moving to X Y first when given)\n"
          "  dblclick [X Y]   double click\n"
          "  key NAME         esc, enter, space, left, right, up, down, home, end, pageup,\n"
-         "                   pagedown, f1..f12, a letter or digit\n"
+         "                   pagedown, plus, minus, f1..f12, a letter or digit\n"
+         "  pad button NAME down|up|press\n"
+         "                   a game pad's button: a, b, x, y, back, start, leftshoulder,\n"
+         "                   rightshoulder, dpup, dpdown, dpleft, dpright\n"
+         "  pad axis NAME VALUE\n"
+         "                   a stick: leftx, lefty, rightx, righty, -32768 to 32767, held\n"
+         "  touch down|move|up X Y\n"
+         "                   a finger on the screen at client point (X, Y)\n"
          "  close            the window's close, as its close button or the window manager gives it\n"
          "  shot FILE        write the picture a player sees as a 24-bit BMP under --out\n"
          "  pixel X Y        print 'pixel X Y RRGGBB' of the picture a player sees\n"
@@ -151,18 +159,25 @@ bool ReplayDriver::Execute(const std::string& line) {
     } else if (words.size() != 1 || verb == "move") {
       return false;
     }
-    if (moves) {
-      pointer_x_ = a;
-      pointer_y_ = b;
-      backend_.Inject(InputEvent{InputKind::MouseMove, a, b});
-    }
-    if (verb != "move") Click(verb == "dblclick");
+    // Without a point, the click lands wherever the pointer is, whoever moved it there.
+    const Point at = moves ? Point{a, b} : app_.Pointer();
+    if (moves) backend_.Inject(InputEvent{InputKind::MouseMove, a, b});
+    if (verb != "move") Click(at, verb == "dblclick");
     return true;
   }
   if (verb == "key") return words.size() == 2 && Key(words[1]);
   if (verb == "close") {
     if (words.size() != 1) return false;
     backend_.RequestClose(CloseRequest::Window);
+    return true;
+  }
+  if (verb == "pad") return Pad(words);
+  if (verb == "touch") {
+    static const std::map<std::string, InputKind> kTouches = {
+        {"down", InputKind::TouchDown}, {"move", InputKind::TouchMove}, {"up", InputKind::TouchUp}};
+    const auto kind = words.size() == 4 ? kTouches.find(words[1]) : kTouches.end();
+    if (kind == kTouches.end() || !ToInt(words[2], a) || !ToInt(words[3], b)) return false;
+    backend_.Inject(InputEvent{kind->second, a, b});
     return true;
   }
   if (verb == "shot") {
@@ -193,8 +208,8 @@ bool ReplayDriver::Execute(const std::string& line) {
   return false;
 }
 
-void ReplayDriver::Click(bool twice) {
-  const int x = pointer_x_, y = pointer_y_;
+void ReplayDriver::Click(Point at, bool twice) {
+  const int x = at.x, y = at.y;
   backend_.Inject(InputEvent{InputKind::MouseDown, x, y});
   backend_.Inject(InputEvent{InputKind::MouseUp, x, y});
   if (twice) {
@@ -215,6 +230,32 @@ bool ReplayDriver::Key(const std::string& name) {
     press.character = character;
     backend_.Inject(press);
   }
+  return true;
+}
+
+bool ReplayDriver::Pad(const std::vector<std::string>& words) {
+  if (words.size() != 4) return false;
+  if (words[1] == "button") {
+    const std::optional<PadButton> button = PadButtonNamed(words[2]);
+    if (!button) return false;
+    const std::string& how = words[3];
+    if (how != "down" && how != "up" && how != "press") return false;
+    InputEvent event{how == "up" ? InputKind::PadButtonUp : InputKind::PadButtonDown};
+    event.key = static_cast<int>(*button);
+    backend_.Inject(event);
+    if (how == "press") {
+      event.kind = InputKind::PadButtonUp;
+      backend_.Inject(event);
+    }
+    return true;
+  }
+  const std::optional<PadAxis> axis = PadAxisNamed(words[2]);
+  int value = 0;
+  if (words[1] != "axis" || !axis || !ToInt(words[3], value) || value < -32768 || value > 32767) return false;
+  InputEvent event{InputKind::PadAxis};
+  event.key = static_cast<int>(*axis);
+  event.value = value;
+  backend_.Inject(event);
   return true;
 }
 

@@ -15,8 +15,8 @@ namespace platform {
 
 // Plays a scenario script against the headless desktop. Its lines are taken whenever a
 // loop, the outer one or a nested one, has nothing else to do:
-//   wait MS | move X Y | click [X Y] | dblclick [X Y] | key NAME | close | shot FILE |
-//   pixel X Y | state | quit
+//   wait MS | move X Y | click [X Y] | dblclick [X Y] | key NAME | close | pad button NAME HOW |
+//   pad axis NAME VALUE | touch down|move|up X Y | shot FILE | pixel X Y | state | quit
 class ReplayDriver {
  public:
   ReplayDriver(Application& app, HeadlessBackend& backend, std::ostream& out);
@@ -32,6 +32,7 @@ class ReplayDriver {
   // The JSON object that `state` prints.
   void SetStateProvider(std::function<std::string()> state_json) { state_json_ = std::move(state_json); }
   void SetOutputDirectory(std::string dir) { output_dir_ = std::move(dir); }
+  const std::string& OutputDirectory() const { return output_dir_; }
   // A further script verb; the handler gets the words after it and says whether they fit.
   using Command = std::function<bool(const std::vector<std::string>& arguments)>;
   void AddCommand(const std::string& verb, Command command) { commands_[verb] = std::move(command); }
@@ -49,8 +50,9 @@ class ReplayDriver {
   bool Drained() const { return queue_.empty() && !wait_until_; }
   // Carries out one line; false when it is malformed.
   bool Execute(const std::string& line);
-  void Click(bool twice);
+  void Click(Point at, bool twice);
   bool Key(const std::string& name);
+  bool Pad(const std::vector<std::string>& words);
   void Shot(const std::string& file);
 
   Application& app_;
@@ -63,8 +65,6 @@ class ReplayDriver {
   std::deque<std::string> queue_;
   std::optional<std::uint64_t> wait_until_;
   int line_number_ = 0;
-  int pointer_x_ = 0;
-  int pointer_y_ = 0;
   std::string malformed_message_;
 };
 

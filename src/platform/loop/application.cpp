@@ -184,6 +184,13 @@ void Application::PullInput() {
   polled_.clear();
   backend_.PollInput(polled_);
   input_.insert(input_.end(), polled_.begin(), polled_.end());
+  // The pad moves the pointer in steps, so that posted messages, paints and ticks come
+  // between its moves however hard the stick is pushed.
+  if (const auto step = pad_.NextStep(); step && Now() >= *step) {
+    translated_.clear();
+    pad_.Advance(Now(), translated_);
+    input_.insert(input_.end(), translated_.begin(), translated_.end());
+  }
   for (CloseRequest request; (request = backend_.TakeCloseRequest()) != CloseRequest::None;)
     Post([this, request] { HandleCloseRequest(request); });
 }
@@ -268,14 +275,80 @@ bool Application::DispatchPaint() {
   return false;
 }
 
+void Application::TranslatePointerInput(const InputEvent& event) {
+  std::vector<InputEvent> made;
+  const Point at{event.x, event.y};
+  switch (event.kind) {
+    case InputKind::PadButtonDown:
+    case InputKind::PadButtonUp: {
+      // The d-pad's up and down are arrow keys while a list has the focus.
+      const Form* top = TopForm();
+      const bool arrows = top && top->ActiveControl() && !error_box_->Showing();
+      pad_.Button(static_cast<PadButton>(event.key), event.kind == InputKind::PadButtonDown, Now(), arrows, made);
+      break;
+    }
+    case InputKind::PadAxis:
+      pad_.Axis(static_cast<PadAxis>(event.key), event.value, Now());
+      break;
+    case InputKind::TouchDown:
+      touch_.Down(at, Now(), made);
+      break;
+    case InputKind::TouchMove:
+      touch_.Move(at, made);
+      break;
+    case InputKind::TouchUp:
+      touch_.Up(at, Now(), made);
+      break;
+    default:
+      break;
+  }
+  for (const InputEvent& e : made) DispatchInput(e);
+}
+
+bool Application::TakenByFilter(const InputEvent& event) {
+  if (event.kind == InputKind::FocusLost || event.kind == InputKind::FocusGained) {
+    if (filter_) filter_(event);
+    return true;
+  }
+  if (event.kind == InputKind::KeyPress && swallow_key_press_) {
+    swallow_key_press_ = false;
+    return true;
+  }
+  swallow_key_press_ = false;
+  if (event.kind != InputKind::KeyDown || !filter_ || !filter_(event)) return false;
+  swallow_key_press_ = true;
+  return true;
+}
+
 void Application::DispatchInput(const InputEvent& event) {
+  switch (event.kind) {
+    case InputKind::PadButtonDown:
+    case InputKind::PadButtonUp:
+    case InputKind::PadAxis:
+    case InputKind::TouchDown:
+    case InputKind::TouchMove:
+    case InputKind::TouchUp:
+      TranslatePointerInput(event);
+      return;
+    default:
+      break;
+  }
+  if (TakenByFilter(event)) return;
+  if (event.kind == InputKind::MouseMove) {
+    pointer_ = Point{event.x, event.y};
+    // The cursor shows where a pad or a finger put the pointer; a mouse's own moves the
+    // desktop shows by itself, and the pad goes on from there.
+    if (event.synthesized)
+      backend_.ShowPointerAt(Point{event.x, event.y});
+    else
+      pad_.MovedTo(Point{event.x, event.y});
+  }
   if (error_box_->Showing()) {
     // Forms get no input while the report shows, as owner windows of a message box.
     if (error_box_->HandleInput(event)) MarkFrameChanged();
     return;
   }
   Form* form = TopForm();
-  if (event.kind == InputKind::MouseMove) pointer_ = Point{event.x, event.y};
   if (!form) return;
   if (event.kind == InputKind::KeyDown || event.kind == InputKind::KeyPress)
     DispatchKey(*form, event);
@@ -364,6 +437,8 @@ std::optional<std::uint64_t> Application::NextDeadline() {
     const std::uint64_t next_frame = Now() + 16;
     if (!deadline || next_frame < *deadline) deadline = next_frame;
   }
+  for (const auto& next : {pad_.NextStep(), overlay_until_})
+    if (next && (!deadline || *next < *deadline)) deadline = next;
   return deadline;
 }
 
@@ -398,6 +473,32 @@ void Application::Guarded(const std::function<void()>& fn) {
 void Application::ComposeFrame(Picture& out) {
   ComposeScreen(out);
   error_box_->Draw(out, title_);
+  DrawOverlay(out);
+}
+
+void Application::ShowOverlay(Picture picture, Point at, std::uint32_t ms) {
+  // What lay beneath the one it replaces shows again where the new one does not cover it.
+  screen_changes_.Add(OverlayArea());
+  overlay_ = std::move(picture);
+  overlay_at_ = at;
+  overlay_until_ = Now() + ms;
+  screen_changes_.Add(OverlayArea());
+}
+
+void Application::ExpireOverlay() {
+  if (!overlay_until_ || Now() < *overlay_until_) return;
+  screen_changes_.Add(OverlayArea());
+  overlay_until_.reset();
+  overlay_ = Picture();
+}
+
+Rect Application::OverlayArea() const {
+  if (!overlay_until_) return Rect{};
+  return Rect{overlay_at_.x, overlay_at_.y, overlay_.Width(), overlay_.Height()};
+}
+
+void Application::DrawOverlay(Picture& out) {
+  if (overlay_until_ && Now() < *overlay_until_) overlay_.Draw(out, overlay_at_.x, overlay_at_.y);
 }
 
 void Application::ComposeScreen(Picture& out) {
@@ -438,6 +539,7 @@ void Application::EndTransition() {
 }
 
 void Application::PresentChanges() {
+  ExpireOverlay();
   if (!backend_.WantsFrames()) return;
   if (backend_.TakeRedrawRequest()) MarkFrameChanged();
   // Only the top form shows: what the others drew shows with them, whole, when they come up
@@ -473,8 +575,10 @@ void Application::ComposeChanges() {
         frame_.FillRect(area, kBlack);
     }
   }
-  // The report lies over whatever was composed beneath it.
+  // The report and the overlay lie over whatever was composed beneath them; drawn again with
+  // every frame, they count as changed with it.
   error_box_->Draw(frame_, title_);
+  DrawOverlay(frame_);
 }
 
 void Application::ChangeDisplaySettings(const DevMode& mode) {

@@ -16,7 +16,10 @@
 #include "platform/forms/display_mode_record.h"
 #include "platform/forms/form.h"
 #include "platform/graphics/picture.h"
+#include "platform/graphics/screen_size.h"
 #include "platform/loop/input.h"
+#include "platform/loop/pad_pointer.h"
+#include "platform/loop/touch_pointer.h"
 
 namespace platform {
 
@@ -110,6 +113,22 @@ class Application {
   // The names of the show transitions started since the start, oldest first.
   const std::vector<std::string>& StartedTransitions() const { return started_transitions_; }
 
+  // The pointer's position in client coordinates, whoever moved it last: the mouse, the pad
+  // or a finger.
+  Point Pointer() const { return pointer_; }
+  // The pad that moves the pointer, for its speed.
+  PadPointer& Pad() { return pad_; }
+
+  // Input that belongs to the desktop rather than the game (keys such as F11 or the volume,
+  // the window's focus) is offered here first: the filter returns true for a key it takes,
+  // which then reaches no form, nor does the character that key types.
+  using InputFilter = std::function<bool(const InputEvent& event)>;
+  void SetInputFilter(InputFilter filter) { filter_ = std::move(filter); }
+
+  // A picture shown over the screen, the error report included, at `at` for `ms`
+  // milliseconds; a new one replaces it.
+  void ShowOverlay(Picture picture, Point at, std::uint32_t ms);
+
   // Display services.
   Size ScreenSize() { return backend_.ScreenSize(); }
   void ChangeDisplaySettings(const DevMode& mode);
@@ -161,6 +180,14 @@ class Application {
   // The top form, or the show transition into it, without the error report.
   void ComposeScreen(Picture& out);
   void DispatchInput(const InputEvent& event);
+  // A pad's or a finger's input, made into the pointer's moves, clicks and keys.
+  void TranslatePointerInput(const InputEvent& event);
+  bool TakenByFilter(const InputEvent& event);
+  // The overlay's time ran out: what lies beneath it shows again.
+  void ExpireOverlay();
+  // Where the overlay lies; empty while none shows.
+  Rect OverlayArea() const;
+  void DrawOverlay(Picture& out);
   std::optional<std::uint64_t> NextDeadline();
   // Composes into frame_ what changed: the running transition whole, otherwise the parts
   // of the top form drawn on since the last frame.
@@ -182,7 +209,18 @@ class Application {
   std::vector<Timer*> timers_;
   std::uint64_t timers_switched_on_ = 0;
 
-  Point pointer_;  // the last mouse position, for the cursor of the control under it
+  // The last pointer position, for the cursor of the control under it; before any, the
+  // middle of the screen, where a pad starts.
+  Point pointer_{kScreenWidth / 2, kScreenHeight / 2};
+  PadPointer pad_;
+  TouchPointer touch_;
+  InputFilter filter_;
+  bool swallow_key_press_ = false;  // the filter took the key that types the next character
+  std::vector<InputEvent> translated_;
+
+  Picture overlay_;
+  Point overlay_at_;
+  std::optional<std::uint64_t> overlay_until_;
   std::map<CursorId, std::shared_ptr<const CursorImage>> cursors_;
   std::shared_ptr<const CursorImage> shown_cursor_;
 
@@ -205,7 +243,7 @@ class Application {
   std::vector<std::string> started_transitions_;
   // What must be composed anew beyond what the top form drew: showings, hidings, the report.
   ChangedArea screen_changes_{kScreenSize};
-  Picture frame_;                                                 // the last frame handed to the desktop
+  Picture frame_;                           // the last frame handed to the desktop
   ChangedArea frame_changes_{kScreenSize};  // what changed of it since
 };
 

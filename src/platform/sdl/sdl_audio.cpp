@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/sdl/sound_queue.h"
@@ -49,7 +50,19 @@ bool SdlAudio::Ready() {
   Mix_HookMusicFinished(&SdlAudio::MusicFinished);
   Mix_SetPostMix(&SdlAudio::PostMix, this);
   open_ = true;
+  SetVolumes(music_percent_, sound_percent_);
   return true;
+}
+
+void SdlAudio::SetVolumes(int music_percent, int sound_percent) {
+  music_percent_ = std::clamp(music_percent, 0, 100);
+  sound_percent_ = std::clamp(sound_percent, 0, 100);
+  if (!open_) return;
+  const int music = music_percent_ * MIX_MAX_VOLUME / 100;
+  Mix_VolumeMusic(music);
+  Mix_Volume(-1, sound_percent_ * MIX_MAX_VOLUME / 100);
+  std::lock_guard<std::mutex> lock(mutex_);
+  film_gain_ = music_percent_ * SoundQueue::kFullGain / 100;
 }
 
 bool SdlAudio::PlayWave(const std::vector<std::uint8_t>& wav) {
@@ -125,7 +138,7 @@ void SdlAudio::PostMix(void* self, std::uint8_t* stream, int length) {
   std::lock_guard<std::mutex> lock(audio->mutex_);
   if (!audio->film_sound_) return;
   const std::size_t frames = std::size_t(length) / (sizeof(std::int16_t) * std::size_t(audio->channels_));
-  audio->film_sound_->MixInto(reinterpret_cast<std::int16_t*>(stream), frames);
+  audio->film_sound_->MixInto(reinterpret_cast<std::int16_t*>(stream), frames, audio->film_gain_);
 }
 
 }  // namespace platform

@@ -40,6 +40,10 @@ class SdlAudio {
   // Stops `music` if it is the piece playing; its `ended` is not called.
   void HaltMusic(Mix_Music* music);
 
+  // How loud the music and films (the first) and the wave sounds (the second) play, in
+  // percent; kept for an output opened later.
+  void SetVolumes(int music_percent, int sound_percent);
+
   // The film sound added to the output, or none.
   void SetFilmSound(std::shared_ptr<SoundQueue> queue);
   // Detaches `queue` if it is the one attached; after this the mixer no longer touches it.
@@ -54,12 +58,15 @@ class SdlAudio {
   int rate_ = 0;
   int channels_ = 0;
   Mix_Chunk* wave_ = nullptr;
+  int music_percent_ = 100;
+  int sound_percent_ = 100;
 
   // Read by SDL_mixer's callbacks on the audio thread.
   mutable std::mutex mutex_;
   Mix_Music* music_ = nullptr;
   std::function<void(PlaybackEnd)> music_ended_;
   std::shared_ptr<SoundQueue> film_sound_;
+  int film_gain_ = 128;
 };
 
 }  // namespace platform

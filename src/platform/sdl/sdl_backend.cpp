@@ -9,6 +9,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/graphics/screen_size.h"
+#include "platform/loop/pad_pointer.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_film_stream.h"
 #include "platform/sdl/sdl_keys.h"
@@ -29,6 +30,13 @@ Size WindowSizeFor(Size desktop) {
   }
   const Rect fit = LetterboxRect(desktop, kScreenSize);
   return Size{fit.width, fit.height};
+}
+
+// The size the player left the window at, where the desktop still holds it.
+Size StartingWindowSize(std::optional<Size> kept, Size usable) {
+  if (kept && kept->width > 0 && kept->height > 0 && kept->width <= usable.width && kept->height <= usable.height)
+    return *kept;
+  return WindowSizeFor(usable);
 }
 
 Size DesktopSize(int display) {
@@ -99,6 +107,8 @@ SdlBackend::SdlBackend(const WindowOptions& options) : mode_(options.mode) {
   // drawn by the graphics driver, and no driver is loaded at start-up. A setting in the
   // environment still decides.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A finger is a finger here, not a mouse: the application makes taps and drags of it.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw NoDisplayError(SdlError("Cannot open the game's window (no display?)"));
   }
@@ -110,7 +120,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) : mode_(options.mode) {
   wake_event_type_ = wake_type;
 
   original_desktop_ = DesktopSize(0);
-  const Size size = WindowSizeFor(UsableArea(0));
+  const Size size = StartingWindowSize(options.window_size, UsableArea(0));
   full_screen_ = mode_ == WindowMode::FullScreen;
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                        (full_screen_ ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : Uint32{0});
@@ -126,9 +136,14 @@ SdlBackend::SdlBackend(const WindowOptions& options) : mode_(options.mode) {
   }
   presenter_ = std::make_unique<WindowPresenter>(window_);
   SDL_StartTextInput();
+  // Pads plugged in already arrive as "added" events, like those plugged in later. Without
+  // the subsystem the game is played as before, with mouse and keys.
+  pads_ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 SdlBackend::~SdlBackend() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  if (pads_ready_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_StopTextInput();
   SDL_SetCursor(SDL_GetDefaultCursor());
   if (cursor_) SDL_FreeCursor(cursor_);
@@ -155,6 +170,7 @@ void SdlBackend::PollInput(std::vector<InputEvent>& out) {
 }
 
 bool SdlBackend::WaitForWork(std::optional<std::uint64_t> deadline) {
+  if (pointer_moved_ && WindowShows()) RedrawPointer();
   while (!HasNews()) {
     int timeout = -1;
     if (deadline) {
@@ -212,15 +228,19 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) ++window_closes_;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.push_back(KeyEvent(InputKind::FocusLost, 0, 0));
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue_.push_back(KeyEvent(InputKind::FocusGained, 0, 0));
       HandleWindowEvent(event);
       break;
     case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      MouseTakesOver();
       if (auto p = ToClient(event.motion.x, event.motion.y, true)) {
         queue_.push_back(Event(InputKind::MouseMove, *p));
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
       // A press on a bar is outside the game's client area.
       if (auto p = ToClient(event.button.x, event.button.y, false)) {
         // Presses alternate: press, double press, press, ... as on the game's desktop.
@@ -229,21 +249,20 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
       if (auto p = ToClient(event.button.x, event.button.y, true)) {
         queue_.push_back(Event(InputKind::MouseUp, *p));
       }
       break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
-      const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
-      if (enter && (key.mod & KMOD_ALT)) {
-        if (!event.key.repeat) SetFullScreen(!full_screen_);
-        break;
-      }
       const int vk = VirtualKeyOf(key);
       if (vk == 0) break;
-      queue_.push_back(KeyEvent(InputKind::KeyDown, vk, 0));
+      InputEvent down = KeyEvent(InputKind::KeyDown, vk, 0);
+      down.alt = (key.mod & KMOD_ALT) != 0;
+      // A key held down for the full screen or a screenshot does it once.
+      if (event.key.repeat && (down.alt || vk == vk::kF11 || vk == vk::kF12)) break;
+      queue_.push_back(down);
       // These keys produce a character on the game's desktop but no text here.
       if (vk == vk::kReturn || vk == vk::kEscape || vk == vk::kBack) {
         queue_.push_back(KeyEvent(InputKind::KeyPress, 0, static_cast<char>(vk)));
@@ -252,6 +271,18 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     }
     case SDL_TEXTINPUT:
       HandleText(event.text.text);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      HandlePad(event);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      HandleTouch(event);
       break;
     default:
       break;
@@ -278,8 +309,61 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
   }
 }
 
+void SdlBackend::HandlePad(const SDL_Event& event) {
+  auto pad_event = [&](InputKind kind, std::optional<int> control, int value = 0) {
+    if (!control) return;
+    InputEvent e = KeyEvent(kind, *control, 0);
+    e.value = value;
+    queue_.push_back(e);
+  };
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      const auto pad = pads_.find(event.cdevice.which);
+      if (pad == pads_.end()) break;
+      SDL_GameControllerClose(pad->second);
+      pads_.erase(pad);
+      // A pad pulled out while pushed or pressed lets go of everything.
+      for (int axis = 0; axis <= static_cast<int>(PadAxis::RightY); ++axis) pad_event(InputKind::PadAxis, axis, 0);
+      for (int button = 0; button <= static_cast<int>(PadButton::DpadRight); ++button)
+        pad_event(InputKind::PadButtonUp, button);
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const char* name =
+          SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+      const auto button = PadButtonNamed(name ? name : "");
+      pad_event(event.type == SDL_CONTROLLERBUTTONDOWN ? InputKind::PadButtonDown : InputKind::PadButtonUp,
+                button ? std::optional<int>(static_cast<int>(*button)) : std::nullopt);
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis));
+      const auto axis = PadAxisNamed(name ? name : "");
+      pad_event(InputKind::PadAxis, axis ? std::optional<int>(static_cast<int>(*axis)) : std::nullopt,
+                event.caxis.value);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 void SdlBackend::Redraw() {
-  if (presenter_->Redraw()) return;
+  pointer_moved_ = false;
+  if (!presenter_->Redraw()) AskForWholeFrame();
+}
+
+void SdlBackend::RedrawPointer() {
+  pointer_moved_ = false;
+  if (!presenter_->ShowPointer()) AskForWholeFrame();
+}
+
+void SdlBackend::AskForWholeFrame() {
   redraw_requested_ = true;
   woken_ = true;
 }
@@ -288,6 +372,27 @@ bool SdlBackend::TakeRedrawRequest() {
   const bool requested = redraw_requested_;
   redraw_requested_ = false;
   return requested;
+}
+
+void SdlBackend::HandleTouch(const SDL_Event& event) {
+  const SDL_TouchFingerEvent& finger = event.tfinger;
+  if (event.type == SDL_FINGERDOWN && finger_) return;
+  if (event.type != SDL_FINGERDOWN && finger_ != finger.fingerId) return;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const int x = static_cast<int>(finger.x * w), y = static_cast<int>(finger.y * h);
+  if (event.type == SDL_FINGERDOWN) {
+    // A touch on a bar beside the picture touches nothing of the game.
+    const std::optional<Point> at = ToClient(x, y, false);
+    if (!at) return;
+    finger_ = finger.fingerId;
+    queue_.push_back(Event(InputKind::TouchDown, *at));
+    return;
+  }
+  const std::optional<Point> at = ToClient(x, y, true);
+  if (event.type == SDL_FINGERUP) finger_.reset();
+  queue_.push_back(Event(event.type == SDL_FINGERUP ? InputKind::TouchUp : InputKind::TouchMove, *at));
 }
 
 void SdlBackend::HandleText(const char* utf8) {
@@ -310,8 +415,12 @@ std::optional<Point> SdlBackend::ToClient(int x, int y, bool clamp) const {
   return OutputToPicture(Size{w, h}, picture, Point{x, y});
 }
 
+bool SdlBackend::WindowShows() const {
+  return shown_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 bool SdlBackend::WantsFrames() {
-  const bool showing = !shown_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+  const bool showing = !shown_ || WindowShows();
   if (!showing) frames_held_ = true;
   return showing;
 }
@@ -323,7 +432,23 @@ void SdlBackend::Present(const Picture& frame, const std::vector<Rect>& changed)
     SDL_RaiseWindow(window_);
     shown_ = true;
   }
+  pointer_moved_ = false;
   presenter_->Present(frame, changed);
+}
+
+void SdlBackend::ShowPointerAt(Point at) {
+  if (!presenter_->PointerShowing()) SDL_ShowCursor(SDL_DISABLE);
+  presenter_->SetPointerAt(at);
+  // Shown with the next frame, or before the loop waits: a stick's moves come faster than
+  // a redraw of the window is worth.
+  pointer_moved_ = shown_;
+}
+
+void SdlBackend::MouseTakesOver() {
+  if (!presenter_->PointerShowing()) return;
+  presenter_->SetPointerAt(std::nullopt);
+  SDL_ShowCursor(SDL_ENABLE);
+  pointer_moved_ = shown_;
 }
 
 CloseRequest SdlBackend::TakeCloseRequest() {
@@ -350,10 +475,23 @@ void SdlBackend::ChangeDisplayMode(const DisplayMode& mode) {
   // The real video mode never changes: full screen over the desktop, with the frame
   // scaled, looks the same and cannot leave the desktop in a wrong mode after a crash.
   const bool back_to_desktop = mode.width == original_desktop_.width && mode.height == original_desktop_.height;
-  SetFullScreen(!back_to_desktop);
+  ApplyFullScreen(!back_to_desktop);
+}
+
+Size SdlBackend::WindowSize() {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return Size{w, h};
 }
 
 void SdlBackend::SetFullScreen(bool on) {
+  // The player chose: the game's display switch no longer decides for this run.
+  mode_ = on ? WindowMode::FullScreen : WindowMode::Window;
+  ApplyFullScreen(on);
+}
+
+void SdlBackend::ApplyFullScreen(bool on) {
   if (on == full_screen_) return;
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!on) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -378,7 +516,9 @@ void SdlBackend::ShowCursorImage(std::shared_ptr<const CursorImage> cursor) {
   SDL_SetCursor(next ? next : SDL_GetDefaultCursor());
   if (cursor_) SDL_FreeCursor(cursor_);
   cursor_ = next;
+  presenter_->SetPointerImage(cursor);
   cursor_image_ = std::move(cursor);
+  if (presenter_->PointerShowing()) pointer_moved_ = shown_;
 }
 
 bool SdlBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,11 +14,12 @@
 #include "platform/backend.h"
 #include "platform/graphics/picture.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/system/errors.h"
 #include "platform/sdl/window_presenter.h"
+#include "platform/system/errors.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace platform {
@@ -28,6 +30,9 @@ enum class WindowMode { ByDisplaySwitch, Window, FullScreen };
 
 struct WindowOptions {
   WindowMode mode = WindowMode::ByDisplaySwitch;
+  // The window's size while it is not full screen, as the player left it; none, or larger
+  // than the desktop holds: the game's size, or as much of it as the desktop holds.
+  std::optional<Size> window_size;
   // A PNG shown as the window's icon (native path); none, or one that cannot be read:
   // the desktop's default icon.
   std::string icon_path;
@@ -42,8 +47,9 @@ class NoDisplayError : public Exception {
 
 // The real desktop: one resizable, framed SDL window that shows the game's 1024 x 768
 // frame scaled to whatever size the window has, aspect ratio kept. The window appears
-// with the first frame; minimised or hidden, it wants none. Alt+Enter switches between
-// full screen and a window here, unseen by the forms.
+// with the first frame; minimised or hidden, it wants none. Game pads (plugged in at any time)
+// and a touch screen reach the application as pad and touch input, which it makes the
+// pointer's moves and clicks.
 class SdlBackend : public Backend {
  public:
   // Opens the video system and creates the (hidden) window; raises NoDisplayError when
@@ -66,6 +72,11 @@ class SdlBackend : public Backend {
   Size ScreenSize() override;
   void ChangeDisplayMode(const DisplayMode& mode) override;
   void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) override;
+  void ShowPointerAt(Point at) override;
+  void SetVolumes(int music_percent, int sound_percent) override { audio_.SetVolumes(music_percent, sound_percent); }
+  bool FullScreen() override { return full_screen_; }
+  void SetFullScreen(bool on) override;
+  Size WindowSize() override;
   bool PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
   MediaOpenResult OpenMedia(MediaKind kind, const std::string& native_path, UiPost post) override;
 
@@ -77,11 +88,20 @@ class SdlBackend : public Backend {
   void TakeQueuedEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleText(const char* utf8);
+  void HandlePad(const SDL_Event& event);
+  void HandleTouch(const SDL_Event& event);
+  // A mouse of the desktop's moved: its own cursor shows again.
+  void MouseTakesOver();
   std::optional<Point> ToClient(int x, int y, bool clamp) const;
-  void SetFullScreen(bool on);
+  void ApplyFullScreen(bool on);
   void HandleWindowEvent(const SDL_Event& event);
+  // Whether the window shows on the desktop: it was shown and is neither minimised nor hidden.
+  bool WindowShows() const;
   // Shows the last frame again, or asks the loop for it whole where the window's pixels are new.
   void Redraw();
+  // Draws the pointer anew where it is now, or asks the loop for the frame whole as Redraw does.
+  void RedrawPointer();
+  void AskForWholeFrame();
   bool HasNews() const { return !queue_.empty() || woken_ || window_closes_ > 0 || quit_requested_; }
 
   SDL_Window* window_ = nullptr;
@@ -89,6 +109,7 @@ class SdlBackend : public Backend {
   bool shown_ = false;
   bool frames_held_ = false;  // the loop was told not to present: the window did not show
   bool redraw_requested_ = false;
+  bool pointer_moved_ = false;  // the pointer drawn over the frames is to be drawn anew
   bool full_screen_ = false;
   WindowMode mode_ = WindowMode::ByDisplaySwitch;
   Size original_desktop_;
@@ -103,6 +124,11 @@ class SdlBackend : public Backend {
 
   SDL_Cursor* cursor_ = nullptr;
   std::shared_ptr<const CursorImage> cursor_image_;
+
+  bool pads_ready_ = false;
+  std::map<std::int32_t, _SDL_GameController*> pads_;  // by joystick instance
+  // The touch screen's finger that moves the pointer: the first one down.
+  std::optional<std::int64_t> finger_;
 
   SdlAudio audio_;
 };

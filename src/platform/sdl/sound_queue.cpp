@@ -33,11 +33,11 @@ void SoundQueue::Close() {
   space_.notify_all();
 }
 
-void SoundQueue::MixInto(std::int16_t* out, std::size_t frames) {
+void SoundQueue::MixInto(std::int16_t* out, std::size_t frames, int gain) {
   std::lock_guard<std::mutex> lock(mutex_);
   const std::size_t n = std::min(frames * std::size_t(channels_), size_);
   for (std::size_t i = 0; i < n; ++i) {
-    const int sum = out[i] + ring_[(read_ + i) % ring_.size()];
+    const int sum = out[i] + ring_[(read_ + i) % ring_.size()] * gain / kFullGain;
     out[i] = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
   }
   read_ = (read_ + n) % ring_.size();

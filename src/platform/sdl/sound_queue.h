@@ -25,8 +25,10 @@ class SoundQueue {
   // Wakes and refuses every waiting and later Push.
   void Close();
 
-  // Mixer side: adds what the ring holds, up to `frames`, to `out` (saturating).
-  void MixInto(std::int16_t* out, std::size_t frames);
+  // Mixer side: adds what the ring holds, up to `frames`, to `out` (saturating), at `gain`
+  // (0 silent to kFullGain as decoded); silent samples are taken all the same.
+  static constexpr int kFullGain = 128;
+  void MixInto(std::int16_t* out, std::size_t frames, int gain = kFullGain);
 
   // Where the film's sound is: milliseconds handed to the output, advanced between two
   // mixer calls by the time that passed (at most `smoothing`); after the last sample

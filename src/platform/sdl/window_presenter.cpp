@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/graphics/changed_area.h"
 #include "platform/graphics/picture.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/system/errors.h"
@@ -25,6 +26,7 @@ std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_G
 }  // namespace
 
 WindowPresenter::~WindowPresenter() {
+  pointer_.ForgetRenderer();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
@@ -45,7 +47,11 @@ void WindowPresenter::Present(const Picture& frame, const std::vector<Rect>& cha
   ToRenderer(frame, new_size ? whole : changed, new_size || !texture_);
 }
 
-bool WindowPresenter::Redraw() {
+bool WindowPresenter::Redraw() { return Refresh(true); }
+
+bool WindowPresenter::ShowPointer() { return Refresh(false); }
+
+bool WindowPresenter::Refresh(bool whole_window) {
   if (!presented_) return true;
   if (renderer_) {
     if (texture_) Render();
@@ -53,9 +59,51 @@ bool WindowPresenter::Redraw() {
   }
   bool fresh = false;
   SDL_Surface* surface = WindowPixels(fresh);
-  if (!surface || fresh) return false;
-  SDL_UpdateWindowSurface(window_);
+  if (!surface) return false;
+  if (fresh) {
+    // New pixels hold nothing yet: the next present draws them whole, bars included.
+    scaler_.reset();
+    return false;
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+    window_pixels_failed_ = true;
+    return false;
+  }
+  std::vector<SDL_Rect> updates;
+  TakeAwayPointer(surface, updates);
+  PutPointer(surface, updates);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole_window)
+    SDL_UpdateWindowSurface(window_);
+  else if (!updates.empty())
+    SDL_UpdateWindowSurfaceRects(window_, updates.data(), int(updates.size()));
   return true;
+}
+
+void WindowPresenter::TakeAwayPointer(SDL_Surface* surface, std::vector<SDL_Rect>& updates) {
+  const Rect place = pointer_drawn_;
+  pointer_drawn_ = Rect{};
+  if (place.width <= 0 || place.height <= 0) return;
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < place.height; ++y)
+    std::memcpy(pixels + std::ptrdiff_t(place.y + y) * surface->pitch + std::ptrdiff_t(place.x) * 4,
+                under_pointer_.data() + std::ptrdiff_t(y) * place.width, std::size_t(place.width) * 4);
+  updates.push_back(ToSdl(place));
+}
+
+void WindowPresenter::PutPointer(SDL_Surface* surface, std::vector<SDL_Rect>& updates) {
+  const Rect place = pointer_.Place(scaler_->Shown(), picture_size_);
+  const Rect covered = Intersection(place, Rect{0, 0, surface->w, surface->h});
+  if (covered.width <= 0 || covered.height <= 0) return;
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  under_pointer_.resize(std::size_t(covered.width) * std::size_t(covered.height));
+  for (int y = 0; y < covered.height; ++y)
+    std::memcpy(under_pointer_.data() + std::ptrdiff_t(y) * covered.width,
+                pixels + std::ptrdiff_t(covered.y + y) * surface->pitch + std::ptrdiff_t(covered.x) * 4,
+                std::size_t(covered.width) * 4);
+  pointer_.Draw(pixels, surface->pitch, Size{surface->w, surface->h}, place);
+  pointer_drawn_ = covered;
+  updates.push_back(ToSdl(covered));
 }
 
 SDL_Surface* WindowPresenter::WindowPixels(bool& fresh) {
@@ -108,6 +156,7 @@ bool WindowPresenter::ToWindowPixels(const Picture& frame, const std::vector<Rec
   }
   std::vector<SDL_Rect> updates;
   if (fresh) {
+    pointer_drawn_ = Rect{};  // new pixels: nothing of the pointer's to put back
     // New pixels, drawn whole: the bars around the picture, then the picture.
     const Rect& shown = scaler_->Shown();
     const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
@@ -120,6 +169,8 @@ bool WindowPresenter::ToWindowPixels(const Picture& frame, const std::vector<Rec
     DrawOutput(frame, shown, surface);
     updates.push_back(SDL_Rect{0, 0, surface->w, surface->h});
   } else {
+    // The pixels beneath the pointer first, so that what is drawn next is the frame's alone.
+    TakeAwayPointer(surface, updates);
     for (const Rect& area : changed) {
       const Rect target = OutputOf(area);
       if (target.width <= 0 || target.height <= 0) continue;
@@ -127,6 +178,7 @@ bool WindowPresenter::ToWindowPixels(const Picture& frame, const std::vector<Rec
       updates.push_back(ToSdl(target));
     }
   }
+  PutPointer(surface, updates);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (!updates.empty()) SDL_UpdateWindowSurfaceRects(window_, updates.data(), int(updates.size()));
   return true;
@@ -162,6 +214,7 @@ void WindowPresenter::Render() {
   const Rect r = LetterboxRect(Size{w, h}, picture_size_);
   const SDL_Rect dest{r.x, r.y, r.width, r.height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+  pointer_.Draw(renderer_, r, picture_size_);
   SDL_RenderPresent(renderer_);
 }
 

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "platform/system/errors.h"
 #include "platform/system/text_encoding.h"
@@ -255,18 +257,52 @@ void CreateDirectories(const std::string& cp1251_dir) {
   }
 }
 
-std::string UserDataDirectory(const std::string& program_name) {
-  // A relative XDG_DATA_HOME is to be ignored, as the desktop's base directory rules say.
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  std::string base;
-  if (xdg && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home && home[0] ? home : ".") + "/.local/share";
-  }
+namespace {
+
+std::string HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  return home && home[0] ? home : ".";
+}
+
+// A base directory of the desktop's rules: the variable's value, or the default under the home
+// directory; a relative value is to be ignored, as the rules say. Native, no trailing separator.
+std::string BaseDirectory(const char* variable, const char* default_under_home) {
+  const char* xdg = std::getenv(variable);
+  std::string base = xdg && xdg[0] == '/' ? std::string(xdg) : HomeDirectory() + "/" + default_under_home;
   while (base.size() > 1 && base.back() == '/') base.pop_back();
-  return ToGameText(base + "/" + program_name);
+  return base;
+}
+
+// The pictures folder named in user-dirs.dirs: `XDG_PICTURES_DIR="$HOME/Pictures"` or an absolute
+// path; nothing where the file does not name one.
+std::optional<std::string> NamedPicturesDirectory() {
+  std::ifstream in(BaseDirectory("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs");
+  constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(kKey, 0) != 0) continue;
+    const std::size_t end = line.find('"', kKey.size());
+    if (end == std::string::npos) return std::nullopt;
+    std::string value = line.substr(kKey.size(), end - kKey.size());
+    if (value.rfind("$HOME", 0) == 0) value = HomeDirectory() + value.substr(5);
+    if (value.empty() || value[0] != '/') return std::nullopt;
+    while (value.size() > 1 && value.back() == '/') value.pop_back();
+    return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string UserDataDirectory(const std::string& program_name) {
+  return ToGameText(BaseDirectory("XDG_DATA_HOME", ".local/share") + "/" + program_name);
+}
+
+std::string UserConfigDirectory(const std::string& program_name) {
+  return ToGameText(BaseDirectory("XDG_CONFIG_HOME", ".config") + "/" + program_name);
+}
+
+std::string UserPicturesDirectory() {
+  return ToGameText(NamedPicturesDirectory().value_or(HomeDirectory() + "/Pictures"));
 }
 
 std::string ExecutableDirectory() {

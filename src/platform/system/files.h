@@ -46,6 +46,14 @@ void CreateDirectories(const std::string& cp1251_dir);
 // ~/.local/share/<name>, in Windows-1251 (it may not exist yet).
 std::string UserDataDirectory(const std::string& program_name);
 
+// The user's configuration directory for a program: $XDG_CONFIG_HOME/<name>, by default
+// ~/.config/<name>, in Windows-1251 (it may not exist yet).
+std::string UserConfigDirectory(const std::string& program_name);
+
+// The user's pictures folder: XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs, by default
+// ~/Pictures, in Windows-1251 (it may not exist yet).
+std::string UserPicturesDirectory();
+
 // The directory of the running executable, resolved through symbolic links, without a
 // trailing separator (the root keeps its separator), in Windows-1251.
 std::string ExecutableDirectory();

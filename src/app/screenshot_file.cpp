@@ -1,0 +1,25 @@
+#include "app/screenshot_file.h"
+
+#include <ctime>
+
+#include "platform/graphics/png_encoder.h"
+#include "platform/system/files.h"
+
+namespace app {
+
+std::string WriteScreenshot(const platform::Picture& picture, const std::string& cp1251_folder) {
+  const std::vector<std::uint8_t> png = platform::EncodePng(picture);
+  platform::CreateDirectories(cp1251_folder);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+  const std::string base = cp1251_folder + "/korvelna-" + stamp;
+  std::string path = base + ".png";
+  for (int n = 2; platform::FileExists(path); ++n) path = base + "-" + std::to_string(n) + ".png";
+  platform::ReplaceFile(path, png);
+  return platform::ResolvePath(path);
+}
+
+}  // namespace app
