@@ -76,6 +76,34 @@ class XvfbPresent : public ::testing::Test {
     ASSERT_TRUE(ReadPpm((run.dir / "shot.ppm").string(), parts));
     ASSERT_TRUE(ReadPpm((run.dir / "whole.ppm").string(), whole));
   }
+
+  // The pointer drawn and moved over frames presented in parts, against the same frame
+  // presented whole without it (`plain`) and with it: the pointer shows only near its last
+  // place, the picture of `shown` (output pixels) scaled from the game's.
+  static void ExpectPointerOnlyWhereItEnded(const Run& run, const platform::Rect& shown) {
+    Screenshot parts, whole, plain, unused;
+    Shots(run, unused, plain);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ReadPpm((run.dir / "pointer.ppm").string(), parts));
+    ASSERT_TRUE(ReadPpm((run.dir / "pointer-whole.ppm").string(), whole));
+    EXPECT_TRUE(parts.rgb == whole.rgb) << "the pointer moved over parts differs from the frame presented whole";
+    const platform::Point last = xvfb_presenter::kPointerLast;
+    const int x0 = shown.x + (2 * last.x + 1) * shown.width / 2048;
+    const int y0 = shown.y + (2 * last.y + 1) * shown.height / 1536;
+    int near = 0;
+    for (int y = 0; y < parts.height; ++y)
+      for (int x = 0; x < parts.width; ++x) {
+        if (parts.Pixel(x, y) == plain.Pixel(x, y)) continue;
+        const bool at_pointer = x >= x0 - 1 && x < x0 + 24 && y >= y0 - 1 && y < y0 + 32;
+        if (!at_pointer) {
+          ADD_FAILURE() << "at " << x << "," << y << " the screen shows " << Hex(parts.Pixel(x, y)) << " for "
+                        << Hex(plain.Pixel(x, y)) << ", away from the pointer at " << x0 << "," << y0;
+          return;
+        }
+        ++near;
+      }
+    EXPECT_GT(near, 10) << "the pointer drawn where it ended";
+  }
 };
 
 // The frame's last parts were presented alone, over a frame that differed there.
@@ -115,6 +143,14 @@ TEST_F(XvfbPresent, AScaledFramePresentedInPartsIsTheFramePresentedWhole) {
   EXPECT_EQ(Hex(shot.Pixel(320, 752)), Hex(kBottomLeft));
   EXPECT_EQ(Hex(shot.Pixel(960, 752)), Hex(kBottomRight));
   EXPECT_NE(Hex(shot.Pixel(kLineX * 5 / 4, 200)), Hex(kTopLeft)) << "the line, scaled";
+}
+
+TEST_F(XvfbPresent, APointerMovedOverPartsShowsOnlyWhereItEnded) {
+  ExpectPointerOnlyWhereItEnded(WindowRun(), platform::Rect{0, 0, 1024, 768});
+}
+
+TEST_F(XvfbPresent, APointerMovedOverScaledPartsShowsOnlyWhereItEnded) {
+  ExpectPointerOnlyWhereItEnded(FullScreenRun(), platform::Rect{0, 32, 1280, 960});
 }
 
 // Screen and window coincide (1024 x 768 on a 1024 x 768 screen), so screen points are

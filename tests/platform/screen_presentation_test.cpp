@@ -35,6 +35,13 @@ class Square : public platform::Control {
   void Paint(bool) override { Surface().Fill(platform::RGB(0, 0, 200)); }
 };
 
+platform::Picture Bar(int width, platform::TColor color) {
+  platform::Picture bar;
+  bar.SetSize(width, 10);
+  bar.Fill(color);
+  return bar;
+}
+
 bool SameRect(const Rect& a, const Rect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
@@ -48,6 +55,17 @@ class ScreenPresentation : public ::testing::Test {
   }
   // One turn of the loop: what is pending is handled, then presented.
   void Turn() { app.ProcessMessages(); }
+
+  // Whether what the desktop was handed, frame over frame, is the picture composed whole.
+  bool PresentedIsWhole() {
+    platform::Picture whole;
+    app.ComposeFrame(whole);
+    const platform::Picture& shown = desktop.PresentedFrame();
+    for (int y = 0; y < whole.Height(); ++y)
+      for (int x = 0; x < whole.Width(); ++x)
+        if (shown.Pixel(x, y) != whole.Pixel(x, y)) return false;
+    return true;
+  }
 
   WatchedDesktop desktop;
   platform::Application app{desktop};
@@ -98,6 +116,27 @@ TEST_F(ScreenPresentation, AFormOwnedElsewhereIsPresentedWhileItShows) {
   film.reset();
   Turn();
   EXPECT_EQ(desktop.PresentedFrame().Pixel(503, 403), form.ClientColor());
+}
+
+// The volume bar: its area counts as changed when it shows, when another replaces it and when
+// its time runs out; between, the screen's own changes are presented beneath it.
+TEST_F(ScreenPresentation, AnOverlayShownReplacedAndGoneIsPresentedAsTheWholeFrame) {
+  app.ShowOverlay(Bar(40, kRed), {900, 30}, 1000);
+  Turn();
+  ASSERT_EQ(desktop.presents.size(), 1u);
+  for (const Rect& r : desktop.presents[0]) EXPECT_LE(r.width * r.height, 40 * 10 + 4096);
+  EXPECT_EQ(desktop.PresentedFrame().Pixel(905, 35), kRed);
+  form.Canvas().FillRect(Rect{880, 20, 100, 30}, kGreen);
+  Turn();
+  EXPECT_TRUE(PresentedIsWhole()) << "a change beneath the overlay";
+  app.ShowOverlay(Bar(20, platform::RGB(1, 2, 3)), {890, 25}, 1000);
+  Turn();
+  EXPECT_EQ(desktop.PresentedFrame().Pixel(930, 35), kGreen) << "the first bar's end, uncovered";
+  EXPECT_TRUE(PresentedIsWhole()) << "a bar replaced by a smaller one";
+  desktop.AdvanceTo(desktop.NowMs() + 1000);
+  Turn();
+  EXPECT_EQ(desktop.PresentedFrame().Pixel(895, 30), kGreen) << "the bar gone";
+  EXPECT_TRUE(PresentedIsWhole()) << "the bar gone";
 }
 
 TEST_F(ScreenPresentation, AMinimisedWindowGetsNothingAndWhatChangedMeanwhileWhenItShows) {

@@ -29,6 +29,12 @@ constexpr platform::TColor KnownFrameColor(int x, int y) {
 // a quadrant's corner, and one that merely touches a neighbour.
 constexpr platform::Rect kParts[] = {{280, 100, 50, 50}, {690, 490, 21, 21}, {500, 370, 30, 30}, {0, 760, 8, 8}};
 
+// Where the presenter draws the pointer a pad moves: first in a plain place, then over a part
+// presented alone after it (partly), last across the line, where it stays for the screenshot.
+constexpr platform::Point kPointerFirst{100, 600};
+constexpr platform::Point kPointerSecond{695, 495};
+constexpr platform::Point kPointerLast{295, 130};
+
 // The presenter's keyboard and mouse script ends with this key, so it knows when every
 // event has arrived.
 constexpr int kLastKey = 123;  // F12

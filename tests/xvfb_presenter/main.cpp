@@ -1,6 +1,7 @@
 // Runs on a real X display (the end-to-end test starts it under Xvfb): shows a known
 // frame through the SDL backend, its last parts presented alone, and takes a screenshot of
-// the whole screen, and another after the frame was presented whole; then plays mouse and
+// the whole screen, and another after the frame was presented whole; the same with the pointer
+// a pad moves drawn over the frame and moved between presents. Then it plays mouse and
 // keyboard input with xdotool and writes down the input the backend delivered. With
 // --full-screen the window fills the screen, the frame scaled, and there is no input.
 //
@@ -8,7 +9,8 @@
 // one SDL shows after each.
 //
 // Usage: xvfb_presenter OUT_DIR [--full-screen]
-//        (writes OUT_DIR/shot.ppm, OUT_DIR/whole.ppm, events.txt and cursors.txt)
+//        (writes OUT_DIR/shot.ppm, whole.ppm, pointer.ppm, pointer-whole.ppm, events.txt and
+//        cursors.txt)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -92,29 +94,58 @@ bool Screenshot(const std::string& path) {
   return false;
 }
 
-// The known frame reaches the window in parts: first a frame with the parts in other colours,
-// whole, then only the parts that changed. Then the same frame again, whole, for comparison.
-bool PresentInParts(platform::Backend& backend, const std::string& out_dir) {
+constexpr platform::Rect kWhole{0, 0, 1024, 768};
+
+const std::vector<platform::Rect> kPartList(std::begin(xvfb_presenter::kParts), std::end(xvfb_presenter::kParts));
+
+// The known frame, and the frame before it: the same with the parts in another colour.
+struct KnownFrames {
   platform::Picture frame;
-  frame.SetSize(1024, 768);
-  for (int y = 0; y < 768; ++y) {
-    for (int x = 0; x < 1024; ++x) frame.SetPixel(x, y, xvfb_presenter::KnownFrameColor(x, y));
-  }
-  const platform::Rect whole{0, 0, 1024, 768};
   platform::Picture stale;
-  stale.SetSize(1024, 768);
-  stale.CopyRect(whole, frame, whole);
-  for (const platform::Rect& part : xvfb_presenter::kParts) stale.FillRect(part, platform::RGB(90, 90, 90));
-  backend.Present(stale, {whole});
+};
+
+KnownFrames MakeFrames() {
+  KnownFrames made;
+  made.frame.SetSize(1024, 768);
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 1024; ++x) made.frame.SetPixel(x, y, xvfb_presenter::KnownFrameColor(x, y));
+  }
+  made.stale.SetSize(1024, 768);
+  made.stale.CopyRect(kWhole, made.frame, kWhole);
+  for (const platform::Rect& part : xvfb_presenter::kParts) made.stale.FillRect(part, platform::RGB(90, 90, 90));
+  return made;
+}
+
+// The known frame reaches the window in parts: first the stale frame whole, then only the
+// parts that changed. Then the same frame again, whole, for comparison.
+bool PresentInParts(platform::Backend& backend, const KnownFrames& frames, const std::string& out_dir) {
+  backend.Present(frames.stale, {kWhole});
   backend.Sleep(500);  // lets the window map and its first expose be handled
-  backend.Present(stale, {whole});
-  backend.Present(frame,
-                  std::vector<platform::Rect>(std::begin(xvfb_presenter::kParts), std::end(xvfb_presenter::kParts)));
+  backend.Present(frames.stale, {kWhole});
+  backend.Present(frames.frame, kPartList);
   backend.Sleep(100);
   if (!Screenshot(out_dir + "/shot.ppm")) return false;
-  backend.Present(frame, {whole});
+  backend.Present(frames.frame, {kWhole});
   backend.Sleep(100);
   return Screenshot(out_dir + "/whole.ppm");
+}
+
+// The pointer a pad moves, drawn over the stale frame, moves on its own (as the loop has it
+// drawn before it waits), then over a part presented alone beneath it, and on again; what it
+// covered shows as the frame has it. Then the frame whole with the pointer where it ended.
+bool PresentWithPointer(platform::Backend& backend, const KnownFrames& frames, const std::string& out_dir) {
+  backend.ShowPointerAt(xvfb_presenter::kPointerFirst);
+  backend.Present(frames.stale, {kWhole});
+  backend.ShowPointerAt(xvfb_presenter::kPointerSecond);
+  backend.WaitForWork(backend.NowMs());
+  backend.Present(frames.frame, kPartList);
+  backend.ShowPointerAt(xvfb_presenter::kPointerLast);
+  backend.WaitForWork(backend.NowMs());
+  backend.Sleep(100);
+  if (!Screenshot(out_dir + "/pointer.ppm")) return false;
+  backend.Present(frames.frame, {kWhole});
+  backend.Sleep(100);
+  return Screenshot(out_dir + "/pointer-whole.ppm");
 }
 
 // Makes the window fill a screen larger than the game, as a window manager does for full
@@ -139,7 +170,8 @@ bool FillTheScreen(platform::Backend& backend) {
 int Run(const std::string& out_dir, bool full_screen) {
   auto backend = platform::CreateSdlBackend();
   if (full_screen && !FillTheScreen(*backend)) return 1;
-  if (!PresentInParts(*backend, out_dir)) return 1;
+  const KnownFrames frames = MakeFrames();
+  if (!PresentInParts(*backend, frames, out_dir) || !PresentWithPointer(*backend, frames, out_dir)) return 1;
   if (full_screen) return 0;
 
   if (std::system(kInputScript) != 0) {
