@@ -90,7 +90,7 @@ class XvfbPresent : public ::testing::Test {
     const platform::Point last = xvfb_presenter::kPointerLast;
     const int x0 = shown.x + (2 * last.x + 1) * shown.width / 2048;
     const int y0 = shown.y + (2 * last.y + 1) * shown.height / 1536;
-    int near = 0;
+    int drawn = 0;
     for (int y = 0; y < parts.height; ++y)
       for (int x = 0; x < parts.width; ++x) {
         if (parts.Pixel(x, y) == plain.Pixel(x, y)) continue;
@@ -100,9 +100,9 @@ class XvfbPresent : public ::testing::Test {
                         << Hex(plain.Pixel(x, y)) << ", away from the pointer at " << x0 << "," << y0;
           return;
         }
-        ++near;
+        ++drawn;
       }
-    EXPECT_GT(near, 10) << "the pointer drawn where it ended";
+    EXPECT_GT(drawn, 10) << "the pointer drawn where it ended";
   }
 };
 
