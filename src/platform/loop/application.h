@@ -105,7 +105,8 @@ class Application {
   void Guarded(const std::function<void()>& fn);
 
   // The picture a player sees now, composed whole: the top form (or its show transition)
-  // and the error report over it. The loop hands the desktop only what changed of it.
+  // with the error report and the overlay over it. The loop hands the desktop only what
+  // changed of it.
   void ComposeFrame(Picture& out);
 
   // The show transition under way ends: the top form shows at once.
