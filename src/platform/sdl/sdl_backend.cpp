@@ -148,6 +148,8 @@ SdlBackend::~SdlBackend() {
   SDL_SetCursor(SDL_GetDefaultCursor());
   if (cursor_) SDL_FreeCursor(cursor_);
   if (texture_) SDL_DestroyTexture(texture_);
+  // The sprite's texture belongs to the renderer and goes before it.
+  pointer_sprite_.SetImage(nullptr);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
