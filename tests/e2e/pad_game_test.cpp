@@ -50,7 +50,6 @@ class GameInThisProcess {
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     setenv("HOME", home.c_str(), 1);
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     // As a fresh process starts them, whatever ran in this one before.
     state::ResetGameState();
     sound::ResetMusicPlayer();
@@ -63,16 +62,21 @@ class GameInThisProcess {
       options.settings = app::ReadSettings(*options.settings_file);
       auto desktop = platform::CreateSdlBackend();
       status_ = app::RunKorvelna(*desktop, options);
+      desktop.reset();
+      // SDL keeps data of its own for each thread that calls it (its error text, say) and
+      // frees it at a thread's end only for threads it made itself.
+      SDL_TLSCleanup();
       ended_ = true;
     });
     for (auto end = Clock::now() + 10s; !platform::Application::Current() && Clock::now() < end;)
       std::this_thread::sleep_for(10ms);
   }
   ~GameInThisProcess() {
+    // The pad goes while the game's joystick system still runs: the game started it, and it
+    // ends it.
+    if (pad_) SDL_JoystickClose(pad_);
     if (!ended_ && platform::Application::Current()) Ask([] { platform::Application::Current()->Terminate(); });
     if (game_.joinable()) game_.join();
-    if (pad_) SDL_JoystickClose(pad_);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
   }
 
   void PlugInPad() {

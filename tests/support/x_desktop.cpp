@@ -1,18 +1,18 @@
 #include "support/x_desktop.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 namespace fixture {
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 int Shell(const std::string& command) { return std::system(command.c_str()); }
@@ -26,19 +26,30 @@ bool ProgramsPresent(const std::vector<std::string>& names) {
 }
 
 XServer::XServer() {
-  for (int n = 60; n < 200 && display_.empty(); ++n) {
-    if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-      continue;
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);
-      const std::string name = ":" + std::to_string(n);
-      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", (char*)nullptr);
-      _exit(127);
-    }
-    display_ = ":" + std::to_string(n);
+  // Xvfb picks a free display number itself and writes it here once it takes connections:
+  // tests that start servers at the same moment never reach for the same number.
+  int pipe_fds[2];
+  if (pipe2(pipe_fds, O_CLOEXEC) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    fcntl(pipe_fds[1], F_SETFD, 0);  // the write end stays open in Xvfb
+    const std::string fd = std::to_string(pipe_fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", (char*)nullptr);
+    _exit(127);
   }
-  for (int i = 0; i < 100 && !Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  close(pipe_fds[1]);
+  std::string number;
+  pollfd readable{pipe_fds[0], POLLIN, 0};
+  while (poll(&readable, 1, 10000) > 0) {
+    char c;
+    if (read(pipe_fds[0], &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
+  close(pipe_fds[0]);
+  if (!number.empty()) display_ = ":" + number;
+  for (int i = 0; i < 100 && !display_.empty() && !Ready(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 XServer::~XServer() {
