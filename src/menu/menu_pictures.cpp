@@ -6,6 +6,7 @@
 #include "archive/archive_picture.h"
 #include "archive/archive_reader.h"
 #include "menu/menu_screen.h"
+#include "platform/graphics/picture_memory.h"
 #include "platform/loop/application.h"
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
@@ -106,6 +107,8 @@ void TForm2::LoadPictures(std::exception_ptr archive_error) {
       failures.AddAll(e.what(), FileOf(e));
     }
   } else {
+    // Kept to the end of the game, so made together, at start-up.
+    platform::PictureBlocks blocks;
     for (const auto& [entry, picture] : MenuPictureEntries()) LoadPicture(*picture, entry, failures);
   }
   failures.Report(App());

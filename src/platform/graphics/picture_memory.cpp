@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -13,8 +15,13 @@ constexpr std::size_t kSmallPage = 4096;
 // From this size a picture has a mapping of its own.
 constexpr std::size_t kOwnMappingFrom = std::size_t{1} << 20;
 
-// Marks, in SDL's user data, a surface whose pixels are a mapping of their own.
+// Marks, in SDL's user data, a surface whose pixels are a mapping of their own; a surface
+// whose pixels lie in a block has the block there instead.
 const char kOwnMapping = 0;
+// A block of shared pixels: one large page.
+constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
+// Where each picture in a block starts.
+constexpr std::size_t kBlockAlignment = 64;
 
 constexpr std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
@@ -35,6 +42,64 @@ void* MapPages(std::size_t bytes) {
   if (end > aligned + bytes) munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
   madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
   return reinterpret_cast<void*>(aligned);
+}
+
+// Asks the kernel to give a mapping all its pages now, in one call (Linux 5.14 and later;
+// elsewhere the pages come as they are first written).
+void Populate(void* memory, std::size_t bytes) {
+#ifndef MADV_POPULATE_WRITE
+  constexpr int MADV_POPULATE_WRITE = 23;
+#endif
+  madvise(memory, bytes, MADV_POPULATE_WRITE);
+}
+
+// Shared pixels; the open scope on its thread counts as one more user while it hands them out.
+struct PixelBlock {
+  std::atomic<int> users{1};
+  std::uint8_t* base = nullptr;
+  std::size_t bytes = 0;
+  std::size_t used = 0;
+};
+
+void Release(PixelBlock* block) {
+  if (block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  munmap(block->base, block->bytes);
+  delete block;
+}
+
+// The thread's open scopes and the block they hand pixels out of.
+thread_local int open_block_scopes = 0;
+thread_local PixelBlock* open_block = nullptr;
+
+// Gives the rest of the open block back: its unused pages to the system, and the scope's use.
+void CloseOpenBlock() {
+  PixelBlock* block = open_block;
+  if (!block) return;
+  open_block = nullptr;
+  const std::size_t kept = RoundUp(block->used, kSmallPage);
+  if (kept < block->bytes) {
+    munmap(block->base + kept, block->bytes - kept);
+    block->bytes = kept;
+  }
+  Release(block);
+}
+
+// `bytes` from the open block, or from a new one when it has no room; null without memory.
+std::pair<PixelBlock*, void*> TakeFromBlock(std::size_t bytes) {
+  PixelBlock* block = open_block;
+  if (!block || block->used + bytes > block->bytes) {
+    void* memory = MapPages(kBlockBytes);
+    if (!memory) return {nullptr, nullptr};
+    Populate(memory, kBlockBytes);
+    CloseOpenBlock();
+    block = open_block = new PixelBlock;
+    block->base = static_cast<std::uint8_t*>(memory);
+    block->bytes = kBlockBytes;
+  }
+  void* pixels = block->base + block->used;
+  block->used = RoundUp(block->used + bytes, kBlockAlignment);
+  block->users.fetch_add(1, std::memory_order_relaxed);
+  return {block, pixels};
 }
 
 Uint32 SdlFormatOf(PixelFormat format) {
@@ -71,7 +136,28 @@ SDL_Surface* NewMappedSurface(int width, int height, int bytes_per_pixel, int pi
   return s;
 }
 
+// A small picture in the open block; its pixels are zero (black) until written, since a
+// block's memory is never handed out twice.
+SDL_Surface* NewBlockSurface(int width, int height, int bytes_per_pixel, int pitch, PixelFormat format) {
+  const auto [block, pixels] = TakeFromBlock(static_cast<std::size_t>(pitch) * height);
+  if (!block) return nullptr;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, bytes_per_pixel * 8, pitch, SdlFormatOf(format));
+  if (!s) {
+    Release(block);
+    return nullptr;
+  }
+  s->userdata = block;
+  return s;
+}
+
 }  // namespace
+
+PictureBlocks::PictureBlocks() { ++open_block_scopes; }
+
+PictureBlocks::~PictureBlocks() {
+  if (--open_block_scopes == 0) CloseOpenBlock();
+}
 
 SDL_Surface* NewPictureSurface(int width, int height, PixelFormat format, Pixels pixels) {
   const int bytes_per_pixel = format == PixelFormat::Bits32 ? 4 : 3;
@@ -79,6 +165,8 @@ SDL_Surface* NewPictureSurface(int width, int height, PixelFormat format, Pixels
   SDL_Surface* s = nullptr;
   if (static_cast<std::size_t>(pitch) * height >= kOwnMappingFrom) {
     s = NewMappedSurface(width, height, bytes_per_pixel, pitch, format);
+  } else if (open_block_scopes > 0) {
+    s = NewBlockSurface(width, height, bytes_per_pixel, pitch, format);
   } else if (pixels == Pixels::Uncleared) {
     s = NewUnclearedSurface(width, height, bytes_per_pixel, pitch, format);
   } else {
@@ -93,9 +181,12 @@ void FreePictureSurface(SDL_Surface* s) {
   if (!s) return;
   void* pixels = s->pixels;
   const std::size_t bytes = RoundUp(static_cast<std::size_t>(s->pitch) * s->h, kSmallPage);
-  const bool own = s->userdata == &kOwnMapping;
+  void* const owner = s->userdata;
   SDL_FreeSurface(s);  // made from our pixels, so it leaves them
-  if (own) munmap(pixels, bytes);
+  if (owner == &kOwnMapping)
+    munmap(pixels, bytes);
+  else if (owner)
+    Release(static_cast<PixelBlock*>(owner));
 }
 
 }  // namespace platform

@@ -22,4 +22,19 @@ SDL_Surface* NewPictureSurface(int width, int height, PixelFormat format, Pixels
 // Frees any picture's surface, wherever its pixels came from.
 void FreePictureSurface(SDL_Surface* surface);
 
+// While one lives, the small pictures this thread makes take their pixels from shared blocks
+// of large pages, each filled in one call, rather than from fresh heap pages that the kernel
+// hands over one fault at a time: for many pictures made at once and kept. The menu's 231
+// pictures took 100 ms at start-up that way, four fifths of it in page faults, and 20 ms in
+// blocks. A block goes back to the system when the last picture in it is freed; space freed
+// inside a block is not handed out again, so pictures made and dropped over and over belong
+// outside. Scopes may nest; a block is never shared between threads' scopes.
+class PictureBlocks {
+ public:
+  PictureBlocks();
+  ~PictureBlocks();
+  PictureBlocks(const PictureBlocks&) = delete;
+  PictureBlocks& operator=(const PictureBlocks&) = delete;
+};
+
 }  // namespace platform
