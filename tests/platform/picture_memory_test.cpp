@@ -80,4 +80,19 @@ TEST(PictureBlocks, APictureOfTheScreensSizeAndOneMadeAfterTheScopeAreTheirOwn) 
   EXPECT_TRUE(HoldsOnly(screen, RGB(1, 2, 3)));
 }
 
+// Memory of a screen-sized picture that went is handed out again, but never to a blank
+// picture, which must be black: decoded scenes come and go, a new back buffer follows.
+TEST(PictureMemory, ABlankPictureOfTheScreensSizeIsBlackAfterOthersWereDrawnOnAndDropped) {
+  for (int round = 0; round < 3; ++round) {
+    std::vector<Picture> drawn(3);
+    for (Picture& picture : drawn) {
+      picture.SetSize(1024, 768);
+      picture.Fill(RGB(200, 100, 50));
+    }
+  }
+  Picture blank;
+  blank.SetSize(1024, 768);
+  EXPECT_TRUE(HoldsOnly(blank, RGB(0, 0, 0)));
+}
+
 }  // namespace

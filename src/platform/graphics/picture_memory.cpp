@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <sys/mman.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace platform {
@@ -121,10 +124,50 @@ SDL_Surface* NewUnclearedSurface(int width, int height, int bytes_per_pixel, int
   return s;
 }
 
-SDL_Surface* NewMappedSurface(int width, int height, int bytes_per_pixel, int pitch, PixelFormat format) {
+// Large mappings freed lately, handed out again to pictures of the same size before the system
+// is asked for new pages: a picture of the screen's size dropped and made again (each level's
+// scene and mask that dzcheck reads, a transition's pictures) costs a clear at most, where
+// fresh pages cost the kernel's faults and zeroing (dzcheck on the demo game took 2.5 times as
+// long without). At most two are kept.
+class FreedMappings {
+ public:
+  void* Take(std::size_t bytes) {
+    const std::lock_guard lock(mutex_);
+    for (Mapping& kept : kept_) {
+      if (kept.memory && kept.bytes == bytes) return std::exchange(kept.memory, nullptr);
+    }
+    return nullptr;
+  }
+  // False where no room is left; the caller unmaps the memory then.
+  bool Keep(void* memory, std::size_t bytes) {
+    const std::lock_guard lock(mutex_);
+    for (Mapping& kept : kept_) {
+      if (!kept.memory) {
+        kept = Mapping{memory, bytes};
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  struct Mapping {
+    void* memory = nullptr;
+    std::size_t bytes = 0;
+  };
+  std::mutex mutex_;
+  std::array<Mapping, 2> kept_{};
+};
+
+FreedMappings freed_mappings;
+
+SDL_Surface* NewMappedSurface(int width, int height, int bytes_per_pixel, int pitch, PixelFormat format,
+                              Pixels pixels) {
   const std::size_t bytes = RoundUp(static_cast<std::size_t>(pitch) * height, kSmallPage);
-  // Zero pages: black already, and lazily.
-  void* memory = MapPages(bytes);
+  // Fresh pages are zero: black already, and lazily, which a kept mapping is not.
+  void* memory = pixels == Pixels::BlackLazily ? nullptr : freed_mappings.Take(bytes);
+  if (memory && pixels == Pixels::Black) std::memset(memory, 0, bytes);
+  if (!memory) memory = MapPages(bytes);
   if (!memory) return nullptr;
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, bytes_per_pixel * 8, pitch, SdlFormatOf(format));
@@ -164,7 +207,7 @@ SDL_Surface* NewPictureSurface(int width, int height, PixelFormat format, Pixels
   const int pitch = (width * bytes_per_pixel + 3) & ~3;
   SDL_Surface* s = nullptr;
   if (static_cast<std::size_t>(pitch) * height >= kOwnMappingFrom) {
-    s = NewMappedSurface(width, height, bytes_per_pixel, pitch, format);
+    s = NewMappedSurface(width, height, bytes_per_pixel, pitch, format, pixels);
   } else if (open_block_scopes > 0) {
     s = NewBlockSurface(width, height, bytes_per_pixel, pitch, format);
   } else if (pixels == Pixels::Uncleared) {
@@ -183,9 +226,9 @@ void FreePictureSurface(SDL_Surface* s) {
   const std::size_t bytes = RoundUp(static_cast<std::size_t>(s->pitch) * s->h, kSmallPage);
   void* const owner = s->userdata;
   SDL_FreeSurface(s);  // made from our pixels, so it leaves them
-  if (owner == &kOwnMapping)
-    munmap(pixels, bytes);
-  else if (owner)
+  if (owner == &kOwnMapping) {
+    if (!freed_mappings.Keep(pixels, bytes)) munmap(pixels, bytes);
+  } else if (owner)
     Release(static_cast<PixelBlock*>(owner));
 }
 
