@@ -112,27 +112,38 @@ BENCHMARK(BM_FfmpegDecodeFilm1024)->Unit(benchmark::kMillisecond);
 
 // The game's work for each picture, one after the other on one thread: decoding, then
 // converting it for the panel's inside. (In playback the two run on two threads.)
+// Decodes the two-second film's pictures, without its sound, handing each to `on_picture`
+// made by `each_film` for the film's decoder; false when the film did not open.
+template <typename MakeSink>
+bool DecodeTheFilm(benchmark::State& state, MakeSink each_film) {
+  std::uint32_t error = 0;
+  auto decoder = platform::FilmDecoder::Open(TwoSecondFilm().path, error);
+  if (!decoder) {
+    state.SkipWithError("the film did not open");
+    return false;
+  }
+  decoder->SetSoundFormat(0, 0);
+  const platform::FilmDecoder::PictureSink on_picture = each_film(*decoder);
+  while (decoder->Step(true, on_picture, nullptr) != platform::FilmDecoder::StepResult::Finished) {
+  }
+  return true;
+}
+
 void DecodeAndConvertWithTheGame(benchmark::State& state, platform::Size panel_inside) {
-  const Film& film = TwoSecondFilm();
   std::int64_t converted = 0;
   for (auto _ : state) {
-    std::uint32_t error = 0;
-    auto decoder = platform::FilmDecoder::Open(film.path, error);
-    if (!decoder) {
-      state.SkipWithError("the film did not open");
-      return;
-    }
-    decoder->SetSoundFormat(0, 0);
-    const platform::Size target = platform::FitPicture(decoder->PictureSize(), panel_inside);
     platform::PictureConverter converter;
     platform::Picture screen_picture;
-    const platform::FilmDecoder::PictureSink on_picture = [&](platform::DecodedPicture&& picture) {
-      converter.Convert(picture, target, screen_picture);
-      benchmark::DoNotOptimize(screen_picture.Row(0));
-      ++converted;
-    };
-    while (decoder->Step(true, on_picture, nullptr) != platform::FilmDecoder::StepResult::Finished) {
-    }
+    platform::Size target;
+    const bool decoded = DecodeTheFilm(state, [&](const platform::FilmDecoder& decoder) {
+      target = platform::FitPicture(decoder.PictureSize(), panel_inside);
+      return [&](platform::DecodedPicture&& picture) {
+        converter.Convert(picture, target, screen_picture);
+        benchmark::DoNotOptimize(screen_picture.Row(0));
+        ++converted;
+      };
+    });
+    if (!decoded) return;
   }
   state.SetItemsProcessed(converted);
   state.counters["frames_per_second"] = benchmark::Counter(double(converted), benchmark::Counter::kIsRate);
@@ -148,19 +159,10 @@ BENCHMARK(BM_FilmDecodeAndConvert1024)->Unit(benchmark::kMillisecond);
 // The game's decoding without the conversion: beside FFmpeg's decoding alone, what the game's
 // decoder costs on top of FFmpeg's (packets kept for later, a frame per picture).
 void BM_FilmDecodeWithTheGameAlone(benchmark::State& state) {
-  const Film& film = TwoSecondFilm();
   std::int64_t decoded = 0;
   for (auto _ : state) {
-    std::uint32_t error = 0;
-    auto decoder = platform::FilmDecoder::Open(film.path, error);
-    if (!decoder) {
-      state.SkipWithError("the film did not open");
-      return;
-    }
-    decoder->SetSoundFormat(0, 0);
-    const platform::FilmDecoder::PictureSink on_picture = [&](platform::DecodedPicture&&) { ++decoded; };
-    while (decoder->Step(true, on_picture, nullptr) != platform::FilmDecoder::StepResult::Finished) {
-    }
+    const auto count = [&](const platform::FilmDecoder&) { return [&](platform::DecodedPicture&&) { ++decoded; }; };
+    if (!DecodeTheFilm(state, count)) return;
   }
   state.SetItemsProcessed(decoded);
 }

@@ -109,12 +109,27 @@ Uint32 SdlFormatOf(PixelFormat format) {
   return format == PixelFormat::Bits32 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGR24;
 }
 
+// A picture's size and rows.
+struct Layout {
+  int width;
+  int height;
+  PixelFormat format;
+  int bytes_per_pixel() const { return format == PixelFormat::Bits32 ? 4 : 3; }
+  int pitch() const { return (width * bytes_per_pixel() + 3) & ~3; }
+  std::size_t bytes() const { return static_cast<std::size_t>(pitch()) * height; }
+};
+
+// A surface over `pixels`, which it leaves to the caller; null without memory.
+SDL_Surface* SurfaceOn(void* pixels, const Layout& layout) {
+  return SDL_CreateRGBSurfaceWithFormatFrom(pixels, layout.width, layout.height, layout.bytes_per_pixel() * 8,
+                                            layout.pitch(), SdlFormatOf(layout.format));
+}
+
 // A small picture from the heap; unlike SDL's own, not cleared first.
-SDL_Surface* NewUnclearedSurface(int width, int height, int bytes_per_pixel, int pitch, PixelFormat format) {
-  void* pixels = SDL_malloc(static_cast<std::size_t>(pitch) * height);
+SDL_Surface* NewUnclearedSurface(const Layout& layout) {
+  void* pixels = SDL_malloc(layout.bytes());
   if (!pixels) return nullptr;
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, bytes_per_pixel * 8, pitch, SdlFormatOf(format));
+  SDL_Surface* s = SurfaceOn(pixels, layout);
   if (!s) {
     SDL_free(pixels);
     return nullptr;
@@ -161,16 +176,14 @@ class FreedMappings {
 
 FreedMappings freed_mappings;
 
-SDL_Surface* NewMappedSurface(int width, int height, int bytes_per_pixel, int pitch, PixelFormat format,
-                              Pixels pixels) {
-  const std::size_t bytes = RoundUp(static_cast<std::size_t>(pitch) * height, kSmallPage);
+SDL_Surface* NewMappedSurface(const Layout& layout, Pixels pixels) {
+  const std::size_t bytes = RoundUp(layout.bytes(), kSmallPage);
   // Fresh pages are zero: black already, and lazily, which a kept mapping is not.
   void* memory = pixels == Pixels::BlackLazily ? nullptr : freed_mappings.Take(bytes);
   if (memory && pixels == Pixels::Black) std::memset(memory, 0, bytes);
   if (!memory) memory = MapPages(bytes);
   if (!memory) return nullptr;
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, bytes_per_pixel * 8, pitch, SdlFormatOf(format));
+  SDL_Surface* s = SurfaceOn(memory, layout);
   if (!s) {
     munmap(memory, bytes);
     return nullptr;
@@ -181,11 +194,10 @@ SDL_Surface* NewMappedSurface(int width, int height, int bytes_per_pixel, int pi
 
 // A small picture in the open block; its pixels are zero (black) until written, since a
 // block's memory is never handed out twice.
-SDL_Surface* NewBlockSurface(int width, int height, int bytes_per_pixel, int pitch, PixelFormat format) {
-  const auto [block, pixels] = TakeFromBlock(static_cast<std::size_t>(pitch) * height);
+SDL_Surface* NewBlockSurface(const Layout& layout) {
+  const auto [block, pixels] = TakeFromBlock(layout.bytes());
   if (!block) return nullptr;
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, bytes_per_pixel * 8, pitch, SdlFormatOf(format));
+  SDL_Surface* s = SurfaceOn(pixels, layout);
   if (!s) {
     Release(block);
     return nullptr;
@@ -203,15 +215,14 @@ PictureBlocks::~PictureBlocks() {
 }
 
 SDL_Surface* NewPictureSurface(int width, int height, PixelFormat format, Pixels pixels) {
-  const int bytes_per_pixel = format == PixelFormat::Bits32 ? 4 : 3;
-  const int pitch = (width * bytes_per_pixel + 3) & ~3;
+  const Layout layout{width, height, format};
   SDL_Surface* s = nullptr;
-  if (static_cast<std::size_t>(pitch) * height >= kOwnMappingFrom) {
-    s = NewMappedSurface(width, height, bytes_per_pixel, pitch, format, pixels);
+  if (layout.bytes() >= kOwnMappingFrom) {
+    s = NewMappedSurface(layout, pixels);
   } else if (open_block_scopes > 0) {
-    s = NewBlockSurface(width, height, bytes_per_pixel, pitch, format);
+    s = NewBlockSurface(layout);
   } else if (pixels == Pixels::Uncleared) {
-    s = NewUnclearedSurface(width, height, bytes_per_pixel, pitch, format);
+    s = NewUnclearedSurface(layout);
   } else {
     s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SdlFormatOf(format));
     if (s) SDL_FillRect(s, nullptr, 0);
