@@ -3,9 +3,8 @@
 # Does nothing when all of them are present. Without root it prints the command to run.
 # `install-deps.sh play` installs only what building and playing need (`make run`).
 # `install-deps.sh fuzz` adds what `make fuzz` needs besides: clang with libFuzzer and the
-# symbolizer for its reports; `install-deps.sh measure` a window manager for the measuring
-# scripts' virtual desktops (full screen and minimised as on a desktop). The game and its
-# tests never need them.
+# symbolizer for its reports; `install-deps.sh measure` is what the measuring scripts need,
+# which the tests need as well now (a window manager among them).
 set -euo pipefail
 
 # What building and playing need (`make run`): the toolchain, the game's libraries, its
@@ -25,8 +24,9 @@ PLAY_PACKAGES=(
 # What testing, measuring and packaging need besides.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  # end-to-end tests under a virtual display; Xlib sends the window manager's close
-  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxfixes-dev
+  # end-to-end tests under a virtual display; Xlib sends the window manager's close; a window
+  # manager, without which no window is made full screen
+  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxfixes-dev openbox
   # the Debian package (dpkg-shlibdeps) and the checks of what is installed
   dpkg-dev lintian desktop-file-utils appstream man-db
 )
@@ -35,7 +35,7 @@ case "${1:-}" in
   "") PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
   play) PACKAGES=("${PLAY_PACKAGES[@]}") ;;
   fuzz) PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang-14 libclang-rt-14-dev llvm-14) ;;
-  measure) PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" openbox) ;;
+  measure) PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
   *) echo "usage: $0 [play|fuzz|measure]" >&2; exit 2 ;;
 esac
 

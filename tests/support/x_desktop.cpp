@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -25,7 +26,8 @@ bool ProgramsPresent(const std::vector<std::string>& names) {
   return true;
 }
 
-XServer::XServer() {
+XServer::XServer(platform::Size screen) {
+  const std::string screen_mode = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
   // Xvfb picks a free display number itself and writes it here once it takes connections:
   // tests that start servers at the same moment never reach for the same number.
   int pipe_fds[2];
@@ -35,7 +37,8 @@ XServer::XServer() {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     fcntl(pipe_fds[1], F_SETFD, 0);  // the write end stays open in Xvfb
     const std::string fd = std::to_string(pipe_fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", (char*)nullptr);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen_mode.c_str(), "-nolisten", "tcp",
+           (char*)nullptr);
     _exit(127);
   }
   close(pipe_fds[1]);
@@ -88,6 +91,32 @@ bool XServer::ClickAt(platform::Point p) const {
   return Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " sleep 0.2 click 1");
 }
 
+WindowManager::WindowManager(const XServer& x, const std::string& log)
+    : openbox_({"openbox", "--sm-disable"}, "/", {{"DISPLAY", x.Display()}}, log) {
+  const std::string managing =
+      "DISPLAY=" + x.Display() + " xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'";
+  for (int i = 0; i < 100 && !ready_; ++i) {
+    ready_ = Shell(managing) == 0;
+    if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+std::optional<platform::Size> XServer::WindowSize(const std::string& window_class) const {
+  const std::string command = "DISPLAY=" + display_ + " xdotool search --onlyvisible --class '" + window_class +
+                              "' getwindowgeometry --shell 2> /dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return std::nullopt;
+  platform::Size size{-1, -1};
+  char line[256];
+  while (std::fgets(line, sizeof line, out)) {
+    std::sscanf(line, "WIDTH=%d", &size.width);
+    std::sscanf(line, "HEIGHT=%d", &size.height);
+  }
+  pclose(out);
+  if (size.width < 0 || size.height < 0) return std::nullopt;
+  return size;
+}
+
 BackgroundProgram::BackgroundProgram(const std::vector<std::string>& argv, const std::string& working_folder,
                                      const std::map<std::string, std::string>& environment, const std::string& log) {
   pid_ = fork();
@@ -104,7 +133,7 @@ BackgroundProgram::BackgroundProgram(const std::vector<std::string>& argv, const
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  execv(args[0], args.data());
+  execvp(args[0], args.data());  // a bare name is looked for in PATH
   _exit(127);
 }
 

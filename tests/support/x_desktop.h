@@ -19,10 +19,10 @@ namespace fixture {
 // Whether each program can be found in PATH.
 bool ProgramsPresent(const std::vector<std::string>& names);
 
-// An X server at 1024 x 768 on the first free display number, gone with the object.
+// An X server, 1024 x 768 unless told, on a free display number, gone with the object.
 class XServer {
  public:
-  XServer();
+  explicit XServer(platform::Size screen = {1024, 768});
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
@@ -37,6 +37,8 @@ class XServer {
   // xdotool with these arguments on this display; true when it succeeded.
   bool Xdotool(const std::string& arguments) const;
   bool ClickAt(platform::Point p) const;
+  // The size of the visible window of this class (its WM_CLASS), once there is one.
+  std::optional<platform::Size> WindowSize(const std::string& window_class) const;
 
  private:
   std::string display_;
@@ -59,6 +61,18 @@ class BackgroundProgram {
  private:
   pid_t pid_ = -1;
   std::optional<int> exit_status_;
+};
+
+// A window manager (openbox) on an X server, as a player's desktop has one: without it no
+// window is made full screen. Ready() once it manages the screen.
+class WindowManager {
+ public:
+  WindowManager(const XServer& x, const std::string& log);
+  bool Ready() const { return ready_; }
+
+ private:
+  BackgroundProgram openbox_;
+  bool ready_ = false;
 };
 
 // The share of sample points, on a grid over `area`, where the screenshot shows the picture.
