@@ -74,14 +74,18 @@ void ExpectSame(const Picture& seen, const Picture& expected) {
 
 TEST(BmpDecoding, TwentyFourBitPicturesOfEveryRowPaddingMatchSdlsOwnDecoding) {
   std::mt19937 random(5);
-  for (int width : {1, 2, 3, 4, 5, 6, 7, 9, 13, 90, 251}) {
+  for (int width : {1, 2, 3, 4, 5, 6, 7, 9, 13, 15, 16, 17, 32, 33, 90, 251}) {
     for (bool top_down : {false, true}) {
       const int height = 7;
       std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
       for (auto& p : pixels) p = random() & 0xFFFFFF;
       SCOPED_TRACE(::testing::Message() << width << " wide, top down " << top_down);
-      // SDL decodes 32-bit files itself; the 24-bit ones take the quick way.
-      ExpectSame(Load(Bitmap(width, height, 24, pixels, top_down)), Load(Bitmap(width, height, 32, pixels, top_down)));
+      // SDL decodes 32-bit files itself; the 24-bit ones take the quick way, and leave each
+      // pixel's unused byte 0 as the game's other pictures have it.
+      const Picture quick = Load(Bitmap(width, height, 24, pixels, top_down));
+      ExpectSame(quick, Load(Bitmap(width, height, 32, pixels, top_down)));
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ASSERT_EQ(quick.Row(y)[4 * x + 3], 0) << x << "," << y;
     }
   }
 }
