@@ -143,7 +143,8 @@ SDL_Surface* NewUnclearedSurface(const Layout& layout) {
 // is asked for new pages: a picture of the screen's size dropped and made again (each level's
 // scene and mask that dzcheck reads, a transition's pictures) costs a clear at most, where
 // fresh pages cost the kernel's faults and zeroing (dzcheck on the demo game took 2.5 times as
-// long without). At most two are kept.
+// long without). The last two freed are kept; a third goes back to the system in place of the
+// one kept longest, so a size no longer made does not hold its place.
 class FreedMappings {
  public:
   void* Take(std::size_t bytes) {
@@ -153,16 +154,21 @@ class FreedMappings {
     }
     return nullptr;
   }
-  // False where no room is left; the caller unmaps the memory then.
-  bool Keep(void* memory, std::size_t bytes) {
-    const std::lock_guard lock(mutex_);
-    for (Mapping& kept : kept_) {
-      if (!kept.memory) {
-        kept = Mapping{memory, bytes};
-        return true;
+  void Keep(void* memory, std::size_t bytes) {
+    Mapping dropped;
+    {
+      const std::lock_guard lock(mutex_);
+      Mapping* place = nullptr;
+      for (Mapping& kept : kept_) {
+        if (!kept.memory) place = &kept;
       }
+      if (!place) {
+        place = &kept_[next_];
+        next_ = (next_ + 1) % kept_.size();
+      }
+      dropped = std::exchange(*place, Mapping{memory, bytes});
     }
-    return false;
+    if (dropped.memory) munmap(dropped.memory, dropped.bytes);
   }
 
  private:
@@ -172,6 +178,7 @@ class FreedMappings {
   };
   std::mutex mutex_;
   std::array<Mapping, 2> kept_{};
+  std::size_t next_ = 0;  // the place kept longest, when every place is taken
 };
 
 FreedMappings freed_mappings;
@@ -238,7 +245,7 @@ void FreePictureSurface(SDL_Surface* s) {
   void* const owner = s->userdata;
   SDL_FreeSurface(s);  // made from our pixels, so it leaves them
   if (owner == &kOwnMapping) {
-    if (!freed_mappings.Keep(pixels, bytes)) munmap(pixels, bytes);
+    freed_mappings.Keep(pixels, bytes);
   } else if (owner)
     Release(static_cast<PixelBlock*>(owner));
 }
