@@ -45,7 +45,8 @@ TEST_P(WindowMode, TheGameOpensAsTheSettingsOrTheCommandLineSay) {
   fixture::XServer x(kDesktop);
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
   const fixture::WindowManager window_manager(x, dir.Path() + "/openbox.log");
-  ASSERT_TRUE(window_manager.Ready()) << "openbox did not start";
+  ASSERT_TRUE(window_manager.Ready()) << "openbox did not start: " << Log(dir.Path() + "/openbox.log")
+                                      << Log(dir.Path() + "/openbox.log.again");
   std::vector<std::string> argv{"./korvelna"};
   argv.insert(argv.end(), c.options.begin(), c.options.end());
   fixture::BackgroundProgram korvelna(argv, KORVELNA_GAME_DIR,

@@ -91,13 +91,20 @@ bool XServer::ClickAt(platform::Point p) const {
   return Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " sleep 0.2 click 1");
 }
 
-WindowManager::WindowManager(const XServer& x, const std::string& log)
-    : openbox_({"openbox", "--sm-disable"}, "/", {{"DISPLAY", x.Display()}}, log) {
+WindowManager::WindowManager(const XServer& x, const std::string& log) {
   const std::string managing =
       "DISPLAY=" + x.Display() + " xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'";
-  for (int i = 0; i < 100 && !ready_; ++i) {
-    ready_ = Shell(managing) == 0;
-    if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Started once more should it end before it manages the screen (seen once while the whole
+  // suite ran under the sanitizers).
+  for (int attempt = 0; attempt < 2 && !ready_; ++attempt) {
+    openbox_ = std::make_unique<BackgroundProgram>(std::vector<std::string>{"openbox", "--sm-disable"}, "/",
+                                                   std::map<std::string, std::string>{{"DISPLAY", x.Display()}},
+                                                   attempt == 0 ? log : log + ".again");
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    while (!ready_ && Clock::now() < end && !openbox_->WaitForExit(std::chrono::seconds(0))) {
+      ready_ = Shell(managing) == 0;
+      if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
   }
 }
 
@@ -146,12 +153,14 @@ BackgroundProgram::~BackgroundProgram() {
 
 std::optional<int> BackgroundProgram::WaitForExit(std::chrono::seconds limit) {
   const auto end = Clock::now() + limit;
-  while (!exit_status_ && Clock::now() < end) {
+  while (!exit_status_) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    } else {
+    } else if (Clock::now() < end) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } else {
+      break;
     }
   }
   return exit_status_;

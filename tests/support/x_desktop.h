@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ class BackgroundProgram {
   ~BackgroundProgram();
   BackgroundProgram(const BackgroundProgram&) = delete;
   BackgroundProgram& operator=(const BackgroundProgram&) = delete;
-  // The exit status once the process has ended within the time, else nothing.
+  // The exit status once the process has ended within the time, else nothing; a time of 0
+  // looks once.
   std::optional<int> WaitForExit(std::chrono::seconds limit);
 
  private:
@@ -67,11 +69,12 @@ class BackgroundProgram {
 // window is made full screen. Ready() once it manages the screen.
 class WindowManager {
  public:
+  // openbox's output goes to `log`.
   WindowManager(const XServer& x, const std::string& log);
   bool Ready() const { return ready_; }
 
  private:
-  BackgroundProgram openbox_;
+  std::unique_ptr<BackgroundProgram> openbox_;
   bool ready_ = false;
 };
 
