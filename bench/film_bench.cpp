@@ -110,8 +110,6 @@ void BM_FfmpegDecodeFilm1024(benchmark::State& state) {
 }
 BENCHMARK(BM_FfmpegDecodeFilm1024)->Unit(benchmark::kMillisecond);
 
-// The game's work for each picture, one after the other on one thread: decoding, then
-// converting it for the panel's inside. (In playback the two run on two threads.)
 // Decodes the two-second film's pictures, without its sound, handing each to `on_picture`
 // made by `each_film` for the film's decoder; false when the film did not open.
 template <typename MakeSink>
@@ -129,6 +127,8 @@ bool DecodeTheFilm(benchmark::State& state, MakeSink each_film) {
   return true;
 }
 
+// The game's work for each picture, one after the other on one thread: decoding, then
+// converting it for the panel's inside. (In playback the two run on two threads.)
 void DecodeAndConvertWithTheGame(benchmark::State& state, platform::Size panel_inside) {
   std::int64_t converted = 0;
   for (auto _ : state) {

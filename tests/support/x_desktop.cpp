@@ -91,23 +91,6 @@ bool XServer::ClickAt(platform::Point p) const {
   return Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " sleep 0.2 click 1");
 }
 
-WindowManager::WindowManager(const XServer& x, const std::string& log) {
-  const std::string managing =
-      "DISPLAY=" + x.Display() + " xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'";
-  // Started once more should it end before it manages the screen (seen once while the whole
-  // suite ran under the sanitizers).
-  for (int attempt = 0; attempt < 2 && !ready_; ++attempt) {
-    openbox_ = std::make_unique<BackgroundProgram>(std::vector<std::string>{"openbox", "--sm-disable"}, "/",
-                                                   std::map<std::string, std::string>{{"DISPLAY", x.Display()}},
-                                                   attempt == 0 ? log : log + ".again");
-    const auto end = Clock::now() + std::chrono::seconds(20);
-    while (!ready_ && Clock::now() < end && !openbox_->WaitForExit(std::chrono::seconds(0))) {
-      ready_ = Shell(managing) == 0;
-      if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  }
-}
-
 std::optional<platform::Size> XServer::WindowSize(const std::string& window_class) const {
   const std::string command = "DISPLAY=" + display_ + " xdotool search --onlyvisible --class '" + window_class +
                               "' getwindowgeometry --shell 2> /dev/null";
@@ -164,6 +147,23 @@ std::optional<int> BackgroundProgram::WaitForExit(std::chrono::seconds limit) {
     }
   }
   return exit_status_;
+}
+
+WindowManager::WindowManager(const XServer& x, const std::string& log) {
+  const std::string managing =
+      "DISPLAY=" + x.Display() + " xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'";
+  // Started once more should it end before it manages the screen (seen once while the whole
+  // suite ran under the sanitizers).
+  for (int attempt = 0; attempt < 2 && !ready_; ++attempt) {
+    openbox_ = std::make_unique<BackgroundProgram>(std::vector<std::string>{"openbox", "--sm-disable"}, "/",
+                                                   std::map<std::string, std::string>{{"DISPLAY", x.Display()}},
+                                                   attempt == 0 ? log : log + ".again");
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    while (!ready_ && Clock::now() < end && !openbox_->WaitForExit(std::chrono::seconds(0))) {
+      ready_ = Shell(managing) == 0;
+      if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
 }
 
 double Matching(const Screenshot& shot, const platform::Picture& picture, const platform::Rect& area) {

@@ -244,9 +244,9 @@ void FreePictureSurface(SDL_Surface* s) {
   const std::size_t bytes = RoundUp(static_cast<std::size_t>(s->pitch) * s->h, kSmallPage);
   void* const owner = s->userdata;
   SDL_FreeSurface(s);  // made from our pixels, so it leaves them
-  if (owner == &kOwnMapping) {
+  if (owner == &kOwnMapping)
     freed_mappings.Keep(pixels, bytes);
-  } else if (owner)
+  else if (owner)
     Release(static_cast<PixelBlock*>(owner));
 }
 
