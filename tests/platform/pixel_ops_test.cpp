@@ -29,4 +29,19 @@ TEST(DarkenBytes, IsMaxOfTheSignedDifferenceAndTheFloor) {
   }
 }
 
+// The widest form this processor has, at lengths inside, at and past its sixteen-pixel step:
+// each pixel its three bytes and a zero, and nothing written past the row.
+TEST(WidenRow24To32, GivesEachPixelItsBytesAndAZeroAndStopsAtTheRowsEnd) {
+  for (int count : {0, 1, 2, 5, 15, 16, 17, 31, 32, 33, 47, 1024}) {
+    SCOPED_TRACE(testing::Message() << count << " pixels");
+    std::vector<std::uint8_t> bytes(3 * static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(count) + 1, 0xDEADBEEF);
+    platform::WidenRow24To32(pixels.data(), bytes.data(), count);
+    for (int i = 0; i < count; ++i)
+      ASSERT_EQ(pixels[i], bytes[3 * i] | bytes[3 * i + 1] << 8 | bytes[3 * i + 2] << 16) << "pixel " << i;
+    EXPECT_EQ(pixels[count], 0xDEADBEEF);
+  }
+}
+
 }  // namespace

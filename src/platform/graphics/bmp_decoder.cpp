@@ -2,23 +2,14 @@
 
 #include "platform/graphics/bmp_limits.h"
 #include "platform/graphics/picture_memory.h"
+#include "platform/graphics/pixel_ops.h"
+#include "platform/system/vector_instructions.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// GCC 12 takes the headers' deliberately undefined registers for uninitialised ones.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#ifndef KORVELNA_NO_AVX512
-#define KORVELNA_BMP_AVX512 1
-#endif
-#endif
 
 namespace platform {
 namespace {
@@ -28,80 +19,12 @@ std::uint32_t Read32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
 }
 
-void WidenRow24Plain(std::uint32_t* __restrict out, const std::uint8_t* __restrict in, int count) {
-  for (int i = 0; i < count; ++i, in += 3)
-    out[i] = std::uint32_t(in[0]) | (std::uint32_t(in[1]) << 8) | (std::uint32_t(in[2]) << 16);
-}
-
-#if defined(__x86_64__)
-// Four pixels a step: sixteen bytes in, the last four of them left for the next step,
-// spread by one byte shuffle. It runs at about the speed of a copy, where a loop of single
-// bytes takes four times as long.
-__attribute__((target("ssse3"))) void WidenRow24Shuffled(std::uint32_t* __restrict out,
-                                                         const std::uint8_t* __restrict in, int count) {
-  const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
-  int i = 0;
-  const int to_aligned = static_cast<int>((16 - reinterpret_cast<std::uintptr_t>(out) % 16) % 16 / 4);
-  if (to_aligned <= count) {
-    WidenRow24Plain(out, in, to_aligned);
-    i = to_aligned;
-    in += 3 * to_aligned;
-  }
-  for (; i + 6 <= count; i += 4, in += 12) {  // a load of sixteen stays inside the row
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    _mm_store_si128(reinterpret_cast<__m128i*>(out + i), _mm_shuffle_epi8(bytes, spread));
-  }
-  WidenRow24Plain(out + i, in, count - i);
-}
-#endif
-
-#ifdef KORVELNA_BMP_AVX512
-// Sixteen pixels a step: forty-eight bytes in, each pixel's three put in place by one byte
-// permutation that zeroes every fourth byte; the row's end in one masked step, which reads
-// and writes nothing past it. About three times the four-pixel shuffle's speed.
-__attribute__((target("avx512bw,avx512vbmi"))) void WidenRow24Permuted(std::uint32_t* __restrict out,
-                                                                       const std::uint8_t* __restrict in, int count) {
-  alignas(64) static constexpr std::array<std::uint8_t, 64> kSpread = [] {
-    std::array<std::uint8_t, 64> spread{};
-    for (int j = 0; j < 64; ++j) spread[j] = static_cast<std::uint8_t>(j % 4 == 3 ? 0 : 3 * (j / 4) + j % 4);
-    return spread;
-  }();
-  const __m512i spread = _mm512_load_si512(kSpread.data());
-  constexpr __mmask64 kColourBytes = 0x7777777777777777;
-  constexpr __mmask64 kSixteenPixels = (__mmask64{1} << 48) - 1;
-  int i = 0;
-  for (; i + 16 <= count; i += 16, in += 48) {
-    const __m512i bytes = _mm512_maskz_loadu_epi8(kSixteenPixels, in);
-    _mm512_storeu_si512(out + i, _mm512_maskz_permutexvar_epi8(kColourBytes, spread, bytes));
-  }
-  if (i < count) {
-    const int left = count - i;
-    const __m512i bytes = _mm512_maskz_loadu_epi8((__mmask64{1} << (3 * left)) - 1, in);
-    _mm512_mask_storeu_epi32(out + i, static_cast<__mmask16>((1u << left) - 1),
-                             _mm512_maskz_permutexvar_epi8(kColourBytes, spread, bytes));
-  }
-}
-#endif
-
-// Rows of B, G, R bytes to B, G, R, 0 pixels.
-void WidenRow24(std::uint32_t* out, const std::uint8_t* in, int count) {
-#ifdef KORVELNA_BMP_AVX512
-  static const bool permutes = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
-  if (permutes) return WidenRow24Permuted(out, in, count);
-#endif
-#if defined(__x86_64__)
-  static const bool shuffles = __builtin_cpu_supports("ssse3");
-  if (shuffles) return WidenRow24Shuffled(out, in, count);
-#endif
-  WidenRow24Plain(out, in, count);
-}
-
 void LookUpRowPlain(std::uint32_t* __restrict out, const std::uint8_t* __restrict in, int count,
                     const std::array<std::uint32_t, 256>& palette) {
   for (int i = 0; i < count; ++i) out[i] = palette[in[i]];
 }
 
-#if defined(__x86_64__)
+#ifdef KORVELNA_X86_VECTORS
 // Sixteen pixels a step for a palette of sixteen colours or fewer, as masks have: each of
 // the blue, green and red bytes is one byte shuffle of the indices, and two rounds of
 // unpacking put the bytes together, where a table lookup takes one pixel a step.
@@ -139,7 +62,7 @@ __attribute__((target("ssse3"))) void LookUpRowSmallPalette(std::uint32_t* __res
 // Rows of palette indices, all checked to lie inside the palette, to B, G, R, 0 pixels.
 void LookUpRow(std::uint32_t* out, const std::uint8_t* in, int count, const std::array<std::uint32_t, 256>& palette,
                std::uint32_t colours) {
-#if defined(__x86_64__)
+#ifdef KORVELNA_X86_VECTORS
   static const bool shuffles = __builtin_cpu_supports("ssse3");
   if (shuffles && colours <= 16) return LookUpRowSmallPalette(out, in, count, palette);
 #endif
@@ -198,7 +121,7 @@ SDL_Surface* DecodeCommonBmp(const std::uint8_t* data, std::size_t size, SDL_Sur
     auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * surface->pitch);
     if (bits == 24) {
-      WidenRow24(out, in, width);
+      WidenRow24To32(out, in, width);
       continue;
     }
     LookUpRow(out, in, width, palette, colours);

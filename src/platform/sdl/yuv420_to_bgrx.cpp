@@ -1,20 +1,9 @@
 #include "platform/sdl/yuv420_to_bgrx.h"
 
 #include <algorithm>
-
 #include <cstdint>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// GCC 12 takes the headers' deliberately undefined registers for uninitialised ones.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#define KORVELNA_YUV_AVX2 1
-#ifndef KORVELNA_NO_AVX512
-#define KORVELNA_YUV_AVX512 1
-#endif
-#endif
+#include "platform/system/vector_instructions.h"
 
 namespace platform {
 namespace {
@@ -52,7 +41,7 @@ void PortableRow(const std::uint8_t* y, const std::uint8_t* u, const std::uint8_
   }
 }
 
-#ifdef KORVELNA_YUV_AVX512
+#ifdef KORVELNA_AVX512_FORMS
 
 // Where each byte of 16 output pixels comes from in the two packed registers: the first
 // holds [B0-7 R0-7 | B8-15 R8-15 | ...] by 128-bit lanes, the second (bytes 64 on)
@@ -131,7 +120,7 @@ __attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uin
 
 #endif
 
-#ifdef KORVELNA_YUV_AVX2
+#ifdef KORVELNA_X86_VECTORS
 
 // The same arithmetic sixteen pixels a step. Packing works within each 128-bit half, so the
 // pixels come out as [0-3 | 8-11] and [4-7 | 12-15] and are put in order at the end.
@@ -217,13 +206,13 @@ void PortableRowPair(const std::uint8_t* y0, const std::uint8_t* y1, const std::
 bool Yuv420FormRunsHere(Yuv420Form form) {
   switch (form) {
     case Yuv420Form::Avx512:
-#ifdef KORVELNA_YUV_AVX512
+#ifdef KORVELNA_AVX512_FORMS
       return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
 #else
       return false;
 #endif
     case Yuv420Form::Avx2:
-#ifdef KORVELNA_YUV_AVX2
+#ifdef KORVELNA_X86_VECTORS
       return __builtin_cpu_supports("avx2");
 #else
       return false;
@@ -247,13 +236,13 @@ void Yuv420ToBgrx(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch, 
   // caches, it leaves them to the decoder. Streaming needs rows on 64-byte boundaries.
   const bool stream = reinterpret_cast<std::uintptr_t>(out) % 64 == 0 && out_pitch % 64 == 0;
   switch (form) {
-#ifdef KORVELNA_YUV_AVX512
+#ifdef KORVELNA_AVX512_FORMS
     case Yuv420Form::Avx512:
       ConvertRowPairs(planes, out, out_pitch, stream ? Avx512RowPair<true> : Avx512RowPair<false>);
       _mm_sfence();
       return;
 #endif
-#ifdef KORVELNA_YUV_AVX2
+#ifdef KORVELNA_X86_VECTORS
     case Yuv420Form::Avx2:
       ConvertRowPairs(planes, out, out_pitch, stream ? Avx2RowPair<true> : Avx2RowPair<false>);
       _mm_sfence();
