@@ -1,11 +1,16 @@
-// A level load beside decoding its three pictures alone, the floor a load cannot go under, and
-// beside SDL's decoding of the same pictures into the screen's pixels.
+// A level load beside decoding its three pictures alone, beside SDL's decoding of the same
+// pictures into the screen's pixels, and beside the work a load cannot skip: its three pictures
+// read from the archives and decoded, and the scene copied to the back buffer and on to the
+// window's canvas.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <array>
 
+#include "archive/archive_picture.h"
 #include "game/game_screen.h"
+#include "game/level_description.h"
+#include "platform/graphics/screen_size.h"
 #include "state/game_state.h"
 #include "support/game_fixture.h"
 
@@ -44,6 +49,25 @@ void BM_LevelLoad(benchmark::State& state) {
   for (auto _ : state) game::Form1->LoadLocac();
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
+
+void BM_LevelLoadsUnskippableWork(benchmark::State& state) {
+  LevelFixture level;
+  fixture::Game game(level.folder);
+  game.Start();
+  game.ShowLevel(1);
+  platform::Picture scene, mask, scroll_mask;
+  platform::Picture back_buffer = fixture::SolidPicture(platform::kScreenWidth, platform::kScreenHeight, 0);
+  platform::Picture canvas = fixture::SolidPicture(platform::kScreenWidth, platform::kScreenHeight, 0);
+  for (auto _ : state) {
+    archive::LoadPicture(*state::LevelArchive, game::LevelBackgroundEntry(1), scene);
+    archive::LoadPicture(*state::LevelArchive, game::LevelMaskEntry(1), mask);
+    archive::LoadPicture(*state::MenuArchive, game::kScrollMaskEntry, scroll_mask);
+    scene.Draw(back_buffer, 0, 0);
+    canvas.CopyRect(platform::kScreenRect, back_buffer, platform::kScreenRect);
+    benchmark::DoNotOptimize(canvas.Row(0));
+  }
+}
+BENCHMARK(BM_LevelLoadsUnskippableWork)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeTheLevelsThreePictures(benchmark::State& state) {
   LevelFixture level;
