@@ -1,6 +1,7 @@
 // The music player and PlayMusic on the headless desktop, whose media devices measure the
 // real files, "play" them in virtual time and record every command.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <chrono>
@@ -247,6 +248,20 @@ TEST_F(MusicPlayback, AFileNoDeviceCanOpenOrMeasureRaisesTheDevicesError) {
     }
     EXPECT_EQ(MusicPlayer, nullptr);
   }
+}
+
+// A pipe put where the music should be has no writer: opening it to read the tag must not
+// wait for one.
+TEST_F(MusicPlayback, APipeInTheMusicsPlaceRaisesTheDevicesErrorAtOnce) {
+  const std::string pipe = dir.Path() + "/music.mp3";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  try {
+    PlayMusic(pipe);
+    FAIL() << "no error";
+  } catch (const sound::eMciDeviceError& e) {
+    EXPECT_EQ(std::string(e.what()), "275 - The media file was not found. Check its name and its folder.");
+  }
+  EXPECT_EQ(MusicPlayer, nullptr);
 }
 
 TEST_F(MusicPlayback, ANotificationOtherThanSuccessChangesNothing) {

@@ -11,12 +11,12 @@ extern "C" {
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "platform/media/ffmpeg_probe.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/sound_headers.h"
+#include "platform/system/read_only_file.h"
 
 namespace platform {
 namespace {
@@ -71,18 +71,17 @@ std::optional<MediaKind> MediaKindOfFile(const std::string& native_path) {
 }
 
 MediaMeasure MeasureMediaFile(MediaKind kind, const std::string& native_path) {
+  // Looked at before it is opened, so that no device is ever opened.
   struct stat st;
   if (::stat(native_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Failure(mci::MCIERR_FILE_NOT_FOUND);
-  std::ifstream file(native_path, std::ios::binary);
-  if (!file) return Failure(mci::MCIERR_FILE_NOT_FOUND);
+  const ReadOnlyFile file(native_path);
+  if (!file.IsOpen()) return Failure(mci::MCIERR_FILE_NOT_FOUND);
   if (kind == MediaKind::Film) return MeasureWithFfmpeg(kind, native_path);
 
   const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
-  const ReadAt read = [&file](std::uint64_t offset, std::uint8_t* buffer, std::size_t count) -> std::size_t {
-    file.clear();
-    file.seekg(static_cast<std::streamoff>(offset));
-    file.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(count));
-    return static_cast<std::size_t>(file.gcount());
+  // A failed read reads as the file's end: the measure then finds the file damaged.
+  const ReadAt read = [&file](std::uint64_t offset, std::uint8_t* buffer, std::size_t count) {
+    return file.ReadAt(offset, buffer, count).value_or(0);
   };
   std::vector<std::uint8_t> head(static_cast<std::size_t>(std::min<std::uint64_t>(size, 64 * 1024)));
   head.resize(read(0, head.data(), head.size()));

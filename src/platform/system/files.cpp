@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/system/errors.h"
+#include "platform/system/read_only_file.h"
 #include "platform/system/text_encoding.h"
 
 namespace platform {
@@ -128,40 +129,32 @@ std::vector<std::uint8_t> ReadSmallRegularFile(const std::string& cp1251_path, s
   struct stat st;
   if (::stat(native.c_str(), &st) != 0) throw EFOpenError(CannotOpen("Cannot open", native, errno));
   if (const std::string fault = SmallRegularFault(st, max_bytes); !fault.empty()) throw NotSmallRegular(native, fault);
-  // Without waiting: a pipe put in the file's place must not hold the program up.
-  const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw EFOpenError(CannotOpen("Cannot open", native, errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  if (::fstat(fd, &st) != 0) throw EFOpenError(CannotOpen("Cannot open", native, errno));
+  const ReadOnlyFile file(native);
+  if (!file.IsOpen()) throw EFOpenError(CannotOpen("Cannot open", native, errno));
+  if (!file.Status(st)) throw EFOpenError(CannotOpen("Cannot open", native, errno));
   if (const std::string fault = SmallRegularFault(st, max_bytes); !fault.empty()) throw NotSmallRegular(native, fault);
   // One byte more than allowed tells a file that grew since.
   std::vector<std::uint8_t> bytes(max_bytes + 1);
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw EFOpenError(CannotOpen("Cannot read", native, errno));
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  if (got > max_bytes) throw NotSmallRegular(native, std::strerror(EFBIG));
-  bytes.resize(got);
+  const std::optional<std::size_t> got = file.ReadAt(0, bytes.data(), bytes.size());
+  if (!got) throw EFOpenError(CannotOpen("Cannot read", native, errno));
+  if (*got > max_bytes) throw NotSmallRegular(native, std::strerror(EFBIG));
+  bytes.resize(*got);
   return bytes;
 }
 
 std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size_t count) {
-  std::ifstream in = OpenForReading(ResolvePath(cp1251_path));
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  const std::streamoff start =
-      size > static_cast<std::streamoff>(count) ? size - static_cast<std::streamoff>(count) : 0;
-  in.seekg(start);
+  const std::string native = ResolvePath(cp1251_path);
+  const ReadOnlyFile file(native);
+  if (!file.IsOpen()) throw EFOpenError(CannotOpen("Cannot open", native, errno));
+  struct stat st;
+  if (!file.Status(st)) throw EFOpenError(CannotOpen("Cannot open", native, errno));
+  if (S_ISDIR(st.st_mode)) throw EFOpenError(CannotOpen("Cannot open", native, EISDIR));
+  const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+  const std::uint64_t start = size > count ? size - count : 0;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size - start));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  const std::optional<std::size_t> got = file.ReadAt(start, bytes.data(), bytes.size());
+  if (!got) throw EFOpenError(CannotOpen("Cannot read", native, errno));
+  bytes.resize(*got);
   return bytes;
 }
 
