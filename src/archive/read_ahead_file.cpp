@@ -57,7 +57,9 @@ void ReadAheadFile::Close() {
 void ReadAheadFile::Open(const std::string& native_path) {
   Close();
   path_ = native_path;
-  const int fd = ::open(native_path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a pipe put in the archive's place reads as an empty file, where opening it
+  // would wait for a writer.
+  const int fd = ::open(native_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw EInOutError::FromErrno(errno, path_);
   struct stat info {};
   if (::fstat(fd, &info) != 0) {

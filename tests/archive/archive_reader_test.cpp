@@ -1,6 +1,7 @@
 #include "archive/archive_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -89,6 +90,16 @@ TEST_F(ArchiveReader, EmptyIndexHandsOutTheNotFoundTextAtItsEnd) {
     EXPECT_EQ(stream->Position(), 24u);
     EXPECT_TRUE(stream->Remaining().empty());
   }
+}
+
+// A pipe without a writer in an archive's place opens at once, as an empty file would.
+TEST_F(ArchiveReader, APipeInTheIndexsPlaceOpensAtOnceAsEmpty) {
+  WriteFile(dir_ / "piped.dzd", {});
+  ASSERT_EQ(::mkfifo((dir_ / "piped.dzi").c_str(), 0600), 0);
+  TDZFile archive;
+  archive.Open((dir_ / "piped.dbi").string());
+  EXPECT_EQ(archive.EntryCount, 0);
+  EXPECT_EQ(TextOf(*archive.Extract("menuBack.bmp")), archive::kNotFoundText);
 }
 
 TEST_F(ArchiveReader, LooksUpEntriesWithoutRegardToCase) {

@@ -56,14 +56,12 @@ std::string Contents(const std::string& path) {
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-// A process killed after the new bytes are on the disk but before the rename leaves the old
-// file whole; the next replacement goes through.
-// Only regular files up to the limit are read, and nothing else waits or reads on: a pipe
-// without a writer, a device without end.
-TEST(Files, ASmallRegularFileIsReadWholeAndAnythingElseIsRefusedAtOnce) {
+// Only regular files (up to the limit, where there is one) are read, and nothing else waits or
+// reads on: a pipe without a writer, a device without end.
+TEST(Files, RegularFilesAreReadAndAnythingElseIsRefusedAtOnce) {
   fixture::TempDir dir;
   const std::string root = dir.Path();
-  dir.WriteFile("fits", std::string(16, 'a'));
+  dir.WriteFile("fits", std::string(12, 'a') + "tail");
   dir.WriteFile("larger", std::string(17, 'a'));
   ASSERT_EQ(::mkfifo((root + "/pipe").c_str(), 0600), 0);
   ASSERT_EQ(::symlink("/dev/zero", (root + "/zero").c_str()), 0);
@@ -71,24 +69,36 @@ TEST(Files, ASmallRegularFileIsReadWholeAndAnythingElseIsRefusedAtOnce) {
   const struct {
     const char* name;
     std::string error;  // after "Cannot open file "<path>". "; empty: read
-  } cases[] = {{"fits", ""},
-               {"larger", "File too large"},
-               {"pipe", "Not a regular file"},
-               {"zero", "Not a regular file"},
-               {"folder", "Is a directory"},
-               {"missing", "No such file or directory"}};
-  for (const auto& c : cases) {
-    const std::string path = root + "/" + c.name;
+    std::size_t whole;  // bytes ReadWholeFile gives when it reads
+  } cases[] = {{"fits", "", 16},
+               {"larger", "File too large", 17},
+               {"pipe", "Not a regular file", 0},
+               {"zero", "Not a regular file", 0},
+               {"folder", "Is a directory", 0},
+               {"missing", "No such file or directory", 0}};
+  const auto expect_error = [&](const std::string& path, const std::string& error, auto read) {
     try {
-      const auto bytes = platform::ReadSmallRegularFile(path, 16);
-      EXPECT_TRUE(c.error.empty()) << c.name;
-      EXPECT_EQ(bytes.size(), 16u) << c.name;
+      read();
+      EXPECT_TRUE(error.empty()) << path << " was read";
     } catch (const platform::EFOpenError& e) {
-      EXPECT_EQ(e.what(), "Cannot open file \"" + path + "\". " + c.error) << c.name;
+      EXPECT_EQ(e.what(), "Cannot open file \"" + path + "\". " + error);
     }
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = root + "/" + c.name;
+    expect_error(path, c.error, [&] { EXPECT_EQ(platform::ReadSmallRegularFile(path, 16).size(), 16u); });
+    const std::string any_size_error = c.whole > 0 ? "" : c.error;
+    expect_error(path, any_size_error, [&] { EXPECT_EQ(platform::ReadWholeFile(path).size(), c.whole); });
+    expect_error(path, any_size_error, [&] {
+      const std::vector<std::uint8_t> tail = platform::ReadFileTail(path, 4);
+      EXPECT_EQ(std::string(tail.begin(), tail.end()), c.name == std::string("fits") ? "tail" : "aaaa");
+    });
   }
 }
 
+// A process killed after the new bytes are on the disk but before the rename leaves the old
+// file whole; the next replacement goes through.
 TEST(ReplaceFile, AProcessKilledBeforeTheRenameLeavesTheOldFileWhole) {
   fixture::TempDir dir;
   const std::string path = dir.Path() + "/slot3";

@@ -252,14 +252,14 @@ TEST_F(MusicPlayback, AFileNoDeviceCanOpenOrMeasureRaisesTheDevicesError) {
 
 // A pipe put where the music should be has no writer: opening it to read the tag must not
 // wait for one.
-TEST_F(MusicPlayback, APipeInTheMusicsPlaceRaisesTheDevicesErrorAtOnce) {
+TEST_F(MusicPlayback, APipeInTheMusicsPlaceIsRefusedAtOnce) {
   const std::string pipe = dir.Path() + "/music.mp3";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   try {
     PlayMusic(pipe);
     FAIL() << "no error";
-  } catch (const sound::eMciDeviceError& e) {
-    EXPECT_EQ(std::string(e.what()), "275 - The media file was not found. Check its name and its folder.");
+  } catch (const platform::EFOpenError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + pipe + "\". Not a regular file");
   }
   EXPECT_EQ(MusicPlayer, nullptr);
 }

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -90,72 +90,71 @@ bool FileExists(const std::string& cp1251_path) { return Exists(ResolvePath(cp12
 
 namespace {
 
-std::ifstream OpenForReading(const std::string& native) {
-  std::ifstream in(native, std::ios::binary);
-  if (!in) throw EFOpenError(CannotOpen("Cannot open", native, errno));
-  struct stat st;
-  if (::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    throw EFOpenError(CannotOpen("Cannot open", native, EISDIR));
-  return in;
-}
-
-}  // namespace
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& cp1251_path) {
-  std::ifstream in = OpenForReading(ResolvePath(cp1251_path));
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-namespace {
-
-// Why a file cannot be read as a small regular file; empty when it can.
-std::string SmallRegularFault(const struct stat& st, std::size_t max_bytes) {
+// Why a file cannot be read as a regular file of at most max_bytes; empty when it can.
+std::string RegularFault(const struct stat& st, std::uintmax_t max_bytes) {
   if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
   if (!S_ISREG(st.st_mode)) return "Not a regular file";
   if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) return std::strerror(EFBIG);
   return "";
 }
 
-EFOpenError NotSmallRegular(const std::string& native, const std::string& fault) {
+EFOpenError NotRegular(const std::string& native, const std::string& fault) {
   return EFOpenError("Cannot open file \"" + native + "\". " + fault);
 }
 
+// Opens a regular file of at most max_bytes into `file`, its status in `st`: looked at before
+// it is opened, so that no device is ever opened, and again once open, as the name may have
+// been pointed elsewhere in between. Anything else raises EFOpenError naming the file.
+void OpenRegular(const std::string& native, std::uintmax_t max_bytes, std::optional<ReadOnlyFile>& file,
+                 struct stat& st) {
+  if (::stat(native.c_str(), &st) != 0) throw EFOpenError(CannotOpen("Cannot open", native, errno));
+  if (const std::string fault = RegularFault(st, max_bytes); !fault.empty()) throw NotRegular(native, fault);
+  file.emplace(native);
+  if (!file->IsOpen() || !file->Status(st)) throw EFOpenError(CannotOpen("Cannot open", native, errno));
+  if (const std::string fault = RegularFault(st, max_bytes); !fault.empty()) throw NotRegular(native, fault);
+}
+
+// Up to `count` bytes of the open file from `offset`; a failed read raises EFOpenError.
+std::vector<std::uint8_t> ReadOpenFile(const ReadOnlyFile& file, const std::string& native, std::uint64_t offset,
+                                       std::size_t count) {
+  std::vector<std::uint8_t> bytes(count);
+  const std::optional<std::size_t> got = file.ReadAt(offset, bytes.data(), bytes.size());
+  if (!got) throw EFOpenError(CannotOpen("Cannot read", native, errno));
+  bytes.resize(*got);
+  return bytes;
+}
+
+constexpr std::uintmax_t kAnySize = std::numeric_limits<std::uintmax_t>::max();
+
 }  // namespace
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& cp1251_path) {
+  const std::string native = ResolvePath(cp1251_path);
+  std::optional<ReadOnlyFile> file;
+  struct stat st;
+  OpenRegular(native, kAnySize, file, st);
+  return ReadOpenFile(*file, native, 0, static_cast<std::size_t>(st.st_size));
+}
 
 std::vector<std::uint8_t> ReadSmallRegularFile(const std::string& cp1251_path, std::size_t max_bytes) {
   const std::string native = ResolvePath(cp1251_path);
-  // Looked at before it is opened, so that no device is ever opened; and again once open, as
-  // the name may have been pointed elsewhere in between.
+  std::optional<ReadOnlyFile> file;
   struct stat st;
-  if (::stat(native.c_str(), &st) != 0) throw EFOpenError(CannotOpen("Cannot open", native, errno));
-  if (const std::string fault = SmallRegularFault(st, max_bytes); !fault.empty()) throw NotSmallRegular(native, fault);
-  const ReadOnlyFile file(native);
-  if (!file.IsOpen()) throw EFOpenError(CannotOpen("Cannot open", native, errno));
-  if (!file.Status(st)) throw EFOpenError(CannotOpen("Cannot open", native, errno));
-  if (const std::string fault = SmallRegularFault(st, max_bytes); !fault.empty()) throw NotSmallRegular(native, fault);
+  OpenRegular(native, max_bytes, file, st);
   // One byte more than allowed tells a file that grew since.
-  std::vector<std::uint8_t> bytes(max_bytes + 1);
-  const std::optional<std::size_t> got = file.ReadAt(0, bytes.data(), bytes.size());
-  if (!got) throw EFOpenError(CannotOpen("Cannot read", native, errno));
-  if (*got > max_bytes) throw NotSmallRegular(native, std::strerror(EFBIG));
-  bytes.resize(*got);
+  std::vector<std::uint8_t> bytes = ReadOpenFile(*file, native, 0, max_bytes + 1);
+  if (bytes.size() > max_bytes) throw NotRegular(native, std::strerror(EFBIG));
   return bytes;
 }
 
 std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size_t count) {
   const std::string native = ResolvePath(cp1251_path);
-  const ReadOnlyFile file(native);
-  if (!file.IsOpen()) throw EFOpenError(CannotOpen("Cannot open", native, errno));
+  std::optional<ReadOnlyFile> file;
   struct stat st;
-  if (!file.Status(st)) throw EFOpenError(CannotOpen("Cannot open", native, errno));
-  if (S_ISDIR(st.st_mode)) throw EFOpenError(CannotOpen("Cannot open", native, EISDIR));
+  OpenRegular(native, kAnySize, file, st);
   const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
   const std::uint64_t start = size > count ? size - count : 0;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size - start));
-  const std::optional<std::size_t> got = file.ReadAt(start, bytes.data(), bytes.size());
-  if (!got) throw EFOpenError(CannotOpen("Cannot read", native, errno));
-  bytes.resize(*got);
-  return bytes;
+  return ReadOpenFile(*file, native, start, static_cast<std::size_t>(size - start));
 }
 
 void WriteWholeFile(const std::string& cp1251_path, const std::vector<std::uint8_t>& bytes) {

@@ -13,14 +13,14 @@ std::string ResolvePath(const std::string& cp1251_path);
 
 bool FileExists(const std::string& cp1251_path);
 
-// The whole file; a file that cannot be opened raises EFOpenError
-// ("Cannot open file "<native path>". <system's description>").
+// The whole of a regular file. Anything else raises EFOpenError naming the file, at once
+// ("Cannot open file "<native path>". <why>"): a file that cannot be opened, a pipe (which
+// would wait for a writer), a device (which may never end), a folder.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& cp1251_path);
-// The whole file, for small files the program keeps (save slots, settings): a regular file
-// of at most max_bytes. Anything else raises EFOpenError naming the file, at once: a pipe
-// (which would wait for a writer), a device (which may never end), a folder, a larger file.
+// The same, for small files the program keeps (save slots, settings): a regular file of at
+// most max_bytes; a larger one raises too.
 std::vector<std::uint8_t> ReadSmallRegularFile(const std::string& cp1251_path, std::size_t max_bytes);
-// The file's last `count` bytes, or all of a shorter file; raises as ReadWholeFile.
+// The last `count` bytes of a regular file, or all of a shorter one; raises as ReadWholeFile.
 std::vector<std::uint8_t> ReadFileTail(const std::string& cp1251_path, std::size_t count);
 
 // Writes the whole file; a failure raises EFOpenError ("Cannot create file ...").
