@@ -41,8 +41,8 @@ std::vector<platform::Yuv420Form> VectorFormsHere() {
 
 // The vector forms run sixteen or thirty-two pixels a step and two rows at a time: widths
 // around those steps, odd widths and heights, rows padded beyond the picture, and output that
-// does and does not start on the 64-byte boundary the streamed stores need must give exactly
-// what the pixel-by-pixel form gives.
+// does and does not start on a 64-byte boundary must give exactly what the pixel-by-pixel
+// form gives.
 TEST(Yuv420ToBgrx, VectorFormsMatchThePortableOneExactly) {
   struct Case {
     int width, height, padding, misalign;

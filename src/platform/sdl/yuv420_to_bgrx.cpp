@@ -63,9 +63,7 @@ struct PixelOrder {
 constexpr PixelOrder kPixelOrder;
 
 // Two rows that share their chroma, thirty-two pixels a step; the rest one at a time.
-// The last row of a picture of odd height comes as both rows. Streamed rows start on a
-// 64-byte boundary.
-template <bool kStream>
+// The last row of a picture of odd height comes as both rows.
 __attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uint8_t* y0, const std::uint8_t* y1,
                                                                   const std::uint8_t* u, const std::uint8_t* v,
                                                                   std::uint8_t* out0, std::uint8_t* out1, int width) {
@@ -105,13 +103,8 @@ __attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uin
       const __m512i green_opaque = _mm512_packus_epi16(g, opaque);
       const __m512i first = _mm512_permutex2var_epi8(blue_red, first_order, green_opaque);
       const __m512i second = _mm512_permutex2var_epi8(blue_red, second_order, green_opaque);
-      if constexpr (kStream) {
-        _mm512_stream_si512(reinterpret_cast<__m512i*>(out), first);
-        _mm512_stream_si512(reinterpret_cast<__m512i*>(out + 64), second);
-      } else {
-        _mm512_storeu_si512(out, first);
-        _mm512_storeu_si512(out + 64, second);
-      }
+      _mm512_storeu_si512(out, first);
+      _mm512_storeu_si512(out + 64, second);
     }
   }
   PortableRow(y0, u, v, out0, x, width);
@@ -122,57 +115,73 @@ __attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uin
 
 #ifdef KORVELNA_X86_VECTORS
 
-// The same arithmetic sixteen pixels a step. Packing works within each 128-bit half, so the
-// pixels come out as [0-3 | 8-11] and [4-7 | 12-15] and are put in order at the end.
-template <bool kStream>
+// The same arithmetic for AVX2. Packing works within each 128-bit half, so sixteen pixels go
+// in as [0-3 8-11 | 4-7 12-15] and the last unpacking puts them in order. The final division
+// by 64 is a rounded product with 512, on the multiplier, which has room, rather than a shift
+// on the ports the shuffles need; as it rounds, the luma leaves out the rounding it carries
+// elsewhere. Both give the same bytes, saturation included.
+struct Avx2Chroma {
+  __m256i red, green, blue;
+};
+
+__attribute__((target("avx2"))) inline void Avx2SixteenPixels(const std::uint8_t* y, const Avx2Chroma& chroma,
+                                                                std::uint8_t* out) {
+  const __m128i luma_order = _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
+  const __m256i y16 =
+      _mm256_cvtepu8_epi16(_mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y)), luma_order));
+  const __m256i luma = _mm256_add_epi16(_mm256_mulhrs_epi16(_mm256_slli_epi16(y16, 7), _mm256_set1_epi16(kLumaScale)),
+                                        _mm256_set1_epi16(kLumaOffset - 32));
+  const __m256i divide_by_64 = _mm256_set1_epi16(512);
+  const __m256i b = _mm256_mulhrs_epi16(_mm256_adds_epi16(luma, chroma.blue), divide_by_64);
+  const __m256i g = _mm256_mulhrs_epi16(_mm256_adds_epi16(luma, chroma.green), divide_by_64);
+  const __m256i r = _mm256_mulhrs_epi16(_mm256_adds_epi16(luma, chroma.red), divide_by_64);
+  const __m256i blue_red = _mm256_packus_epi16(b, r);                                   // [B0-3 8-11 R.. | B4-7 12-15 R..]
+  const __m256i green_opaque = _mm256_packus_epi16(g, _mm256_set1_epi16(255));  // [G0-3 8-11 255.. | ..]
+  const __m256i blue_green = _mm256_unpacklo_epi8(blue_red, green_opaque);
+  const __m256i red_opaque = _mm256_unpackhi_epi8(blue_red, green_opaque);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_unpacklo_epi16(blue_green, red_opaque));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), _mm256_unpackhi_epi16(blue_green, red_opaque));
+}
+
+// The chroma terms of sixteen samples, each once, in the order [0 1 4 5 8 9 12 13 | 2 3 6 7 10
+// 11 14 15]: doubled by unpacking within the halves, the lower words serve pixels 0 to 15 and
+// the upper ones pixels 16 to 31 in the order the sixteen-pixel step takes them.
+__attribute__((target("avx2"))) inline void Avx2ChromaTerms(__m128i u8, __m128i v8, Avx2Chroma& first,
+                                                              Avx2Chroma& second) {
+  const __m128i order = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
+  const __m256i chroma_offset = _mm256_set1_epi16(128);
+  const __m256i cu = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(u8, order)), chroma_offset);
+  const __m256i cv = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(v8, order)), chroma_offset);
+  const __m256i cu7 = _mm256_slli_epi16(cu, 7);
+  const __m256i cv7 = _mm256_slli_epi16(cv, 7);
+  const __m256i red = _mm256_mulhrs_epi16(cv7, _mm256_set1_epi16(kRedFromV));
+  const __m256i green = _mm256_add_epi16(_mm256_mulhrs_epi16(cu7, _mm256_set1_epi16(kGreenFromU)),
+                                         _mm256_mulhrs_epi16(cv7, _mm256_set1_epi16(kGreenFromV)));
+  const __m256i blue = _mm256_mulhrs_epi16(_mm256_slli_epi16(cu, 8), _mm256_set1_epi16(kBlueFromU));
+  first = {_mm256_unpacklo_epi16(red, red), _mm256_unpacklo_epi16(green, green), _mm256_unpacklo_epi16(blue, blue)};
+  second = {_mm256_unpackhi_epi16(red, red), _mm256_unpackhi_epi16(green, green), _mm256_unpackhi_epi16(blue, blue)};
+}
+
+// Thirty-two pixels a step, then sixteen, the rest one at a time.
 __attribute__((target("avx2"))) void Avx2RowPair(const std::uint8_t* y0, const std::uint8_t* y1, const std::uint8_t* u,
                                                  const std::uint8_t* v, std::uint8_t* out0, std::uint8_t* out1,
                                                  int width) {
-  const __m256i luma_offset = _mm256_set1_epi16(kLumaOffset);
-  const __m256i chroma_offset = _mm256_set1_epi16(128);
-  const __m256i opaque = _mm256_set1_epi16(255);
-  const __m256i luma_scale = _mm256_set1_epi16(kLumaScale);
-  const __m256i red_from_v = _mm256_set1_epi16(kRedFromV);
-  const __m256i green_from_u = _mm256_set1_epi16(kGreenFromU);
-  const __m256i green_from_v = _mm256_set1_epi16(kGreenFromV);
-  const __m256i blue_from_u = _mm256_set1_epi16(kBlueFromU);
+  Avx2Chroma first, second;
   int x = 0;
-  for (; x + 16 <= width; x += 16) {
-    // Each chroma sample serves two neighbouring pixels.
-    const __m128i u8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(u + x / 2));
-    const __m128i v8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(v + x / 2));
-    const __m256i cu = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(u8, u8)), chroma_offset);
-    const __m256i cv = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(v8, v8)), chroma_offset);
-    const __m256i cu7 = _mm256_slli_epi16(cu, 7);
-    const __m256i cv7 = _mm256_slli_epi16(cv, 7);
-    const __m256i red = _mm256_mulhrs_epi16(cv7, red_from_v);
-    const __m256i green =
-        _mm256_add_epi16(_mm256_mulhrs_epi16(cu7, green_from_u), _mm256_mulhrs_epi16(cv7, green_from_v));
-    const __m256i blue = _mm256_mulhrs_epi16(_mm256_slli_epi16(cu, 8), blue_from_u);
-    for (int row = 0; row < 2; ++row) {
-      const std::uint8_t* y = row == 0 ? y0 : y1;
-      std::uint8_t* out = (row == 0 ? out0 : out1) + 4 * x;
-      const __m256i y16 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x)));
-      const __m256i luma = _mm256_add_epi16(_mm256_mulhrs_epi16(_mm256_slli_epi16(y16, 7), luma_scale), luma_offset);
-      const __m256i b = _mm256_srai_epi16(_mm256_adds_epi16(luma, blue), 6);
-      const __m256i g = _mm256_srai_epi16(_mm256_adds_epi16(luma, green), 6);
-      const __m256i r = _mm256_srai_epi16(_mm256_adds_epi16(luma, red), 6);
-      const __m256i blue_red = _mm256_packus_epi16(b, r);           // [B0-7 R0-7 | B8-15 R8-15]
-      const __m256i green_opaque = _mm256_packus_epi16(g, opaque);  // [G0-7 255.. | G8-15 255..]
-      const __m256i blue_green = _mm256_unpacklo_epi8(blue_red, green_opaque);
-      const __m256i red_opaque = _mm256_unpackhi_epi8(blue_red, green_opaque);
-      const __m256i low = _mm256_unpacklo_epi16(blue_green, red_opaque);   // pixels 0-3 | 8-11
-      const __m256i high = _mm256_unpackhi_epi16(blue_green, red_opaque);  // pixels 4-7 | 12-15
-      const __m256i first = _mm256_permute2x128_si256(low, high, 0x20);
-      const __m256i second = _mm256_permute2x128_si256(low, high, 0x31);
-      if constexpr (kStream) {
-        _mm256_stream_si256(reinterpret_cast<__m256i*>(out), first);
-        _mm256_stream_si256(reinterpret_cast<__m256i*>(out + 32), second);
-      } else {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), first);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), second);
-      }
-    }
+  for (; x + 32 <= width; x += 32) {
+    Avx2ChromaTerms(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + x / 2)),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + x / 2)), first, second);
+    Avx2SixteenPixels(y0 + x, first, out0 + 4 * x);
+    Avx2SixteenPixels(y0 + x + 16, second, out0 + 4 * x + 64);
+    Avx2SixteenPixels(y1 + x, first, out1 + 4 * x);
+    Avx2SixteenPixels(y1 + x + 16, second, out1 + 4 * x + 64);
+  }
+  if (x + 16 <= width) {
+    Avx2ChromaTerms(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(u + x / 2)),
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(v + x / 2)), first, second);
+    Avx2SixteenPixels(y0 + x, first, out0 + 4 * x);
+    Avx2SixteenPixels(y1 + x, first, out1 + 4 * x);
+    x += 16;
   }
   PortableRow(y0, u, v, out0, x, width);
   PortableRow(y1, u, v, out1, x, width);
@@ -232,20 +241,18 @@ Yuv420Form FastestYuv420Form() {
 
 void Yuv420ToBgrx(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch, Yuv420Form form) {
   if (!Yuv420FormRunsHere(form)) form = Yuv420Form::Portable;
-  // A picture is written once and read next by another thread, long after: streamed past the
-  // caches, it leaves them to the decoder. Streaming needs rows on 64-byte boundaries.
-  const bool stream = reinterpret_cast<std::uintptr_t>(out) % 64 == 0 && out_pitch % 64 == 0;
+  // Plain stores, not streamed past the caches: the picture is read again soon, by the copy
+  // into the window, and where the last-level cache holds it beside the decoder's pictures
+  // that copy and the next conversion find it there (a tenth of the film's rate with 32 MiB).
   switch (form) {
 #ifdef KORVELNA_AVX512_FORMS
     case Yuv420Form::Avx512:
-      ConvertRowPairs(planes, out, out_pitch, stream ? Avx512RowPair<true> : Avx512RowPair<false>);
-      _mm_sfence();
+      ConvertRowPairs(planes, out, out_pitch, Avx512RowPair);
       return;
 #endif
 #ifdef KORVELNA_X86_VECTORS
     case Yuv420Form::Avx2:
-      ConvertRowPairs(planes, out, out_pitch, stream ? Avx2RowPair<true> : Avx2RowPair<false>);
-      _mm_sfence();
+      ConvertRowPairs(planes, out, out_pitch, Avx2RowPair);
       return;
 #endif
     default:

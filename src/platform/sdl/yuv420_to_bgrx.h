@@ -31,9 +31,7 @@ bool Yuv420FormRunsHere(Yuv420Form form);
 // Converts to the screen's pixels (B, G, R and a byte of 255) with the BT.601
 // coefficients, at the same size. Every picture of a film is converted: the vector forms are
 // two to four times as fast as FFmpeg's converter, which stays in use for everything else
-// (other formats, scaling, processors with neither), and they write a picture whose rows
-// start on a 64-byte boundary past the processor's caches, which the decoder needs for its
-// own pictures.
+// (other formats, scaling, processors with neither).
 void Yuv420ToBgrx(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch, Yuv420Form form = FastestYuv420Form());
 
 // Whether Yuv420ToBgrx has a vector form here; without one FFmpeg's converter is the
