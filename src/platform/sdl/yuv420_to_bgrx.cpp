@@ -115,27 +115,36 @@ __attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uin
 
 #ifdef KORVELNA_X86_VECTORS
 
-// The same arithmetic for AVX2. Packing works within each 128-bit half, so sixteen pixels go
-// in as [0-3 8-11 | 4-7 12-15] and the last unpacking puts them in order. The final division
-// by 64 is a rounded product with 512, on the multiplier, which has room, rather than a shift
-// on the ports the shuffles need; as it rounds, the luma leaves out the rounding it carries
-// elsewhere. Both give the same bytes, saturation included.
+// The same arithmetic for AVX2, where the shuffles and shifts share two ports and the
+// multiplies have two others: each row of sixteen samples is read into both 128-bit halves,
+// and one byte shuffle puts each sample in the upper byte of a 16-bit lane (the sample times
+// 256) in the order the packing needs, [0-3 8-11 | 4-7 12-15]; halving by the rounded
+// average with 0 gives the sample times 128 exactly; the final division by 64 is a rounded
+// product with 512, so the luma leaves out the rounding it carries elsewhere. Every form
+// gives the same bytes, saturation included.
 struct Avx2Chroma {
   __m256i red, green, blue;
 };
 
+constexpr std::int8_t kNone = -128;  // a shuffle index that gives 0
+
+__attribute__((target("avx2"))) inline __m256i Avx2BothHalves(const std::uint8_t* sixteen) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sixteen)));
+}
+
 __attribute__((target("avx2"))) inline void Avx2SixteenPixels(const std::uint8_t* y, const Avx2Chroma& chroma,
                                                                 std::uint8_t* out) {
-  const __m128i luma_order = _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
-  const __m256i y16 =
-      _mm256_cvtepu8_epi16(_mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y)), luma_order));
-  const __m256i luma = _mm256_add_epi16(_mm256_mulhrs_epi16(_mm256_slli_epi16(y16, 7), _mm256_set1_epi16(kLumaScale)),
-                                        _mm256_set1_epi16(kLumaOffset - 32));
+  const __m256i order = _mm256_setr_epi8(kNone, 0, kNone, 1, kNone, 2, kNone, 3, kNone, 8, kNone, 9, kNone, 10, kNone,
+                                         11, kNone, 4, kNone, 5, kNone, 6, kNone, 7, kNone, 12, kNone, 13, kNone, 14,
+                                         kNone, 15);
+  const __m256i y128 = _mm256_avg_epu16(_mm256_shuffle_epi8(Avx2BothHalves(y), order), _mm256_setzero_si256());
+  const __m256i luma =
+      _mm256_add_epi16(_mm256_mulhrs_epi16(y128, _mm256_set1_epi16(kLumaScale)), _mm256_set1_epi16(kLumaOffset - 32));
   const __m256i divide_by_64 = _mm256_set1_epi16(512);
   const __m256i b = _mm256_mulhrs_epi16(_mm256_adds_epi16(luma, chroma.blue), divide_by_64);
   const __m256i g = _mm256_mulhrs_epi16(_mm256_adds_epi16(luma, chroma.green), divide_by_64);
   const __m256i r = _mm256_mulhrs_epi16(_mm256_adds_epi16(luma, chroma.red), divide_by_64);
-  const __m256i blue_red = _mm256_packus_epi16(b, r);                                   // [B0-3 8-11 R.. | B4-7 12-15 R..]
+  const __m256i blue_red = _mm256_packus_epi16(b, r);                          // [B0-3 8-11 R.. | B4-7 12-15 R..]
   const __m256i green_opaque = _mm256_packus_epi16(g, _mm256_set1_epi16(255));  // [G0-3 8-11 255.. | ..]
   const __m256i blue_green = _mm256_unpacklo_epi8(blue_red, green_opaque);
   const __m256i red_opaque = _mm256_unpackhi_epi8(blue_red, green_opaque);
@@ -143,42 +152,43 @@ __attribute__((target("avx2"))) inline void Avx2SixteenPixels(const std::uint8_t
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), _mm256_unpackhi_epi16(blue_green, red_opaque));
 }
 
-// The chroma terms of sixteen samples, each once, in the order [0 1 4 5 8 9 12 13 | 2 3 6 7 10
-// 11 14 15]: doubled by unpacking within the halves, the lower words serve pixels 0 to 15 and
-// the upper ones pixels 16 to 31 in the order the sixteen-pixel step takes them.
-__attribute__((target("avx2"))) inline void Avx2ChromaTerms(__m128i u8, __m128i v8, Avx2Chroma& first,
-                                                              Avx2Chroma& second) {
-  const __m128i order = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
-  const __m256i chroma_offset = _mm256_set1_epi16(128);
-  const __m256i cu = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(u8, order)), chroma_offset);
-  const __m256i cv = _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(v8, order)), chroma_offset);
-  const __m256i cu7 = _mm256_slli_epi16(cu, 7);
-  const __m256i cv7 = _mm256_slli_epi16(cv, 7);
-  const __m256i red = _mm256_mulhrs_epi16(cv7, _mm256_set1_epi16(kRedFromV));
-  const __m256i green = _mm256_add_epi16(_mm256_mulhrs_epi16(cu7, _mm256_set1_epi16(kGreenFromU)),
-                                         _mm256_mulhrs_epi16(cv7, _mm256_set1_epi16(kGreenFromV)));
-  const __m256i blue = _mm256_mulhrs_epi16(_mm256_slli_epi16(cu, 8), _mm256_set1_epi16(kBlueFromU));
-  first = {_mm256_unpacklo_epi16(red, red), _mm256_unpacklo_epi16(green, green), _mm256_unpacklo_epi16(blue, blue)};
-  second = {_mm256_unpackhi_epi16(red, red), _mm256_unpackhi_epi16(green, green), _mm256_unpackhi_epi16(blue, blue)};
+// The chroma terms of sixteen pixels from the two chroma rows in both halves, each sample
+// doubled: `order` picks samples 0-7, or 8-15, as the sixteen-pixel step takes its pixels.
+__attribute__((target("avx2"))) inline Avx2Chroma Avx2ChromaTerms(__m256i u, __m256i v, __m256i order) {
+  const __m256i half = _mm256_set1_epi16(16384);  // 128 x 128
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i cu7 = _mm256_sub_epi16(_mm256_avg_epu16(_mm256_shuffle_epi8(u, order), zero), half);
+  const __m256i cv7 = _mm256_sub_epi16(_mm256_avg_epu16(_mm256_shuffle_epi8(v, order), zero), half);
+  return {_mm256_mulhrs_epi16(cv7, _mm256_set1_epi16(kRedFromV)),
+          _mm256_add_epi16(_mm256_mulhrs_epi16(cu7, _mm256_set1_epi16(kGreenFromU)),
+                           _mm256_mulhrs_epi16(cv7, _mm256_set1_epi16(kGreenFromV))),
+          _mm256_mulhrs_epi16(_mm256_add_epi16(cu7, cu7), _mm256_set1_epi16(kBlueFromU))};
 }
 
 // Thirty-two pixels a step, then sixteen, the rest one at a time.
 __attribute__((target("avx2"))) void Avx2RowPair(const std::uint8_t* y0, const std::uint8_t* y1, const std::uint8_t* u,
                                                  const std::uint8_t* v, std::uint8_t* out0, std::uint8_t* out1,
                                                  int width) {
-  Avx2Chroma first, second;
+  const __m256i first_order = _mm256_setr_epi8(kNone, 0, kNone, 0, kNone, 1, kNone, 1, kNone, 4, kNone, 4, kNone, 5,
+                                               kNone, 5, kNone, 2, kNone, 2, kNone, 3, kNone, 3, kNone, 6, kNone, 6,
+                                               kNone, 7, kNone, 7);
+  const __m256i second_order = _mm256_add_epi8(first_order, _mm256_set1_epi16(8 << 8));
   int x = 0;
   for (; x + 32 <= width; x += 32) {
-    Avx2ChromaTerms(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + x / 2)),
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + x / 2)), first, second);
+    const __m256i u16 = Avx2BothHalves(u + x / 2);
+    const __m256i v16 = Avx2BothHalves(v + x / 2);
+    const Avx2Chroma first = Avx2ChromaTerms(u16, v16, first_order);
+    const Avx2Chroma second = Avx2ChromaTerms(u16, v16, second_order);
     Avx2SixteenPixels(y0 + x, first, out0 + 4 * x);
     Avx2SixteenPixels(y0 + x + 16, second, out0 + 4 * x + 64);
     Avx2SixteenPixels(y1 + x, first, out1 + 4 * x);
     Avx2SixteenPixels(y1 + x + 16, second, out1 + 4 * x + 64);
   }
   if (x + 16 <= width) {
-    Avx2ChromaTerms(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(u + x / 2)),
-                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(v + x / 2)), first, second);
+    // Eight chroma samples are left: read as eight, not past the row.
+    const __m256i u8 = _mm256_broadcastsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(u + x / 2)));
+    const __m256i v8 = _mm256_broadcastsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(v + x / 2)));
+    const Avx2Chroma first = Avx2ChromaTerms(u8, v8, first_order);
     Avx2SixteenPixels(y0 + x, first, out0 + 4 * x);
     Avx2SixteenPixels(y1 + x, first, out1 + 4 * x);
     x += 16;
