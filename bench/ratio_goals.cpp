@@ -6,6 +6,7 @@ const std::vector<RatioGoal>& RatioGoals() {
       {"Level load (LoadLocac)", "BM_LevelLoad", "decoding its three pictures", "BM_DecodeTheLevelsThreePictures", 2.5},
       {"Level load (LoadLocac)", "BM_LevelLoad", "SDL decoding them to 32 bits", "BM_DecodeTheLevelsThreePicturesBySdl",
        0.5},
+      {"Level load (LoadLocac)", "BM_LevelLoad", "the work a load cannot skip", "BM_LevelLoadsUnskippableWork", 1.2},
       {"Archive Extract, 2.4 MB", "BM_ExtractLargeEntry", "plain buffered read", "BM_PlainBufferedRead", 1.5},
       {"Fade step over 24-bit bytes", "BM_DarkenStep24BitScreen", "memcpy 1024x768x3", "BM_Memcpy24BitScreen", 1.2},
       {"Fade step of the screen (GrafikUrovin)", "BM_GrafikUrovin", "memcpy of the same bytes", "BM_MemcpyFadeBytes",
