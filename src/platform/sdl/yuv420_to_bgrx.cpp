@@ -115,13 +115,13 @@ __attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uin
 
 #ifdef KORVELNA_X86_VECTORS
 
-// The same arithmetic for AVX2, where the shuffles and shifts share two ports and the
-// multiplies have two others: each row of sixteen samples is read into both 128-bit halves,
-// and one byte shuffle puts each sample in the upper byte of a 16-bit lane (the sample times
-// 256) in the order the packing needs, [0-3 8-11 | 4-7 12-15]; halving by the rounded
-// average with 0 gives the sample times 128 exactly; the final division by 64 is a rounded
-// product with 512, so the luma leaves out the rounding it carries elsewhere. Every form
-// gives the same bytes, saturation included.
+// The same arithmetic for AVX2. On the processors it was tuned on (AMD Zen 4) the shuffles
+// and shifts share two ports and the multiplies have two others, so: each row of sixteen
+// samples is read into both 128-bit halves, and one byte shuffle puts each sample in the upper
+// byte of a 16-bit lane (the sample times 256) in the order the packing needs, [0-3 8-11 |
+// 4-7 12-15]; halving by the rounded average with 0 gives the sample times 128 exactly; the
+// final division by 64 is a rounded product with 512, so the luma leaves out the rounding it
+// carries elsewhere. Every form gives the same bytes, saturation included.
 struct Avx2Chroma {
   __m256i red, green, blue;
 };
