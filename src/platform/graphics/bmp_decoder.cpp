@@ -28,9 +28,8 @@ void LookUpRowPlain(std::uint32_t* __restrict out, const std::uint8_t* __restric
 // Sixteen pixels a step for a palette of sixteen colours or fewer, as masks have: each of
 // the blue, green and red bytes is one byte shuffle of the indices, and two rounds of
 // unpacking put the bytes together, where a table lookup takes one pixel a step.
-__attribute__((target("ssse3"))) void LookUpRowSmallPalette(std::uint32_t* __restrict out,
-                                                            const std::uint8_t* __restrict in, int count,
-                                                            const std::array<std::uint32_t, 256>& palette) {
+KORVELNA_FOR_SSSE3 void LookUpRowSmallPalette(std::uint32_t* __restrict out, const std::uint8_t* __restrict in,
+                                              int count, const std::array<std::uint32_t, 256>& palette) {
   alignas(16) std::uint8_t blue[16] = {}, green[16] = {}, red[16] = {};
   for (int i = 0; i < 16; ++i) {
     blue[i] = static_cast<std::uint8_t>(palette[i]);
@@ -63,8 +62,7 @@ __attribute__((target("ssse3"))) void LookUpRowSmallPalette(std::uint32_t* __res
 void LookUpRow(std::uint32_t* out, const std::uint8_t* in, int count, const std::array<std::uint32_t, 256>& palette,
                std::uint32_t colours) {
 #ifdef KORVELNA_X86_VECTORS
-  static const bool shuffles = __builtin_cpu_supports("ssse3");
-  if (shuffles && colours <= 16) return LookUpRowSmallPalette(out, in, count, palette);
+  if (VectorLevelHere() >= VectorLevel::Ssse3 && colours <= 16) return LookUpRowSmallPalette(out, in, count, palette);
 #endif
   LookUpRowPlain(out, in, count, palette);
 }
