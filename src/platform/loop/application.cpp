@@ -1,6 +1,7 @@
 #include "platform/loop/application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include "platform/forms/control.h"
@@ -15,13 +16,15 @@
 namespace platform {
 
 namespace {
-Application* current_application = nullptr;
+// Read by other threads (a test's, a worker's) as well as the UI thread: published with
+// release, so that whoever finds the application finds it whole.
+std::atomic<Application*> current_application{nullptr};
 }  // namespace
 
 Application::Application(Backend& backend)
     : backend_(backend), error_box_(std::make_unique<ErrorBox>()), media_(std::make_unique<MediaControl>(*this)) {
-  current_application = this;
   frame_.RecordChangesIn(&frame_changes_);
+  current_application.store(this, std::memory_order_release);
 }
 
 Application::~Application() {
@@ -31,10 +34,18 @@ Application::~Application() {
   DeallocateWindowsOf(*this);
   // Forms own timers that unregister themselves; release forms while the timer list lives.
   forms_.clear();
-  if (current_application == this) current_application = nullptr;
+  Application* self = this;
+  current_application.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+  // Messages no one will handle now; what they hold may wake a worker waiting for them, which
+  // must not find the queue locked.
+  std::deque<std::function<void()>> unhandled;
+  {
+    std::lock_guard<std::mutex> lock(posted_mutex_);
+    unhandled.swap(posted_);
+  }
 }
 
-Application* Application::Current() { return current_application; }
+Application* Application::Current() { return current_application.load(std::memory_order_acquire); }
 
 void Application::SetTitle(const std::string& cp1251) {
   title_ = cp1251;
