@@ -34,8 +34,8 @@ struct BmpHeader {
   BmpStorage storage = BmpStorage::Indices;
   BmpMasks masks;  // for BitFields: the file's own, or the defaults (5-5-5, 8-8-8)
   // The palette: where its first entry lies, its entries' size (3 bytes in a core header's,
-  // 4 in every other), and how many the header gives it (never more than the depth allows;
-  // entries past the file's end read as black).
+  // 4 in every other), and how many of the entries the header gives it (never more than the
+  // depth allows) lie in the file; an index past them is black.
   std::size_t palette_at = 0;
   int palette_entry_bytes = 4;
   int palette_entries = 0;
