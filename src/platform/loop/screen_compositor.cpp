@@ -1,0 +1,154 @@
+#include "platform/loop/screen_compositor.h"
+
+#include "platform/forms/form.h"
+#include "platform/loop/application.h"
+
+namespace platform {
+
+namespace {
+// A picture of the screen's size and pixels, whatever it held before.
+void FitToScreen(Picture& picture) {
+  if (picture.Width() == kScreenWidth && picture.Height() == kScreenHeight && picture.Format() == PixelFormat::Bits32)
+    return;
+  picture = Picture();
+  picture.SetSize(kScreenWidth, kScreenHeight);
+}
+}  // namespace
+
+ScreenCompositor::ScreenCompositor(Application& app) : app_(app) { frame_.RecordChangesIn(&frame_changes_); }
+
+void ScreenCompositor::ComposeFrame(Picture& out) {
+  ComposeScreen(out);
+  app_.Errors().Draw(out, app_.Title());
+  DrawOverlay(out);
+}
+
+void ScreenCompositor::ShowOverlay(Picture picture, Point at, std::uint32_t ms) {
+  // What lay beneath the one it replaces shows again where the new one does not cover it.
+  screen_changes_.Add(OverlayArea());
+  overlay_ = std::move(picture);
+  overlay_at_ = at;
+  overlay_until_ = app_.Now() + ms;
+  screen_changes_.Add(OverlayArea());
+}
+
+void ScreenCompositor::ExpireOverlay() {
+  if (!overlay_until_ || app_.Now() < *overlay_until_) return;
+  screen_changes_.Add(OverlayArea());
+  overlay_until_.reset();
+  overlay_ = Picture();
+}
+
+Rect ScreenCompositor::OverlayArea() const {
+  if (!overlay_until_) return Rect{};
+  return Rect{overlay_at_.x, overlay_at_.y, overlay_.Width(), overlay_.Height()};
+}
+
+void ScreenCompositor::DrawOverlay(Picture& out) {
+  if (overlay_until_ && app_.Now() < *overlay_until_) overlay_.Draw(out, overlay_at_.x, overlay_at_.y);
+}
+
+void ScreenCompositor::KeepPictureBeforeShowing() { ComposeScreen(snapshot_); }
+
+void ScreenCompositor::StartShowTransition(Form& form) {
+  if (form.ShowTransition() && form.Visible()) {
+    std::swap(transition_from_, snapshot_);
+    transition_ = Transition{&form, form.ShowTransition(), app_.Now()};
+    started_transitions_.push_back(form.ShowTransition()->Name());
+  }
+  // The picture before the showing is kept only while a transition draws from it.
+  snapshot_ = Picture();
+}
+
+void ScreenCompositor::FormLeaves(const Form& form) {
+  if (transition_ && transition_->form == &form) EndTransition();
+}
+
+bool ScreenCompositor::TransitionShowing() const {
+  return transition_ && transition_->form == app_.Forms().Top() && app_.Now() < transition_->start_ms + kTransitionMs;
+}
+
+void ScreenCompositor::ComposeScreen(Picture& out) {
+  FitToScreen(out);
+  Form* top = app_.Forms().Top();
+  if (!top) {
+    out.Fill(kBlack);
+  } else if (TransitionShowing()) {
+    const double progress = double(app_.Now() - transition_->start_ms) / kTransitionMs;
+    const Picture* to = &top->Canvas();
+    if (top->HasVisibleControls()) {
+      if (transition_to_.Empty()) transition_to_.SetSize(kScreenWidth, kScreenHeight);
+      top->DrawWindow(transition_to_);
+      to = &transition_to_;
+    }
+    transition_->effect->Draw(transition_from_, *to, progress, out);
+  } else {
+    if (transition_) EndTransition();
+    top->DrawWindow(out);
+  }
+}
+
+void ScreenCompositor::SkipShowTransition() {
+  if (!transition_) return;
+  EndTransition();
+  MarkChanged();
+}
+
+void ScreenCompositor::EndTransition() {
+  if (transition_) MarkChanged();
+  transition_.reset();
+  // Two screens' worth of pixels that the next transition takes afresh.
+  transition_from_ = Picture();
+  transition_to_ = Picture();
+}
+
+std::optional<std::uint64_t> ScreenCompositor::NextDeadline() {
+  std::optional<std::uint64_t> deadline = overlay_until_;
+  Backend& desktop = app_.Desktop();
+  if (transition_ && desktop.WantsFrames() && desktop.PacesFrames()) {
+    const std::uint64_t next_frame = app_.Now() + 16;
+    if (!deadline || next_frame < *deadline) deadline = next_frame;
+  }
+  return deadline;
+}
+
+void ScreenCompositor::PresentChanges() {
+  ExpireOverlay();
+  Backend& desktop = app_.Desktop();
+  if (!desktop.WantsFrames()) return;
+  if (desktop.TakeRedrawRequest()) MarkChanged();
+  // Only the top form shows: what the others drew shows with them, whole, when they come up
+  // (a form hidden meanwhile is shown whole, too).
+  app_.Forms().TakeChanges(screen_changes_);
+  if (screen_changes_.Empty() && !transition_) return;
+  ComposeChanges();
+  screen_changes_.Clear();
+  if (frame_changes_.Empty()) return;
+  desktop.Present(frame_, frame_changes_.Rects());
+  frame_changes_.Clear();
+}
+
+void ScreenCompositor::ComposeChanges() {
+  if (frame_.Width() != kScreenWidth || frame_.Height() != kScreenHeight || frame_.Format() != PixelFormat::Bits32) {
+    FitToScreen(frame_);
+    MarkChanged();
+  }
+  if (TransitionShowing()) {
+    ComposeScreen(frame_);
+  } else {
+    EndTransition();
+    Form* top = app_.Forms().Top();
+    for (const Rect& area : screen_changes_.Rects()) {
+      if (top)
+        top->DrawWindow(frame_, area);
+      else
+        frame_.FillRect(area, kBlack);
+    }
+  }
+  // The report and the overlay lie over whatever was composed beneath them; drawn again with
+  // every frame, they count as changed with it.
+  app_.Errors().Draw(frame_, app_.Title());
+  DrawOverlay(frame_);
+}
+
+}  // namespace platform
