@@ -18,11 +18,11 @@ std::atomic<Application*> current_application{nullptr};
 Application::Application(Backend& backend)
     : backend_(backend),
       errors_([this] { compositor_.MarkChanged(); }),
-      compositor_(*this),
-      display_(*this),
-      input_(*this),
-      media_(std::make_unique<MediaControl>(*this)),
-      forms_(*this) {
+      forms_(static_cast<FormOrder::Host&>(*this)),
+      input_(backend, forms_, errors_, static_cast<InputRouter::Host&>(*this)),
+      compositor_(backend, forms_, errors_, title_),
+      display_(backend, forms_, input_),
+      media_(std::make_unique<MediaControl>(*this)) {
   current_application.store(this, std::memory_order_release);
 }
 
@@ -49,6 +49,11 @@ Application* Application::Current() { return current_application.load(std::memor
 void Application::SetTitle(const std::string& cp1251) {
   title_ = cp1251;
   backend_.SetTitle(Cp1251ToUtf8(cp1251));
+}
+
+void Application::OrderChanged() {
+  compositor_.MarkChanged();
+  display_.UpdateCursor();
 }
 
 void Application::Run() {

@@ -27,10 +27,10 @@ class MediaControl;
 //
 // Message order: input and posted messages first, then paint requests, then timer ticks.
 // Every exception that leaves a handler is reported and the loop goes on.
-class Application {
+class Application : private FormOrder::Host, private InputRouter::Host {
  public:
   explicit Application(Backend& backend);
-  ~Application();
+  ~Application() override;
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -100,6 +100,16 @@ class Application {
   void Guarded(const std::function<void()>& fn);
 
  private:
+  // What the forms' order and the input's routing ask of the rooms around them.
+  void BeforeShowing() override { compositor_.KeepPictureBeforeShowing(); }
+  void Shown(Form& form) override { compositor_.StartShowTransition(form); }
+  void Leaving(const Form& form) override { compositor_.FormLeaves(form); }
+  void OrderChanged() override;
+  void Repainted() override { compositor_.MarkChanged(); }
+  void RunHandler(const std::function<void()>& handler) override { Guarded(handler); }
+  void MainFormClosed() override { Terminate(); }
+  void PointerMoved() override { display_.UpdateCursor(); }
+
   // Takes the desktop's input and its close requests, which come as posted messages.
   void PullInput();
   bool DispatchOne();
@@ -111,14 +121,15 @@ class Application {
   std::mutex posted_mutex_;
   std::deque<std::function<void()>> posted_;
 
+  // The rooms, each made of those before it; the forms are released first, while every room
+  // their timers, controls and handlers reach lives.
   ErrorReport errors_;
   TimerQueue timers_;
+  FormOrder forms_;
+  InputRouter input_;
   ScreenCompositor compositor_;
   DisplayServices display_;
-  InputRouter input_;
   std::unique_ptr<MediaControl> media_;
-  // Last, so that the forms go first: their timers and controls reach the rooms above.
-  FormOrder forms_;
 };
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 #include "platform/loop/display_services.h"
 
+#include "platform/backend.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
-#include "platform/loop/application.h"
+#include "platform/loop/form_order.h"
+#include "platform/loop/input_router.h"
 
 namespace platform {
 
-Size DisplayServices::ScreenSize() { return app_.Desktop().ScreenSize(); }
+Size DisplayServices::ScreenSize() { return desktop_.ScreenSize(); }
 
 void DisplayServices::ChangeDisplaySettings(const DevMode& mode) {
   DisplayMode requested;
@@ -14,7 +16,7 @@ void DisplayServices::ChangeDisplaySettings(const DevMode& mode) {
   if (mode.dmFields & DM_PELSHEIGHT) requested.height = static_cast<int>(mode.dmPelsHeight);
   if (mode.dmFields & DM_BITSPERPEL) requested.bits = static_cast<int>(mode.dmBitsPerPel);
   if (mode.dmFields & DM_DISPLAYFREQUENCY) requested.refresh = static_cast<int>(mode.dmDisplayFrequency);
-  app_.Desktop().ChangeDisplayMode(requested);
+  desktop_.ChangeDisplayMode(requested);
 }
 
 void DisplayServices::InstallCursor(CursorId id, std::shared_ptr<const CursorImage> cursor) {
@@ -28,17 +30,17 @@ std::shared_ptr<const CursorImage> DisplayServices::InstalledCursor(CursorId id)
 }
 
 void DisplayServices::UpdateCursor() {
-  const Form* top = app_.Forms().Top();
+  const Form* top = forms_.Top();
   std::shared_ptr<const CursorImage> wanted;
   if (top) {
-    const Point pointer = app_.Input().Pointer();
+    const Point pointer = input_.Pointer();
     const Control* control = top->ControlAt(pointer.x, pointer.y);
     const CursorId cursor = control ? control->Cursor() : top->Cursor();
     if (cursor != CursorId::Default) wanted = InstalledCursor(cursor);
   }
   if (wanted != shown_cursor_) {
     shown_cursor_ = wanted;
-    app_.Desktop().ShowCursorImage(wanted);
+    desktop_.ShowCursorImage(wanted);
   }
 }
 

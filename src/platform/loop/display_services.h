@@ -8,14 +8,17 @@
 
 namespace platform {
 
-class Application;
+class Backend;
+class FormOrder;
+class InputRouter;
 
 // The display the forms show on, as the original's screen object had it: its size, its mode,
 // and the cursors installed under identifiers, of which the one the control or form under the
 // pointer asks for shows.
 class DisplayServices {
  public:
-  explicit DisplayServices(Application& app) : app_(app) {}
+  DisplayServices(Backend& desktop, const FormOrder& forms, const InputRouter& input)
+      : desktop_(desktop), forms_(forms), input_(input) {}
 
   Size ScreenSize();
   void ChangeDisplaySettings(const DevMode& mode);
@@ -27,7 +30,9 @@ class DisplayServices {
   void UpdateCursor();
 
  private:
-  Application& app_;
+  Backend& desktop_;
+  const FormOrder& forms_;
+  const InputRouter& input_;
   std::map<CursorId, std::shared_ptr<const CursorImage>> cursors_;
   std::shared_ptr<const CursorImage> shown_cursor_;
 };

@@ -4,7 +4,6 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
-#include "platform/loop/application.h"
 
 namespace platform {
 
@@ -27,42 +26,36 @@ void FormOrder::PlaceOnTop(Form& form) {
   z_order_.insert(at, &form);
 }
 
-void FormOrder::ScreenChanged() {
-  app_.Compositor().MarkChanged();
-  app_.Display().UpdateCursor();
-}
-
 void FormOrder::Forget(Form& form) {
-  app_.Compositor().FormLeaves(form);
+  host_.Leaving(form);
   if (main_ == &form) main_ = nullptr;
   const auto shown = std::find(z_order_.begin(), z_order_.end(), &form);
   if (shown == z_order_.end()) return;
   z_order_.erase(shown);
-  ScreenChanged();
+  host_.OrderChanged();
 }
 
 void FormOrder::Show(Form& form) {
   if (form.visible_) {
     PlaceOnTop(form);
-    ScreenChanged();
+    host_.OrderChanged();
     return;
   }
-  ScreenCompositor& compositor = app_.Compositor();
-  compositor.KeepPictureBeforeShowing();
+  host_.BeforeShowing();
   form.visible_ = true;
   PlaceOnTop(form);
   form.canvas_.Fill(form.client_color_);
   form.paint_pending_ = true;
-  ScreenChanged();
+  host_.OrderChanged();
   // An exception in the show handler travels on to whoever showed the form; the form is
   // showing all the same, with its transition, which the handler may have picked.
   try {
     form.FormShow();
   } catch (...) {
-    compositor.StartShowTransition(form);
+    host_.Shown(form);
     throw;
   }
-  compositor.StartShowTransition(form);
+  host_.Shown(form);
 }
 
 void FormOrder::Hide(Form& form) {
@@ -72,15 +65,15 @@ void FormOrder::Hide(Form& form) {
   form.pressed_ = false;
   form.captured_ = nullptr;
   z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), &form), z_order_.end());
-  app_.Compositor().FormLeaves(form);
-  ScreenChanged();
+  host_.Leaving(form);
+  host_.OrderChanged();
   form.FormHide();
 }
 
 void FormOrder::Close(Form& form) {
   form.FormClose();
   Hide(form);
-  if (&form == main_) app_.Terminate();
+  if (&form == main_) host_.MainFormClosed();
 }
 
 bool FormOrder::PaintPending() const {
@@ -97,13 +90,13 @@ bool FormOrder::PaintOne() {
     Form* form = *it;
     if (form->paint_pending_) {
       form->paint_pending_ = false;
-      app_.Compositor().MarkChanged();
-      app_.Guarded([form] { form->FormPaint(); });
+      host_.Repainted();
+      host_.RunHandler([form] { form->FormPaint(); });
       return true;
     }
     for (Control* control : form->controls_) {
       if (control->PaintPending()) {
-        app_.Guarded([control] { control->PaintNow(); });
+        host_.RunHandler([control] { control->PaintNow(); });
         return true;
       }
     }

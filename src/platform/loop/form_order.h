@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -6,7 +7,6 @@
 
 namespace platform {
 
-class Application;
 class Form;
 
 // The application's forms and their order on screen: which show, which lies on top, their
@@ -14,7 +14,28 @@ class Form;
 // form: closing it ends the program.
 class FormOrder {
  public:
-  explicit FormOrder(Application& app) : app_(app) {}
+  // What the forms' comings and goings ask of the screen around them.
+  class Host {
+   public:
+    virtual ~Host() = default;
+    // A form is about to show: what a player sees now is kept for its show transition.
+    virtual void BeforeShowing() = 0;
+    // The form has shown, whether its show handler ran through or raised.
+    virtual void Shown(Form& form) = 0;
+    // A form hides or goes.
+    virtual void Leaving(const Form& form) = 0;
+    // The forms' order changed: the screen is composed anew and the cursor of what lies
+    // under the pointer shows.
+    virtual void OrderChanged() = 0;
+    // A form repainted itself whole.
+    virtual void Repainted() = 0;
+    // Runs a handler, reporting what leaves it.
+    virtual void RunHandler(const std::function<void()>& handler) = 0;
+    // The main form closed: the program ends.
+    virtual void MainFormClosed() = 0;
+  };
+
+  explicit FormOrder(Host& host) : host_(host) {}
   ~FormOrder();
   FormOrder(const FormOrder&) = delete;
   FormOrder& operator=(const FormOrder&) = delete;
@@ -48,11 +69,7 @@ class FormOrder {
  private:
   // Puts a form showing at the top of the visible forms, or beneath those that stay on top.
   void PlaceOnTop(Form& form);
-  // The picture a player sees changed: composed anew, with the cursor of what is under the
-  // pointer.
-  void ScreenChanged();
-
-  Application& app_;
+  Host& host_;
   std::vector<std::unique_ptr<Form>> forms_;
   std::vector<Form*> z_order_;  // visible forms, bottom first
   Form* main_ = nullptr;

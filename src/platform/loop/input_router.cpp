@@ -1,18 +1,20 @@
 #include "platform/loop/input_router.h"
 
+#include "platform/backend.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
-#include "platform/loop/application.h"
+#include "platform/loop/error_report.h"
+#include "platform/loop/form_order.h"
 
 namespace platform {
 
 void InputRouter::Pull() {
   polled_.clear();
-  app_.Desktop().PollInput(polled_);
+  desktop_.PollInput(polled_);
   input_.insert(input_.end(), polled_.begin(), polled_.end());
   // The pad moves the pointer in steps, so that posted messages, paints and ticks come
   // between its moves however hard the stick is pushed.
-  const std::uint64_t now = app_.Now();
+  const std::uint64_t now = desktop_.NowMs();
   if (const auto step = pad_.NextStep(); step && now >= *step) {
     translated_.clear();
     pad_.Advance(now, translated_);
@@ -31,13 +33,13 @@ bool InputRouter::DispatchNext() {
 void InputRouter::TranslatePointerInput(const InputEvent& event) {
   std::vector<InputEvent> made;
   const Point at{event.x, event.y};
-  const std::uint64_t now = app_.Now();
+  const std::uint64_t now = desktop_.NowMs();
   switch (event.kind) {
     case InputKind::PadButtonDown:
     case InputKind::PadButtonUp: {
       // The d-pad's up and down are arrow keys while a list has the focus.
-      const Form* top = app_.Forms().Top();
-      const bool arrows = top && top->ActiveControl() && !app_.Errors().Showing();
+      const Form* top = forms_.Top();
+      const bool arrows = top && top->ActiveControl() && !errors_.Showing();
       pad_.Button(static_cast<PadButton>(event.key), event.kind == InputKind::PadButtonDown, now, arrows, made);
       break;
     }
@@ -93,16 +95,16 @@ void InputRouter::Dispatch(const InputEvent& event) {
     // The cursor shows where a pad or a finger put the pointer; a mouse's own moves the
     // desktop shows by itself, and the pad goes on from there.
     if (event.synthesized)
-      app_.Desktop().ShowPointerAt(Point{event.x, event.y});
+      desktop_.ShowPointerAt(Point{event.x, event.y});
     else
       pad_.MovedTo(Point{event.x, event.y});
   }
-  if (app_.Errors().Showing()) {
+  if (errors_.Showing()) {
     // Forms get no input while the report shows, as owner windows of a message box.
-    app_.Errors().HandleInput(event);
+    errors_.HandleInput(event);
     return;
   }
-  Form* form = app_.Forms().Top();
+  Form* form = forms_.Top();
   if (!form) return;
   if (event.kind == InputKind::KeyDown || event.kind == InputKind::KeyPress)
     DispatchKey(*form, event);
@@ -119,13 +121,13 @@ void InputRouter::DispatchMouse(Form& form, const InputEvent& event) {
     const int x = event.x - control->Bounds().x, y = event.y - control->Bounds().y;
     switch (event.kind) {
       case InputKind::MouseMove:
-        app_.Guarded([&] { control->MouseMove(x, y); });
-        app_.Display().UpdateCursor();
+        host_.RunHandler([&] { control->MouseMove(x, y); });
+        host_.PointerMoved();
         break;
       case InputKind::MouseDown:
       case InputKind::DoubleDown:
         form.captured_ = control;
-        app_.Guarded([&] {
+        host_.RunHandler([&] {
           if (event.kind == InputKind::MouseDown)
             control->MouseDown(x, y);
           else
@@ -134,7 +136,7 @@ void InputRouter::DispatchMouse(Form& form, const InputEvent& event) {
         break;
       case InputKind::MouseUp:
         form.captured_ = nullptr;
-        app_.Guarded([&] { control->MouseUp(x, y); });
+        host_.RunHandler([&] { control->MouseUp(x, y); });
         break;
       default:
         break;
@@ -143,23 +145,23 @@ void InputRouter::DispatchMouse(Form& form, const InputEvent& event) {
   }
   switch (event.kind) {
     case InputKind::MouseMove:
-      app_.Guarded([&] { form.FormMouseMove(event.x, event.y); });
-      app_.Display().UpdateCursor();
+      host_.RunHandler([&] { form.FormMouseMove(event.x, event.y); });
+      host_.PointerMoved();
       break;
     case InputKind::MouseDown:
       form.pressed_ = true;
-      app_.Guarded([&] { form.FormMouseDown(event.x, event.y); });
+      host_.RunHandler([&] { form.FormMouseDown(event.x, event.y); });
       break;
     case InputKind::MouseUp:
       if (form.pressed_) {
         form.pressed_ = false;
-        app_.Guarded([&] { form.FormClick(); });
+        host_.RunHandler([&] { form.FormClick(); });
       }
-      app_.Guarded([&] { form.FormMouseUp(event.x, event.y); });
+      host_.RunHandler([&] { form.FormMouseUp(event.x, event.y); });
       break;
     case InputKind::DoubleDown:
       form.pressed_ = false;
-      app_.Guarded([&] { form.FormDblClick(); });
+      host_.RunHandler([&] { form.FormDblClick(); });
       break;
     default:
       break;
@@ -172,15 +174,15 @@ void InputRouter::DispatchKey(Form& form, const InputEvent& event) {
   Control* focused = form.active_control_;
   if (event.kind == InputKind::KeyDown) {
     int key = event.key;
-    if (form.key_preview_ || !focused) app_.Guarded([&] { form.FormKeyDown(key); });
+    if (form.key_preview_ || !focused) host_.RunHandler([&] { form.FormKeyDown(key); });
     if (focused && key != 0 && form.active_control_ == focused && form.visible_)
-      app_.Guarded([&] { focused->KeyDown(key); });
+      host_.RunHandler([&] { focused->KeyDown(key); });
     return;
   }
   char character = event.character;
-  if (form.key_preview_ || !focused) app_.Guarded([&] { form.FormKeyPress(character); });
+  if (form.key_preview_ || !focused) host_.RunHandler([&] { form.FormKeyPress(character); });
   if (focused && character != 0 && form.active_control_ == focused && form.visible_)
-    app_.Guarded([&] { focused->KeyPress(character); });
+    host_.RunHandler([&] { focused->KeyPress(character); });
 }
 
 }  // namespace platform

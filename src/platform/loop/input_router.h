@@ -13,15 +13,28 @@
 
 namespace platform {
 
-class Application;
+class Backend;
+class ErrorReport;
 class Form;
+class FormOrder;
 
 // The routing of input to the form on top: the desktop's filter first, the error report while
 // it shows, then the form or the control a press began on; a pad's and a finger's input made
 // into the pointer's moves, clicks and keys on the way.
 class InputRouter {
  public:
-  explicit InputRouter(Application& app) : app_(app) {}
+  // What routing asks of the application around it.
+  class Host {
+   public:
+    virtual ~Host() = default;
+    // Runs a handler, reporting what leaves it.
+    virtual void RunHandler(const std::function<void()>& handler) = 0;
+    // The pointer moved over the form on top: the cursor of what lies under it shows.
+    virtual void PointerMoved() = 0;
+  };
+
+  InputRouter(Backend& desktop, FormOrder& forms, ErrorReport& errors, Host& host)
+      : desktop_(desktop), forms_(forms), errors_(errors), host_(host) {}
 
   // The pointer's position in client coordinates, whoever moved it last: the mouse, the pad
   // or a finger.
@@ -51,7 +64,10 @@ class InputRouter {
   void DispatchMouse(Form& form, const InputEvent& event);
   void DispatchKey(Form& form, const InputEvent& event);
 
-  Application& app_;
+  Backend& desktop_;
+  FormOrder& forms_;
+  ErrorReport& errors_;
+  Host& host_;
   std::deque<InputEvent> input_;
   std::vector<InputEvent> polled_;
   std::vector<InputEvent> translated_;

@@ -1,7 +1,9 @@
 #include "platform/loop/screen_compositor.h"
 
+#include "platform/backend.h"
 #include "platform/forms/form.h"
-#include "platform/loop/application.h"
+#include "platform/loop/error_report.h"
+#include "platform/loop/form_order.h"
 
 namespace platform {
 
@@ -15,11 +17,15 @@ void FitToScreen(Picture& picture) {
 }
 }  // namespace
 
-ScreenCompositor::ScreenCompositor(Application& app) : app_(app) { frame_.RecordChangesIn(&frame_changes_); }
+ScreenCompositor::ScreenCompositor(Backend& desktop, FormOrder& forms, const ErrorReport& errors,
+                                   const std::string& title)
+    : desktop_(desktop), forms_(forms), errors_(errors), title_(title) {
+  frame_.RecordChangesIn(&frame_changes_);
+}
 
 void ScreenCompositor::ComposeFrame(Picture& out) {
   ComposeScreen(out);
-  app_.Errors().Draw(out, app_.Title());
+  errors_.Draw(out, title_);
   DrawOverlay(out);
 }
 
@@ -28,12 +34,12 @@ void ScreenCompositor::ShowOverlay(Picture picture, Point at, std::uint32_t ms) 
   screen_changes_.Add(OverlayArea());
   overlay_ = std::move(picture);
   overlay_at_ = at;
-  overlay_until_ = app_.Now() + ms;
+  overlay_until_ = desktop_.NowMs() + ms;
   screen_changes_.Add(OverlayArea());
 }
 
 void ScreenCompositor::ExpireOverlay() {
-  if (!overlay_until_ || app_.Now() < *overlay_until_) return;
+  if (!overlay_until_ || desktop_.NowMs() < *overlay_until_) return;
   screen_changes_.Add(OverlayArea());
   overlay_until_.reset();
   overlay_ = Picture();
@@ -45,7 +51,7 @@ Rect ScreenCompositor::OverlayArea() const {
 }
 
 void ScreenCompositor::DrawOverlay(Picture& out) {
-  if (overlay_until_ && app_.Now() < *overlay_until_) overlay_.Draw(out, overlay_at_.x, overlay_at_.y);
+  if (overlay_until_ && desktop_.NowMs() < *overlay_until_) overlay_.Draw(out, overlay_at_.x, overlay_at_.y);
 }
 
 void ScreenCompositor::KeepPictureBeforeShowing() { ComposeScreen(snapshot_); }
@@ -53,7 +59,7 @@ void ScreenCompositor::KeepPictureBeforeShowing() { ComposeScreen(snapshot_); }
 void ScreenCompositor::StartShowTransition(Form& form) {
   if (form.ShowTransition() && form.Visible()) {
     std::swap(transition_from_, snapshot_);
-    transition_ = Transition{&form, form.ShowTransition(), app_.Now()};
+    transition_ = Transition{&form, form.ShowTransition(), desktop_.NowMs()};
     started_transitions_.push_back(form.ShowTransition()->Name());
   }
   // The picture before the showing is kept only while a transition draws from it.
@@ -65,16 +71,16 @@ void ScreenCompositor::FormLeaves(const Form& form) {
 }
 
 bool ScreenCompositor::TransitionShowing() const {
-  return transition_ && transition_->form == app_.Forms().Top() && app_.Now() < transition_->start_ms + kTransitionMs;
+  return transition_ && transition_->form == forms_.Top() && desktop_.NowMs() < transition_->start_ms + kTransitionMs;
 }
 
 void ScreenCompositor::ComposeScreen(Picture& out) {
   FitToScreen(out);
-  Form* top = app_.Forms().Top();
+  Form* top = forms_.Top();
   if (!top) {
     out.Fill(kBlack);
   } else if (TransitionShowing()) {
-    const double progress = double(app_.Now() - transition_->start_ms) / kTransitionMs;
+    const double progress = double(desktop_.NowMs() - transition_->start_ms) / kTransitionMs;
     const Picture* to = &top->Canvas();
     if (top->HasVisibleControls()) {
       if (transition_to_.Empty()) transition_to_.SetSize(kScreenWidth, kScreenHeight);
@@ -104,9 +110,8 @@ void ScreenCompositor::EndTransition() {
 
 std::optional<std::uint64_t> ScreenCompositor::NextDeadline() {
   std::optional<std::uint64_t> deadline = overlay_until_;
-  Backend& desktop = app_.Desktop();
-  if (transition_ && desktop.WantsFrames() && desktop.PacesFrames()) {
-    const std::uint64_t next_frame = app_.Now() + 16;
+  if (transition_ && desktop_.WantsFrames() && desktop_.PacesFrames()) {
+    const std::uint64_t next_frame = desktop_.NowMs() + 16;
     if (!deadline || next_frame < *deadline) deadline = next_frame;
   }
   return deadline;
@@ -114,17 +119,16 @@ std::optional<std::uint64_t> ScreenCompositor::NextDeadline() {
 
 void ScreenCompositor::PresentChanges() {
   ExpireOverlay();
-  Backend& desktop = app_.Desktop();
-  if (!desktop.WantsFrames()) return;
-  if (desktop.TakeRedrawRequest()) MarkChanged();
+  if (!desktop_.WantsFrames()) return;
+  if (desktop_.TakeRedrawRequest()) MarkChanged();
   // Only the top form shows: what the others drew shows with them, whole, when they come up
   // (a form hidden meanwhile is shown whole, too).
-  app_.Forms().TakeChanges(screen_changes_);
+  forms_.TakeChanges(screen_changes_);
   if (screen_changes_.Empty() && !transition_) return;
   ComposeChanges();
   screen_changes_.Clear();
   if (frame_changes_.Empty()) return;
-  desktop.Present(frame_, frame_changes_.Rects());
+  desktop_.Present(frame_, frame_changes_.Rects());
   frame_changes_.Clear();
 }
 
@@ -137,7 +141,7 @@ void ScreenCompositor::ComposeChanges() {
     ComposeScreen(frame_);
   } else {
     EndTransition();
-    Form* top = app_.Forms().Top();
+    Form* top = forms_.Top();
     for (const Rect& area : screen_changes_.Rects()) {
       if (top)
         top->DrawWindow(frame_, area);
@@ -147,7 +151,7 @@ void ScreenCompositor::ComposeChanges() {
   }
   // The report and the overlay lie over whatever was composed beneath them; drawn again with
   // every frame, they count as changed with it.
-  app_.Errors().Draw(frame_, app_.Title());
+  errors_.Draw(frame_, title_);
   DrawOverlay(frame_);
 }
 

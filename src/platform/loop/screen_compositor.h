@@ -13,8 +13,10 @@
 
 namespace platform {
 
-class Application;
+class Backend;
+class ErrorReport;
 class Form;
+class FormOrder;
 
 // The picture a player sees, composed from the form on top (or the show transition into it),
 // the error report and the overlay over it, and handed to the desktop a changed area at a time.
@@ -22,7 +24,8 @@ class ScreenCompositor {
  public:
   static constexpr std::uint32_t kTransitionMs = 1000;
 
-  explicit ScreenCompositor(Application& app);
+  // `title` is the application's, shown in the error report's caption.
+  ScreenCompositor(Backend& desktop, FormOrder& forms, const ErrorReport& errors, const std::string& title);
 
   // The picture a player sees now, composed whole.
   void ComposeFrame(Picture& out);
@@ -74,7 +77,10 @@ class ScreenCompositor {
   Rect OverlayArea() const;
   void DrawOverlay(Picture& out);
 
-  Application& app_;
+  Backend& desktop_;
+  FormOrder& forms_;
+  const ErrorReport& errors_;
+  const std::string& title_;
 
   Picture overlay_;
   Point overlay_at_;
