@@ -161,7 +161,7 @@ Game::Game(const std::string& folder_path, const std::string& user_data_home, pl
 void Game::Start() {
   StartWithTransition();
   // Tests of the menu look at it at once; the first showing's transition has tests of its own.
-  session.application.SkipShowTransition();
+  session.application.Compositor().SkipShowTransition();
 }
 
 void Game::StartWithTransition() {

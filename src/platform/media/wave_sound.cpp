@@ -14,7 +14,7 @@ void WaveSound::Play() {
   if (!wav_) return;
   // A sound that cannot be decoded is reported, and whatever the handler does after
   // starting it still happens: the sound was never more than an accompaniment.
-  if (!app_.Desktop().PlayWave(wav_, native_path_)) app_.ShowErrorOnce(kUndecodableMessage, native_path_);
+  if (!app_.Desktop().PlayWave(wav_, native_path_)) app_.Errors().ShowOnce(kUndecodableMessage, native_path_);
 }
 
 }  // namespace platform
