@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the libraries of the browser port (Debian's emscripten, WebAssembly with threads) from
+# Debian's source packages into build-web/deps, as static archives for
+# cmake/toolchains/emscripten.cmake: SDL2, SDL2_image, SDL2_mixer (mpg123, Vorbis, FLAC),
+# SDL2_ttf (FreeType), FFmpeg's libraries (C only, no assembly) with LAME, libgsm and zlib,
+# inih, GoogleTest and GoogleMock; the CLI11 and nlohmann-json headers from Debian's packages.
+# Every library is compiled with -pthread, so that a program with threads can link them.
+#
+#   scripts/ports/web-deps.sh
+#
+# Installs what it needs through apt first (as root; otherwise it prints the command). A second
+# run with nothing changed takes seconds: the prefix is kept with the key of what built it.
+# KORVELNA_PORTS_CACHE=DIR keeps sources and prefixes in DIR, outside the clone, for any clone
+# to reuse; KORVELNA_PORTS_JOBS=N sets the build's parallel jobs (default: the processors).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/ports-common.sh"
+source "$HERE/libraries.sh"
+
+PORT=web
+PORT_OUT=build-web
+PORT_PACKAGES=(emscripten nodejs node-acorn cmake ninja-build make pkg-config dpkg-dev xz-utils bzip2
+  libcli11-dev nlohmann-json3-dev)
+PORT_KEY_TOOLS=(emscripten clang-14 lld-14 binaryen cmake libcli11-dev nlohmann-json3-dev)
+PORT_STEPS=(zlib ogg vorbis flac mpg123 lame gsm freetype sdl2 sdl2_image sdl2_mixer sdl2_ttf
+  ffmpeg inih googletest header_only)
+
+port_tools() {
+  export CC=emcc CXX=em++ AR=emar RANLIB=emranlib NM=emnm
+  # Debian's emcc runs its JavaScript optimisers with the modules of Debian's node.
+  export NODE_PATH=/usr/share/nodejs
+  # The configure scripts' config.sub knows wasm32 but no emscripten; being told of a host
+  # other than the build machine, they cross-compile and never run what they build.
+  PORT_HOST=wasm32-unknown-none
+  PORT_CFLAGS="-O2 -pthread"
+  PORT_LDFLAGS="-pthread"
+  PORT_SHARED=OFF
+  PORT_STATIC=ON
+  PORT_LIBRARY_KIND=(--disable-shared --enable-static)
+  PORT_CONFIGURE=emconfigure
+  PORT_MAKE=emmake
+  PORT_TOOLCHAIN="$ROOT/cmake/toolchains/emscripten.cmake"
+  PORT_MPG123_CPU=generic_fpu
+  PORT_SDL_OPTIONS=(-DSDL_THREADS=ON -DSDL_PTHREADS=ON)
+  PORT_FFMPEG_OPTIONS=(--target-os=none --arch=x86_32 --cc=emcc --cxx=em++ --ar=emar --ranlib=emranlib
+    --nm=emnm --disable-asm --disable-inline-asm --disable-x86asm --enable-pthreads --disable-stripping
+    --enable-static --disable-shared)
+}
+
+# Static libraries are linked with their own dependencies named: each .pc file says what its
+# library needs in Requires and Libs, where a build that takes pkg-config's plain answer (not
+# --static), as CMake's pkg_check_modules does, sees it.
+port_finish() {
+  local pc
+  for pc in "$PREFIX"/lib/pkgconfig/*.pc; do
+    awk '
+      /^Requires.private:/ { sub(/^Requires.private:/, ""); private_requires = private_requires " " $0; next }
+      /^Libs.private:/ { sub(/^Libs.private:/, ""); private_libs = private_libs " " $0; next }
+      { lines[++n] = $0 }
+      END {
+        for (i = 1; i <= n; i++) {
+          line = lines[i]
+          if (line ~ /^Requires:/ && private_requires != "") line = line (line ~ /: *$/ ? "" : ",") private_requires
+          if (line ~ /^Libs:/) line = line private_libs
+          print line
+        }
+      }' "$pc" >"$pc.new"
+    mv "$pc.new" "$pc"
+  done
+}
+
+ports_main "$@"
