@@ -12,6 +12,22 @@
 # The build also runs cmake/CheckLayers.cmake over every source: an include that points up or
 # sideways fails the build and the `Layers.IncludesPointDown` test, before any link could.
 
+# What differs between the systems is in files named for their form, NAME_FORM.cpp, of which the
+# build takes the forms of the system it builds for: the calls to the operating system
+# (platform/system/os/, posix or windows) and where font faces are found (fontconfig, or the
+# faces shipped with the game as files).
+if(WIN32)
+  set(KORVELNA_OS_FORM windows)
+  set(KORVELNA_FONT_FORM shipped)
+else()
+  set(KORVELNA_OS_FORM posix)
+  set(KORVELNA_FONT_FORM fontconfig)
+endif()
+set(KORVELNA_ALL_FORMS posix windows fontconfig shipped)
+set(KORVELNA_OTHER_FORMS ${KORVELNA_ALL_FORMS})
+list(REMOVE_ITEM KORVELNA_OTHER_FORMS ${KORVELNA_OS_FORM} ${KORVELNA_FONT_FORM})
+list(JOIN KORVELNA_OTHER_FORMS "|" KORVELNA_OTHER_FORMS_REGEX)
+
 # korvelna_layer(NAME DIRS dir... [LINKS lib...] [PRIVATE_LINKS lib...])
 function(korvelna_layer name)
   cmake_parse_arguments(LAYER "" "" "DIRS;LINKS;PRIVATE_LINKS" ${ARGN})
@@ -20,6 +36,7 @@ function(korvelna_layer name)
     list(APPEND globs ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   endforeach()
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  list(FILTER sources EXCLUDE REGEX "_(${KORVELNA_OTHER_FORMS_REGEX})\\.cpp$")
   add_library(korvelna_${name} STATIC ${sources})
   target_include_directories(korvelna_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(korvelna_${name} PUBLIC ${LAYER_LINKS} PRIVATE ${LAYER_PRIVATE_LINKS})
@@ -29,10 +46,20 @@ endfunction()
 # fonts and media checks use SDL, SDL_image, SDL_ttf and FFmpeg on purpose, so that a headless
 # test sees the pixels a player sees; the window, audio output and film player are sdl/'s alone.
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+set(KORVELNA_SYSTEM_LIBRARIES)
+if(KORVELNA_FONT_FORM STREQUAL "fontconfig")
+  pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+  list(APPEND KORVELNA_SYSTEM_LIBRARIES PkgConfig::FONTCONFIG)
+endif()
+if(WIN32)
+  # The Known Folders (shell32, ole32 and uuid's folder ids), the registry's fonts (advapi32).
+  list(APPEND KORVELNA_SYSTEM_LIBRARIES shell32 ole32 uuid advapi32 user32)
+endif()
 korvelna_layer(platform
   DIRS platform platform/loop platform/forms platform/graphics platform/transitions platform/media platform/system
+       platform/system/os
   LINKS Threads::Threads
-  PRIVATE_LINKS PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::FREETYPE PkgConfig::FFMPEG)
+  PRIVATE_LINKS PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::FFMPEG ${KORVELNA_SYSTEM_LIBRARIES})
 # Pixel loops that must vectorise to keep drawing near memory speed.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/graphics/pixel_ops.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/transitions/transition_pixels.cpp

@@ -16,8 +16,12 @@ foreach(tool dzpack korvelna-replay)
   endif()
 endforeach()
 
-# The demo generator brings cairo and pango, which a build only to play leaves out.
-if(NOT KORVELNA_PLAY_ONLY AND EXISTS ${CMAKE_SOURCE_DIR}/tools/mkdemo/CMakeLists.txt)
+# The demo generator brings cairo and pango, which a build only to play leaves out, and which
+# the Windows port's libraries do not have: its build takes the demo made by a native build
+# (KORVELNA_PREBUILT_DEMO, KORVELNA_PREBUILT_ICONS).
+if(WIN32)
+  message(STATUS "No mkdemo: cairo and pango are not among the Windows libraries")
+elseif(NOT KORVELNA_PLAY_ONLY AND EXISTS ${CMAKE_SOURCE_DIR}/tools/mkdemo/CMakeLists.txt)
   add_subdirectory(tools/mkdemo)
 endif()
 

@@ -1,7 +1,5 @@
 #include "app/game_folder.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -29,9 +27,11 @@ bool HoldsPair(const std::string& cp1251_folder, const char* archive_name) {
 
 std::string Absolute(const std::string& native) {
   std::error_code ignored;
-  fs::path path = fs::absolute(native, ignored).lexically_normal();
-  std::string text = path.string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  const fs::path path = fs::absolute(platform::NativeFsPath(native), ignored).lexically_normal();
+  std::string text = platform::FromFsPath(path);
+  // A separator at the end goes, but for the root's own.
+  const std::size_t root = platform::FromFsPath(path.root_path()).size();
+  while (text.size() > root && (text.back() == '/' || text.back() == '\\')) text.pop_back();
   return text;
 }
 
@@ -48,10 +48,11 @@ GameFolderChoice Chosen(const std::string& native) {
 
 GameFolderChoice ChooseNamed(const std::string& named) {
   const std::string native = Absolute(named);
-  struct stat st;
-  if (::stat(native.c_str(), &st) != 0)
+  const platform::PathKind kind = platform::KindOf(native);
+  if (kind == platform::PathKind::Missing)
     return Refused("Cannot open the game folder \"" + native + "\": " + std::strerror(errno) + ".\n" + kWhatAGameHolds);
-  if (!S_ISDIR(st.st_mode)) return Refused("\"" + native + "\" is not a folder.\n" + std::string(kWhatAGameHolds));
+  if (kind != platform::PathKind::Directory)
+    return Refused("\"" + native + "\" is not a folder.\n" + std::string(kWhatAGameHolds));
   GameFolderChoice choice = Chosen(native);
   if (choice.folder && !HoldsGame(*choice.folder))
     return Refused("There is no game in the folder \"" + native + "\".\n" + kWhatAGameHolds);

@@ -4,15 +4,14 @@
 
 #include "platform/graphics/png_encoder.h"
 #include "platform/system/files.h"
+#include "platform/system/os/os_dates.h"
 
 namespace app {
 
 std::string WriteScreenshot(const platform::Picture& picture, const std::string& cp1251_folder) {
   const std::vector<std::uint8_t> png = platform::EncodePng(picture);
   platform::CreateDirectories(cp1251_folder);
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = platform::os::LocalTime(std::time(nullptr));
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
   const std::string base = cp1251_folder + "/korvelna-" + stamp;

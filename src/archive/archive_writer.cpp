@@ -1,11 +1,14 @@
 #include "archive/archive_writer.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "archive/archive_reader.h"
 #include "platform/system/errors.h"
+#include "platform/system/files.h"
 #include "platform/system/text_encoding.h"
 
 namespace archive {
@@ -22,16 +25,16 @@ std::string Quoted(std::string_view name_cp1251) { return "\"" + platform::Cp125
 // Writes the bytes to path + ".part" and returns that name; throws, leaving nothing, on failure.
 std::string WritePart(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   const std::string part = path + ".part";
-  std::FILE* file = std::fopen(part.c_str(), "wb");
+  std::ofstream file(platform::NativeFsPath(part), std::ios::binary | std::ios::trunc);
   if (!file) {
     throw platform::Exception("Cannot write archive file \"" + path + "\": " + std::strerror(errno));
   }
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const int write_error = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    const int error = written ? errno : write_error;
-    std::remove(part.c_str());
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) {
+    const int error = errno;
+    std::error_code ignored;
+    std::filesystem::remove(platform::NativeFsPath(part), ignored);
     throw platform::Exception("Cannot write archive file \"" + path + "\": " + std::strerror(error));
   }
   return part;
@@ -72,15 +75,18 @@ void ArchiveWriter::Finish() {
   try {
     index_part = WritePart(index_path_, index_);
   } catch (...) {
-    std::remove(data_part.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(platform::NativeFsPath(data_part), ignored);
     throw;
   }
   const auto move_into_place = [&](const std::string& part, const std::string& path) {
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-      const int error = errno;
-      std::remove(data_part.c_str());
-      std::remove(index_part.c_str());
-      throw platform::Exception("Cannot write archive file \"" + path + "\": " + std::strerror(error));
+    std::error_code failed;
+    std::filesystem::rename(platform::NativeFsPath(part), platform::NativeFsPath(path), failed);
+    if (failed) {
+      std::error_code ignored;
+      std::filesystem::remove(platform::NativeFsPath(data_part), ignored);
+      std::filesystem::remove(platform::NativeFsPath(index_part), ignored);
+      throw platform::Exception("Cannot write archive file \"" + path + "\": " + failed.message());
     }
   };
   // The data file goes in first: a reader never meets a new index over old data.

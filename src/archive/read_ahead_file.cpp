@@ -1,9 +1,5 @@
 #include "archive/read_ahead_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -15,7 +11,7 @@
 namespace archive {
 
 ReadAheadFile::ReadAheadFile(ReadAheadFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
+    : file_(std::exchange(other.file_, std::nullopt)),
       length_(std::exchange(other.length_, 0)),
       position_(std::exchange(other.position_, 0)),
       window_(std::move(other.window_)),
@@ -30,7 +26,7 @@ ReadAheadFile::ReadAheadFile(ReadAheadFile&& other) noexcept
 ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
   if (this != &other) {
     Close();
-    fd_ = std::exchange(other.fd_, -1);
+    file_ = std::exchange(other.file_, std::nullopt);
     length_ = std::exchange(other.length_, 0);
     position_ = std::exchange(other.position_, 0);
     window_ = std::move(other.window_);
@@ -48,8 +44,7 @@ ReadAheadFile& ReadAheadFile::operator=(ReadAheadFile&& other) noexcept {
 ReadAheadFile::~ReadAheadFile() { Close(); }
 
 void ReadAheadFile::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  file_.reset();
   kept_size_ = 0;  // bytes of a closed file are never handed out
   kept_reached_end_ = false;
 }
@@ -59,16 +54,12 @@ void ReadAheadFile::Open(const std::string& native_path) {
   path_ = native_path;
   // Without waiting: a pipe put in the archive's place reads as an empty file, where opening it
   // would wait for a writer.
-  const int fd = ::open(native_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw EInOutError::FromErrno(errno, path_);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw EInOutError::FromErrno(error, path_);
-  }
-  fd_ = fd;
-  length_ = static_cast<std::uint64_t>(info.st_size);
+  platform::ReadOnlyFile file(native_path);
+  if (!file.IsOpen()) throw EInOutError::FromErrno(errno, path_);
+  const std::optional<platform::os::FileStatus> info = file.Status();
+  if (!info) throw EInOutError::FromErrno(errno, path_);
+  file_ = std::move(file);
+  length_ = info->size;
   position_ = 0;
   window_size_ = 0;
 }
@@ -98,17 +89,9 @@ std::span<const std::uint8_t> ReadAheadFile::ReadIntoKeptBuffer(std::uint64_t of
 }
 
 std::size_t ReadAheadFile::ReadAt(std::uint64_t offset, std::uint8_t* destination, std::size_t count) {
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::pread(fd_, destination + done, count - done, static_cast<off_t>(offset + done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw EInOutError::FromErrno(errno, path_);
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return done;
+  const std::optional<std::size_t> done = file_->ReadAt(offset, destination, count);
+  if (!done) throw EInOutError::FromErrno(errno, path_);
+  return *done;
 }
 
 std::size_t ReadAheadFile::Read(void* destination, std::size_t count) {

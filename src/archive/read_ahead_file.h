@@ -2,8 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+
+#include "platform/system/read_only_file.h"
 
 namespace archive {
 
@@ -26,7 +29,7 @@ class ReadAheadFile {
 
   // Raises EInOutError when the file cannot be opened.
   void Open(const std::string& native_path);
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return file_.has_value(); }
 
   // The length the file had when it was opened.
   std::uint64_t Length() const { return length_; }
@@ -53,7 +56,7 @@ class ReadAheadFile {
   // Reads from the file at an offset until count bytes or the end of the file.
   std::size_t ReadAt(std::uint64_t offset, std::uint8_t* destination, std::size_t count);
 
-  int fd_ = -1;
+  std::optional<platform::ReadOnlyFile> file_;
   std::string path_;
   std::uint64_t length_ = 0;
   std::uint64_t position_ = 0;

@@ -1,7 +1,5 @@
 #include "game_check.h"
 
-#include <sys/stat.h>
-
 #include <string_view>
 
 #include "check_context.h"
@@ -14,8 +12,7 @@ namespace dzcheck {
 namespace {
 
 bool IsDirectory(const std::string& cp1251_path) {
-  struct stat st;
-  return ::stat(platform::ResolvePath(cp1251_path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return platform::KindOf(platform::ResolvePath(cp1251_path)) == platform::PathKind::Directory;
 }
 
 std::string ArchivePath(const std::string& folder, const char* archive_name) {

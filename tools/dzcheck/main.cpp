@@ -7,6 +7,7 @@
 
 #include "game_check.h"
 #include "korvelna_build.h"
+#include "platform/system/os/os_process.h"
 #include "platform/system/text_encoding.h"
 #include "state/game_state.h"
 
@@ -46,7 +47,9 @@ std::optional<int> LevelNumber(const std::string& text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The command line as the system gave it, in UTF-8 (main's own arguments on Windows are in the
+// local code page).
+static int Run(int argc, char** argv) {
   bool json = false;
   dzcheck::CheckOptions options;
   std::optional<std::string> game_dir;
@@ -95,4 +98,9 @@ int main(int argc, char** argv) {
     std::cout << *game_dir << ": " << dzcheck::Summary(result.findings) << "\n";
   }
   return result.findings.Playable() ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+  platform::os::ProgramArguments arguments(argc, argv);
+  return Run(arguments.Count(), arguments.Values());
 }

@@ -6,6 +6,7 @@
 
 #include "dzpack_commands.h"
 #include "korvelna_build.h"
+#include "platform/system/os/os_process.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ int UsageError(const std::string& message) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The command line as the system gave it, in UTF-8 (main's own arguments on Windows are in the
+// local code page).
+static int Run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return UsageError("no command given");
   const std::string& command = args[0];
@@ -78,4 +81,9 @@ int main(int argc, char** argv) {
     std::cerr << "dzpack: " << e.what() << '\n';
     return 1;
   }
+}
+
+int main(int argc, char** argv) {
+  platform::os::ProgramArguments arguments(argc, argv);
+  return Run(arguments.Count(), arguments.Values());
 }

@@ -8,6 +8,8 @@
 
 #include "app/replay_session.h"
 #include "korvelna_build.h"
+#include "platform/system/files.h"
+#include "platform/system/os/os_process.h"
 #include "platform/system/text_encoding.h"
 
 namespace {
@@ -37,7 +39,9 @@ bool ParseScreen(const std::string& text, platform::Size& size) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The command line as the system gave it, in UTF-8 (main's own arguments on Windows are in the
+// local code page).
+static int Run(int argc, char** argv) {
   std::string game, out = ".", script;
   platform::Size screen{1024, 768};
   for (int i = 1; i < argc; ++i) {
@@ -84,14 +88,14 @@ int main(int argc, char** argv) {
   std::ifstream file;
   std::istream* in = &std::cin;
   if (script != "-") {
-    file.open(script);
+    file.open(platform::NativeFsPath(script));
     if (!file) {
       std::fprintf(stderr, "korvelna-replay: cannot read script %s\n", script.c_str());
       return 2;
     }
     in = &file;
   }
-  while (game.size() > 1 && game.back() == '/') game.pop_back();
+  while (game.size() > 1 && (game.back() == '/' || game.back() == '\\')) game.pop_back();
   const auto game_cp1251 = platform::Utf8ToCp1251(game);
   if (!game_cp1251) {
     std::fprintf(stderr, "korvelna-replay: the game folder's name must be representable in Windows-1251\n");
@@ -107,4 +111,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   return 0;
+}
+
+int main(int argc, char** argv) {
+  platform::os::ProgramArguments arguments(argc, argv);
+  return Run(arguments.Count(), arguments.Values());
 }

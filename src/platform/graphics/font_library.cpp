@@ -1,19 +1,24 @@
+// Fonts as the desktop the game was made for lays them out: faces found by name, sizes in points
+// or cell heights, and each face's cell from its Windows metrics.
 #include "platform/graphics/font_library.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <vector>
 
+#include "platform/graphics/font_faces.h"
 #include "platform/system/errors.h"
+#include "platform/system/read_only_file.h"
 #include "platform/system/text_encoding.h"
 
 namespace platform {
@@ -25,36 +30,6 @@ namespace {
 constexpr const char* kDisplayFaceFallback = "Old Standard TT";
 constexpr const char* kSansFallback = "DejaVu Sans";
 
-struct FaceFile {
-  std::string path;
-  int index = 0;
-  bool synthetic_bold = false;  // the face has no bold file: embolden the regular one
-  bool operator<(const FaceFile& o) const {
-    return std::tie(path, index, synthetic_bold) < std::tie(o.path, o.index, o.synthetic_bold);
-  }
-};
-
-// Family names compare as fontconfig compares them: letter case and blanks aside.
-bool SameName(const std::string& a, const std::string& b) {
-  auto squeeze = [](const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-      if (c != ' ') out.push_back(static_cast<char>(std::tolower(c)));
-    }
-    return out;
-  };
-  return squeeze(a) == squeeze(b);
-}
-
-FcConfig* Fontconfig() {
-  static FcConfig* config = [] {
-    FcConfig* c = FcInitLoadConfigAndFonts();
-    if (!c) throw Exception("Cannot load the font configuration (fontconfig)");
-    return c;
-  }();
-  return config;
-}
-
 void EnsureFontRenderer() {
   static const bool ready = [] {
     if (TTF_Init() != 0) throw Exception(std::string("Cannot start the font renderer: ") + TTF_GetError());
@@ -63,54 +38,16 @@ void EnsureFontRenderer() {
   (void)ready;
 }
 
-bool HasFamily(FcPattern* match, const std::string& family) {
-  FcChar8* name = nullptr;
-  for (int n = 0; FcPatternGetString(match, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
-    if (SameName(reinterpret_cast<const char*>(name), family)) return true;
-  }
-  return false;
-}
-
-// fontconfig always answers with some font; `exact_family` keeps only an answer that
-// really is the family asked for, which is how "the system has this face" is decided.
-std::optional<FaceFile> MatchFamily(const std::string& family, bool bold, bool exact_family) {
-  FcConfig* config = Fontconfig();
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return std::nullopt;
-
-  std::optional<FaceFile> found;
-  FcChar8* file = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && (!exact_family || HasFamily(match, family))) {
-    FaceFile face;
-    face.path = reinterpret_cast<const char*>(file);
-    FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
-    int weight = FC_WEIGHT_REGULAR;
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    face.synthetic_bold = bold && weight < FC_WEIGHT_DEMIBOLD;
-    found = face;
-  }
-  FcPatternDestroy(match);
-  return found;
-}
-
 FaceFile FindFaceFile(const std::string& face, bool bold) {
   std::vector<std::string> candidates{face};
-  candidates.push_back(SameName(face, kGameDisplayFace) ? kDisplayFaceFallback : kSansFallback);
+  candidates.push_back(SameFamilyName(face, kGameDisplayFace) ? kDisplayFaceFallback : kSansFallback);
   candidates.push_back(kSansFallback);
   for (const std::string& family : candidates) {
-    if (auto found = MatchFamily(family, bold, true)) return *found;
+    if (auto found = FindFamily(family, bold)) return *found;
   }
-  // Not even the pinned fallbacks are installed: take whatever fontconfig offers.
-  if (auto found = MatchFamily(face, bold, false)) return *found;
-  throw Exception("No font file serves the face \"" + face + "\" (fontconfig found no fonts)");
+  // Not even the pinned fallbacks are there: take whatever face there is.
+  if (auto found = AnyFace(face, bold)) return *found;
+  throw Exception("No font file serves the face \"" + face + "\" (" + WhereFacesAreLookedFor() + ")");
 }
 
 const FaceFile& ResolveFace(const std::string& face, bool bold) {
@@ -160,10 +97,27 @@ FT_Library FreeType() {
   return library;
 }
 
+// The whole of a font file, read by its native path (which FreeType's own opening would take in
+// the local code page on Windows); a file that cannot be read raises.
+std::vector<FT_Byte> FontFileBytes(const FaceFile& face, const std::string& requested_face) {
+  const ReadOnlyFile file(face.path);
+  const std::optional<os::FileStatus> status = file.IsOpen() ? file.Status() : std::nullopt;
+  if (!status) throw CannotOpen(face, requested_face, std::strerror(errno));
+  if (status->kind != os::FileKind::Regular) throw CannotOpen(face, requested_face, "Not a regular file");
+  std::vector<FT_Byte> bytes(static_cast<std::size_t>(status->size));
+  const std::optional<std::size_t> got = file.ReadAt(0, bytes.data(), bytes.size());
+  if (!got) throw CannotOpen(face, requested_face, std::strerror(errno));
+  bytes.resize(*got);
+  return bytes;
+}
+
 // Nothing when the face has no OS/2 table (or one with no Windows metrics in it).
 std::optional<WindowsMetrics> ReadWindowsMetrics(const FaceFile& face, const std::string& requested_face) {
+  const std::vector<FT_Byte> bytes = FontFileBytes(face, requested_face);
   FT_Face ft = nullptr;
-  if (const FT_Error error = FT_New_Face(FreeType(), face.path.c_str(), face.index, &ft); error != 0) {
+  if (const FT_Error error =
+          FT_New_Memory_Face(FreeType(), bytes.data(), static_cast<FT_Long>(bytes.size()), face.index, &ft);
+      error != 0) {
     const char* text = FT_Error_String(error);  // null where FreeType was built without the texts
     throw CannotOpen(face, requested_face, text ? text : "FreeType error " + std::to_string(error));
   }
@@ -229,6 +183,17 @@ int PixelSizeForCellHeight(const FaceFile& face, int cell_height, const std::str
 }
 
 }  // namespace
+
+bool SameFamilyName(const std::string& a, const std::string& b) {
+  auto squeeze = [](const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+      if (c != ' ') out.push_back(static_cast<char>(std::tolower(c)));
+    }
+    return out;
+  };
+  return squeeze(a) == squeeze(b);
+}
 
 std::string ResolveFontFile(const std::string& face, bool bold) { return ResolveFace(face, bold).path; }
 

@@ -20,8 +20,8 @@ struct TextCell {
   bool operator==(const TextCell&) const = default;
 };
 
-// The font file that serves a face name, through fontconfig. A face the system lacks
-// falls back: the game's display face to a decorative serif with Cyrillic, every other
+// The font file that serves a face name (font_faces.h says where faces are looked for). A
+// face the system lacks falls back: the game's display face to a decorative serif with Cyrillic, every other
 // face to a clean sans with Cyrillic. With `bold`, the face's bold file where it has one.
 std::string ResolveFontFile(const std::string& face, bool bold = false);
 

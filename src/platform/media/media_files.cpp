@@ -6,8 +6,6 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -16,13 +14,14 @@ extern "C" {
 #include "platform/media/ffmpeg_probe.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/sound_headers.h"
+#include "platform/system/files.h"
 #include "platform/system/read_only_file.h"
 
 namespace platform {
 namespace {
 
 std::string LowerExtension(const std::string& path) {
-  const auto slash = path.find_last_of('/');
+  const auto slash = path.find_last_of("/\\");
   const auto dot = path.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
   std::string ext = path.substr(dot + 1);
@@ -72,13 +71,13 @@ std::optional<MediaKind> MediaKindOfFile(const std::string& native_path) {
 
 MediaMeasure MeasureMediaFile(MediaKind kind, const std::string& native_path) {
   // Looked at before it is opened, so that no device is ever opened.
-  struct stat st;
-  if (::stat(native_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Failure(mci::MCIERR_FILE_NOT_FOUND);
+  if (KindOf(native_path) != PathKind::Regular) return Failure(mci::MCIERR_FILE_NOT_FOUND);
   const ReadOnlyFile file(native_path);
-  if (!file.IsOpen()) return Failure(mci::MCIERR_FILE_NOT_FOUND);
+  const std::optional<os::FileStatus> status = file.IsOpen() ? file.Status() : std::nullopt;
+  if (!status) return Failure(mci::MCIERR_FILE_NOT_FOUND);
   if (kind == MediaKind::Film) return MeasureWithFfmpeg(kind, native_path);
 
-  const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+  const std::uint64_t size = status->size;
   // A failed read reads as the file's end: the measure then finds the file damaged.
   const ReadAt read = [&file](std::uint64_t offset, std::uint8_t* buffer, std::size_t count) {
     return file.ReadAt(offset, buffer, count).value_or(0);

@@ -9,8 +9,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -19,6 +17,7 @@ extern "C" {
 #include "platform/media/mci_commands.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/yuv420_to_bgrx.h"
+#include "platform/system/files.h"
 
 namespace platform {
 namespace {
@@ -97,8 +96,7 @@ Size FitPicture(Size film, Size area) {
 }
 
 std::unique_ptr<FilmDecoder> FilmDecoder::Open(const std::string& native_path, std::uint32_t& error) {
-  struct stat st;
-  if (::stat(native_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (KindOf(native_path) != PathKind::Regular) {
     error = mci::MCIERR_FILE_NOT_FOUND;
     return nullptr;
   }

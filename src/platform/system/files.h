@@ -1,5 +1,9 @@
+// The game's files on every system: names as the game writes them resolved to the system's
+// own, whole files read and written, files replaced in one step, folders made, and where the
+// user's folders and the program lie.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,8 +11,9 @@
 namespace platform {
 
 // Maps a name as the game writes it (Windows-1251, "\" or "/" separators) to a native
-// UTF-8 path. Where the exact path does not exist, each component is matched without
-// regard to letter case, as on the file system the game's data comes from.
+// UTF-8 path, with the system's own separators. Where the exact path does not exist, each
+// component is matched without regard to letter case, as on the file system the game's data
+// comes from.
 std::string ResolvePath(const std::string& cp1251_path);
 
 bool FileExists(const std::string& cp1251_path);
@@ -35,27 +40,37 @@ void WriteWholeFile(const std::string& cp1251_path, const std::vector<std::uint8
 void ReplaceFile(const std::string& cp1251_path, const std::vector<std::uint8_t>& bytes,
                  const std::function<void()>& before_rename = {});
 
-// Whether new files can be made in a directory: it is writable, and not marked read-only
-// (no write permission at all, which even the administrator's programs respect here).
+// Whether new files can be made in a directory: the system lets this program make them, and
+// it is not marked read-only (no write permission at all, which even the administrator's
+// programs respect here).
 bool DirectoryWritable(const std::string& cp1251_dir);
 
 // Makes a directory and those above it that are missing. Raises EFOpenError.
 void CreateDirectories(const std::string& cp1251_dir);
 
 // The user's own data directory for a program: $XDG_DATA_HOME/<name>, by default
-// ~/.local/share/<name>, in Windows-1251 (it may not exist yet).
+// ~/.local/share/<name>; %APPDATA%\<Name> on Windows. In Windows-1251 (it may not exist yet).
 std::string UserDataDirectory(const std::string& program_name);
 
 // The user's configuration directory for a program: $XDG_CONFIG_HOME/<name>, by default
-// ~/.config/<name>, in Windows-1251 (it may not exist yet).
+// ~/.config/<name>; %APPDATA%\<Name> on Windows. In Windows-1251 (it may not exist yet).
 std::string UserConfigDirectory(const std::string& program_name);
 
 // The user's pictures folder: XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs, by default
-// ~/Pictures, in Windows-1251 (it may not exist yet).
+// ~/Pictures; the Pictures Known Folder on Windows. In Windows-1251 (it may not exist yet).
 std::string UserPicturesDirectory();
 
 // The directory of the running executable, resolved through symbolic links, without a
 // trailing separator (the root keeps its separator), in Windows-1251.
 std::string ExecutableDirectory();
+
+// What a native path names, through symbolic links; where nothing, errno says why.
+enum class PathKind { Missing, Regular, Directory, Other };
+PathKind KindOf(const std::string& native);
+
+// A native path (UTF-8) as the standard library's path, and back: its narrow strings are the
+// local code page on Windows, so UTF-8 crosses as UTF-8.
+std::filesystem::path NativeFsPath(const std::string& native);
+std::string FromFsPath(const std::filesystem::path& path);
 
 }  // namespace platform
