@@ -16,3 +16,37 @@ add_compile_options(-Wa,-muse-unaligned-vector-move)
 # The C++ runtime and the compiler's support go into each program, so that a game folder needs
 # no DLL of the compiler's but the threads' (which FFmpeg's DLLs need themselves).
 add_link_options(-static-libgcc -static-libstdc++)
+
+# The programs' resources: a version, the manifest, and the game's icon, drawn by a native
+# build's `mkdemo --windows-icon` (make windows does it).
+enable_language(RC)
+set(KORVELNA_WINDOWS_ICON "" CACHE FILEPATH "The game's icon as a Windows icon file, made by 'mkdemo --windows-icon'")
+set(KORVELNA_WINDOWS_MANIFEST ${CMAKE_SOURCE_DIR}/packaging/windows/korvelna.manifest)
+
+function(korvelna_windows_resources target description)
+  set(KORVELNA_RC_NAME ${target})
+  set(KORVELNA_RC_DESCRIPTION "${description}")
+  set(KORVELNA_RC_ICON "")
+  if(target STREQUAL "korvelna" AND KORVELNA_WINDOWS_ICON)
+    set(KORVELNA_RC_ICON "1 ICON \"${KORVELNA_WINDOWS_ICON}\"")
+  endif()
+  set(rc ${CMAKE_BINARY_DIR}/generated/${target}.rc)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${KORVELNA_WINDOWS_MANIFEST} ${KORVELNA_WINDOWS_ICON})
+endfunction()
+
+function(korvelna_windows_programs)
+  if(NOT KORVELNA_WINDOWS_ICON)
+    message(STATUS "No Windows icon: KORVELNA_WINDOWS_ICON names no file (make windows draws one)")
+  endif()
+  # The game is a windowed program: started from Explorer it opens no console.
+  set_target_properties(korvelna PROPERTIES WIN32_EXECUTABLE TRUE)
+  korvelna_windows_resources(korvelna "Korvelna, a hidden-object game")
+  foreach(tool dzpack dzcheck korvelna-replay)
+    if(TARGET ${tool})
+      korvelna_windows_resources(${tool} "Korvelna's ${tool}")
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL korvelna_windows_programs)

@@ -14,13 +14,17 @@ constexpr char kDescription[] =
 constexpr char kFooter[] =
     "A game folder holds the archives menu.dzi/menu.dzd and data1.dzi/data1.dzd, the cursor han.cur,\n"
     "the folder sound and the films; point GAME_DIR at the original game's folder to play it.\n"
-    "Saves are kept per game under $XDG_DATA_HOME/korvelna (see korvelna(6)).";
+    "Saves are kept per game under $XDG_DATA_HOME/korvelna, on Windows under %APPDATA%\\Korvelna\n"
+    "(see korvelna(6)).";
 
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CLI::App cli(kDescription, "korvelna");
   cli.footer(kFooter);
+  // The same options on every system: on Windows a folder may be named "/games/korvelna" too,
+  // which Windows' own "/option" style would take for an option.
+  cli.allow_windows_style_options(false);
   CommandLine line;
   std::string folder;
   bool window = false, full_screen = false, version = false;

@@ -12,6 +12,7 @@
 #include "korvelna_build.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/system/files.h"
+#include "platform/system/os/os_process.h"
 
 namespace app {
 namespace {
@@ -21,9 +22,10 @@ std::unique_ptr<platform::Backend> Desktop(platform::WindowOptions window, const
   return platform::CreateSdlBackend(window);
 }
 
-// No display, or no window on it: one line, and no box, as there is nothing to show it on.
-int NoWindow(const std::exception& e) {
-  std::fprintf(stderr, "korvelna: %s\n", e.what());
+// No display, or no window on it: one line, and the system's own box where that line would be
+// read by no one (a game started from the desktop), as there is no window to show it in.
+int NoWindow(const std::string& problem) {
+  platform::os::TellWithoutWindow("korvelna", problem);
   return 1;
 }
 
@@ -36,8 +38,7 @@ int CannotStart(const std::string& problem, const std::string& executable_folder
     window.mode = platform::WindowMode::Window;
     desktop = Desktop(window, executable_folder);
   } catch (const platform::Exception&) {
-    std::fprintf(stderr, "korvelna: %s\n", problem.c_str());
-    return 1;
+    return NoWindow(problem);
   }
   ShowStartUpProblem(*desktop, problem);
   return 1;
@@ -71,7 +72,7 @@ int KorvelnaMain(int argc, const char* const* argv) {
   try {
     desktop = Desktop(StartingWindow(line.window_mode, options.settings.settings), executable_folder);
   } catch (const platform::Exception& e) {
-    return NoWindow(e);
+    return NoWindow(e.what());
   }
   return RunKorvelna(*desktop, options);
 }

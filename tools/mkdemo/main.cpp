@@ -15,6 +15,7 @@ namespace {
 const char* const kHelp =
     "Usage: mkdemo [--force] [--only PART[,PART...]] [--levels N[,N...]] [--sheets DIR] [--threads N] DIR\n"
     "       mkdemo --icons DIR\n"
+    "       mkdemo --windows-icon FILE\n"
     "\n"
     "Writes Korvelna's demo content set into DIR: the cursor han.cur, the archives\n"
     "menu.dzi/.dzd (menu, slot panels, scroll) and data1.dzi/.dzd (fifteen levels with\n"
@@ -30,6 +31,7 @@ const char* const kHelp =
     "  --sheets DIR   also write PNG contact sheets of the pictures into that folder\n"
     "  --threads N    threads to use (default: the machine's cores, at most 4)\n"
     "  --icons DIR    draw the game's icon instead, as DIR/SxS/apps/korvelna.png, S 16 to 256\n"
+    "  --windows-icon FILE  draw it as a Windows icon file instead, at 16 to 256 pixels\n"
     "  --version      show the version\n"
     "  --help         show this text\n"
     "\n"
@@ -62,6 +64,15 @@ int main(int argc, char** argv) {
         const std::string dir = value("--icons");
         try {
           mkdemo::WriteIconTheme(dir);
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "mkdemo: %s\n", e.what());
+          return 1;
+        }
+        return 0;
+      } else if (arg == "--windows-icon") {
+        const std::string file = value("--windows-icon");
+        try {
+          mkdemo::WriteWindowsIcon(file);
         } catch (const std::exception& e) {
           std::fprintf(stderr, "mkdemo: %s\n", e.what());
           return 1;

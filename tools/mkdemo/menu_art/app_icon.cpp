@@ -6,9 +6,12 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace mkdemo {
 namespace {
@@ -112,8 +115,9 @@ void Glass(cairo_t* cr, bool shine) {
   cairo_stroke(cr);
 }
 
-void WriteIcon(const std::filesystem::path& png, int size) {
-  using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+Surface DrawIcon(int size) {
   using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size), cairo_surface_destroy);
   Context cr(cairo_create(surface.get()), cairo_destroy);
@@ -122,12 +126,65 @@ void WriteIcon(const std::filesystem::path& png, int size) {
   Scroll(cr.get(), size >= 32);
   Glass(cr.get(), size >= 48);
   cairo_surface_flush(surface.get());
+  return surface;
+}
+
+void WriteIcon(const std::filesystem::path& png, int size) {
+  const Surface surface = DrawIcon(size);
   std::filesystem::create_directories(png.parent_path());
   if (cairo_surface_write_to_png(surface.get(), png.string().c_str()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(png.string() + ": cannot write the icon");
 }
 
+std::vector<unsigned char> PngBytes(int size) {
+  const Surface surface = DrawIcon(size);
+  std::vector<unsigned char> bytes;
+  const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(surface.get(), append, &bytes) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot encode the icon at " + std::to_string(size) + " pixels");
+  return bytes;
+}
+
+void PutLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
 }  // namespace
+
+void WriteWindowsIcon(const std::filesystem::path& ico) {
+  // The sizes Windows shows a program's icon at, each a PNG picture in the icon file (as
+  // Windows has read them since Vista).
+  constexpr int kWindowsSizes[] = {16, 24, 32, 48, 64, 128, 256};
+  std::vector<std::vector<unsigned char>> pictures;
+  for (const int size : kWindowsSizes) pictures.push_back(PngBytes(size));
+  std::vector<unsigned char> file;
+  PutLittleEndian(file, 0, 2);  // reserved
+  PutLittleEndian(file, 1, 2);  // an icon, not a cursor
+  PutLittleEndian(file, static_cast<std::uint32_t>(pictures.size()), 2);
+  std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * pictures.size());
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const int size = kWindowsSizes[i];
+    file.push_back(static_cast<unsigned char>(size >= 256 ? 0 : size));  // 0 is 256
+    file.push_back(static_cast<unsigned char>(size >= 256 ? 0 : size));
+    file.push_back(0);             // no palette
+    file.push_back(0);             // reserved
+    PutLittleEndian(file, 1, 2);   // planes
+    PutLittleEndian(file, 32, 2);  // bits a pixel
+    PutLittleEndian(file, static_cast<std::uint32_t>(pictures[i].size()), 4);
+    PutLittleEndian(file, offset, 4);
+    offset += static_cast<std::uint32_t>(pictures[i].size());
+  }
+  for (const auto& picture : pictures) file.insert(file.end(), picture.begin(), picture.end());
+  if (ico.has_parent_path()) std::filesystem::create_directories(ico.parent_path());
+  std::ofstream out(ico, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  out.close();
+  if (!out) throw std::runtime_error(ico.string() + ": cannot write the icon");
+}
 
 void WriteIconTheme(const std::filesystem::path& dir) {
   for (const int size : kSizes) {
