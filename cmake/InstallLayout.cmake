@@ -10,9 +10,16 @@
 include(GNUInstallDirs)
 # Every install rule belongs to the component "game" unless it says otherwise (cmake/Install.cmake).
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
-set(KORVELNA_INSTALL_GAMEDIR games CACHE STRING "Folder of the game's executable, under the prefix")
-set(KORVELNA_INSTALL_DEMODIR ${CMAKE_INSTALL_DATAROOTDIR}/games/korvelna CACHE STRING
-    "Folder of the installed demo game, under the prefix")
+# A Windows game folder holds the game beside the demo game it plays (the zip, the installer).
+if(WIN32)
+  set(gamedir .)
+  set(demodir .)
+else()
+  set(gamedir games)
+  set(demodir ${CMAKE_INSTALL_DATAROOTDIR}/games/korvelna)
+endif()
+set(KORVELNA_INSTALL_GAMEDIR ${gamedir} CACHE STRING "Folder of the game's executable, under the prefix")
+set(KORVELNA_INSTALL_DEMODIR ${demodir} CACHE STRING "Folder of the installed demo game, under the prefix")
 set(KORVELNA_INSTALL_ICONDIR ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
 set(KORVELNA_ICON_SIZES 16 22 24 32 48 64 128 256)
 # The size the window shows as its own icon.
@@ -23,6 +30,10 @@ file(RELATIVE_PATH KORVELNA_DEMO_FROM_GAME ${root}/${KORVELNA_INSTALL_GAMEDIR} $
 file(RELATIVE_PATH KORVELNA_ICONS_FROM_GAME ${root}/${KORVELNA_INSTALL_GAMEDIR} ${root}/${KORVELNA_INSTALL_ICONDIR})
 set(KORVELNA_WINDOW_ICON_FROM_GAME
     ${KORVELNA_ICONS_FROM_GAME}/${KORVELNA_WINDOW_ICON_SIZE}x${KORVELNA_WINDOW_ICON_SIZE}/apps/korvelna.png)
+# On Windows the window shows the icon the program carries (cmake/Windows.cmake).
+if(WIN32)
+  set(KORVELNA_WINDOW_ICON_FROM_GAME "")
+endif()
 
 # The build tree keeps the same relation between the game and its icons, so that the game
 # built in build/game/ shows its icon too.

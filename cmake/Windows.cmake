@@ -13,6 +13,21 @@ add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 WIN32_LEAN_AND_MEAN NO
 # an aligned move of one faults; the assembler makes every such move an unaligned one, which
 # costs nothing on the processors that have these vectors.
 add_compile_options(-Wa,-muse-unaligned-vector-move)
+# SDL's pkg-config file makes every program that links it a windowed one started through SDL's
+# own main: the game is made one by its target alone (below), the tools and tests stay console
+# programs, and main is every program's own.
+foreach(library SDL2)
+  get_target_property(options PkgConfig::${library} INTERFACE_LINK_OPTIONS)
+  if(options)
+    list(REMOVE_ITEM options -mwindows)
+    set_target_properties(PkgConfig::${library} PROPERTIES INTERFACE_LINK_OPTIONS "${options}")
+  endif()
+  get_target_property(libraries PkgConfig::${library} INTERFACE_LINK_LIBRARIES)
+  if(libraries)
+    list(FILTER libraries EXCLUDE REGEX "SDL2main|mingw32|^-mwindows$")
+    set_target_properties(PkgConfig::${library} PROPERTIES INTERFACE_LINK_LIBRARIES "${libraries}")
+  endif()
+endforeach()
 # The C++ runtime and the compiler's support go into each program, so that a game folder needs
 # no DLL of the compiler's but the threads' (which FFmpeg's DLLs need themselves).
 add_link_options(-static-libgcc -static-libstdc++)

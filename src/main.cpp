@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
   platform::os::UseStartingConsole();
+  platform::os::WriteStandardStreamsAsIs();
   platform::os::ProgramArguments arguments(argc, argv);
   return app::KorvelnaMain(arguments.Count(), arguments.Values());
 }

@@ -50,12 +50,18 @@ export WINELOADER=$loader
 # The server first, so that everything after it (the prefix's making, the program) uses it; one
 # that runs already for this prefix is left alone. It ends five minutes after its last program.
 # The prefix is made once, under a lock, so that tests started together do not all make it.
+# A server just started has none of the session's own processes (services, devices, the
+# desktop), which the first program would start with its own output inherited, holding the
+# caller's pipes open as long as they run: they are started here, detached, instead.
 {
   flock 9
-  wineserver -p300 </dev/null >/dev/null 2>&1 9>&- || true
+  started=no
+  wineserver -p300 </dev/null >/dev/null 2>&1 9>&- && started=yes
   if [[ ! -f "$WINEPREFIX/.made" ]]; then
     "$loader" wineboot --init </dev/null >/dev/null 2>&1 9>&-
     touch "$WINEPREFIX/.made"
+  elif [[ $started == yes ]]; then
+    "$loader" wineboot </dev/null >/dev/null 2>&1 9>&-
   fi
 } 9>"$WINEPREFIX.lock"
 

@@ -18,7 +18,8 @@ namespace app {
 namespace {
 
 std::unique_ptr<platform::Backend> Desktop(platform::WindowOptions window, const std::string& executable_folder) {
-  window.icon_path = executable_folder + "/" + korvelna_build::kWindowIconFromGame;
+  if (korvelna_build::kWindowIconFromGame[0] != '\0')
+    window.icon_path = executable_folder + "/" + korvelna_build::kWindowIconFromGame;
   return platform::CreateSdlBackend(window);
 }
 

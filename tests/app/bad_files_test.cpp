@@ -18,6 +18,7 @@
 #include "state/game_state.h"
 #include "support/demo_folder.h"
 #include "support/mask_points.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -596,7 +597,7 @@ TEST_P(BadFiles, AreReportedOnceNamingTheFileAndTheGameGoesOnWhereItCan) {
   folder.Replace("slot0", fixture::Bytes("15.12.2026\r\n1\r\n1\r\n2\r\n"));
   row.damage(folder);
   fixture::Game game(folder.Path());
-  const std::string user_data = std::getenv("XDG_DATA_HOME");
+  const std::string user_data = *fixture::Environment(fixture::kUserDataVariable);
   const auto slots_before = fixture::SlotFiles(folder.Path(), user_data);
 
   ShortPlay play(game);

@@ -10,19 +10,19 @@
 
 #include "korvelna_build.h"
 #include "support/game_fixture.h"
-#include "support/run_command.h"
+#include "support/test_system.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kGame = std::string(KORVELNA_GAME_DIR) + "/korvelna";
+const std::string kGame = fixture::Program(std::string(KORVELNA_GAME_DIR) + "/korvelna");
 
 struct Folders {
   Folders() {
     fixture::GameFolder made;
     made.WriteArchives();
-    fs::copy(made.Path(), game.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fixture::CopyTree(made.Path(), game.Path());
     empty.WriteFile("notes.txt", "no game here");
   }
   fixture::TempDir game, empty;
@@ -30,15 +30,23 @@ struct Folders {
 
 // The game without a display, started with `arguments` from the root folder. The session's
 // runtime folder is one where no display server listens, as on a machine without a desktop.
-fixture::CommandResult RunGame(const std::string& executable, const std::string& arguments) {
+fixture::CommandResult RunGame(const std::string& executable, const std::vector<std::string>& arguments) {
   static const fixture::TempDir runtime;
-  return fixture::RunCommand("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
-                             runtime.Path() + "' timeout 20 '" + executable + "' " + arguments);
+  fixture::ProgramRun run;
+  run.arguments = {executable};
+  run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
+  run.environment = {{"DISPLAY", std::nullopt},
+                     {"WAYLAND_DISPLAY", std::nullopt},
+                     {"SDL_VIDEODRIVER", std::nullopt},
+                     {"XDG_RUNTIME_DIR", runtime.Path()}};
+  run.working_folder = fs::path(runtime.Path()).root_path().generic_string();
+  run.limit = std::chrono::seconds(20);
+  return fixture::RunProgram(run);
 }
 
 struct Case {
   const char* name;
-  std::string arguments;
+  std::vector<std::string> arguments;
   int status;
   std::vector<std::string> out;  // every one of these in standard output
   std::vector<std::string> err;  // and these in standard error
@@ -49,28 +57,28 @@ std::vector<Case> Cases(const Folders& f) {
   const std::string holds = "A game folder holds the archives menu.dzi and menu.dzd, data1.dzi and data1.dzd,\n";
   const std::string missing = f.empty.Path() + "/nowhere";
   return {
-      {"Help", "--help", 0, {usage, "--window", "--fullscreen", "--version", "GAME_DIR"}, {}},
-      {"Version", "--version", 0, {std::string("korvelna ") + korvelna_build::kVersion + "\n"}, {}},
-      {"UnknownOption", "--frobnicate", 2, {}, {"korvelna: ", "--frobnicate", usage}},
-      {"TwoFolders", "'" + f.game.Path() + "' '" + f.empty.Path() + "'", 2, {}, {f.empty.Path(), usage}},
-      {"WindowAndFullScreen", "--window --fullscreen", 2, {}, {"excludes", usage}},
-      {"FolderWithAGame", "--window '" + f.game.Path() + "'", 1, {}, {"korvelna: No display: "}},
-      {"FolderWithAGameFullScreen", "'" + f.game.Path() + "' --fullscreen", 1, {}, {"korvelna: No display: "}},
+      {"Help", {"--help"}, 0, {usage, "--window", "--fullscreen", "--version", "GAME_DIR"}, {}},
+      {"Version", {"--version"}, 0, {std::string("korvelna ") + korvelna_build::kVersion + "\n"}, {}},
+      {"UnknownOption", {"--frobnicate"}, 2, {}, {"korvelna: ", "--frobnicate", usage}},
+      {"TwoFolders", {f.game.Path(), f.empty.Path()}, 2, {}, {f.empty.Path(), usage}},
+      {"WindowAndFullScreen", {"--window", "--fullscreen"}, 2, {}, {"excludes", usage}},
+      {"FolderWithAGame", {"--window", f.game.Path()}, 1, {}, {"korvelna: No display: "}},
+      {"FolderWithAGameFullScreen", {f.game.Path(), "--fullscreen"}, 1, {}, {"korvelna: No display: "}},
       {"FolderWithoutAGame",
-       "'" + f.empty.Path() + "'",
+       {f.empty.Path()},
        1,
        {},
        {"korvelna: There is no game in the folder \"" + f.empty.Path() + "\".\n" + holds}},
       {"MissingFolder",
-       "'" + missing + "'",
+       {missing},
        1,
        {},
        {"korvelna: Cannot open the game folder \"" + missing + "\": No such file or directory.\n" + holds}},
       {"AFileForAFolder",
-       "'" + f.empty.Path() + "/notes.txt'",
+       {f.empty.Path() + "/notes.txt"},
        1,
        {},
-       {"\"" + f.empty.Path() + "/notes.txt\" is not a folder."}},
+       {"\"" + f.empty.Path() + "/notes.txt" + "\" is not a folder."}},
   };
 }
 
@@ -105,26 +113,31 @@ TEST(GameCommandLine, WithoutAFolderTheGameBesideTheProgramThenTheInstalledDemo)
   const fixture::TempDir root;
   const fs::path games = fs::path(root.Path()) / "games";
   fs::create_directories(games);
-  fs::copy_file(kGame, games / "korvelna");
+  const fs::path game = games / fs::path(kGame).filename();
+  fs::copy_file(kGame, game);
   const fs::path demo = (games / korvelna_build::kDemoGameFromGame).lexically_normal();
+  const std::string demo_shown = (demo.has_filename() ? demo : demo.parent_path()).generic_string();
 
-  fixture::CommandResult result = RunGame((games / "korvelna").string(), "");
+  fixture::CommandResult result = RunGame(game.generic_string(), {});
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_NE(result.err.find("korvelna: There is no game beside the program (\"" + games.string() +
-                            "\")\nand no demo game in \"" + demo.string() + "\""),
+  EXPECT_NE(result.err.find("korvelna: There is no game beside the program (\"" + games.generic_string() +
+                            "\")\nand no demo game in \"" + demo_shown + "\""),
             std::string::npos)
       << result.err;
+  // Where the demo game is installed in the game's own folder (Windows), there is no other
+  // place to look.
+  if (std::string(korvelna_build::kDemoGameFromGame).empty()) return;
 
   const Folders folders;
   fs::create_directories(demo.parent_path());
-  fs::copy(folders.game.Path(), demo, fs::copy_options::recursive);
-  result = RunGame((games / "korvelna").string(), "");
+  fixture::CopyTree(folders.game.Path(), demo.generic_string());
+  result = RunGame(game.generic_string(), {});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_NE(result.err.find("No display"), std::string::npos) << "the installed demo is played\n" << result.err;
 
   for (const char* name : {"menu.dzi", "menu.dzd"}) fs::copy_file(demo / name, games / name);
   fs::remove_all(demo);
-  result = RunGame((games / "korvelna").string(), "");
+  result = RunGame(game.generic_string(), {});
   EXPECT_NE(result.err.find("No display"), std::string::npos) << "the game beside the program\n" << result.err;
 }
 

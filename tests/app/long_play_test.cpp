@@ -24,6 +24,7 @@
 #include "platform/system/string_list.h"
 #include "state/game_state.h"
 #include "support/demo_folder.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST(LongPlay, GamesOneAfterTheOtherKeepMemoryFilesAndThreadsLevel) {
       ASSERT_EQ(state::CurrentLevel, 16) << "the game reached its end";
       ASSERT_EQ(game.session.application.Forms().Top()->Name(), "Form2") << "and the menu";
       ASSERT_TRUE(game.Errors().empty()) << game.Errors().front();
-      ASSERT_EQ(fixture::SlotFiles(folder.Path(), std::getenv("XDG_DATA_HOME")).size(), 1u) << "the save was made";
+      ASSERT_EQ(fixture::SlotFiles(folder.Path(), *fixture::Environment(fixture::kUserDataVariable)).size(), 1u) << "the save was made";
       after_game.push_back(Measure());
     }
   }

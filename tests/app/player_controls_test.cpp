@@ -133,8 +133,8 @@ TEST(PlayerControls, F12KeepsThePictureThePlayerSeesAsAPngInThePicturesFolder) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path() + "/Pictures")) files.push_back(entry);
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].extension(), ".png");
-  EXPECT_NE(said.find(files[0].string()), std::string::npos) << "standard error says where: " << said;
-  SDL_Surface* png = IMG_Load(files[0].c_str());
+  EXPECT_NE(said.find(files[0].generic_string()), std::string::npos) << "standard error says where: " << said;
+  SDL_Surface* png = IMG_Load(files[0].generic_string().c_str());
   ASSERT_TRUE(png) << IMG_GetError();
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
   SDL_FreeSurface(png);

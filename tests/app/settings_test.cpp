@@ -1,9 +1,8 @@
 // The player's settings file: what it keeps, what it makes of a damaged file, and that it
 // never blocks on or swallows what is not a small regular file.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,6 +10,7 @@
 #include "app/settings.h"
 #include "app/window_choice.h"
 #include "support/game_fixture.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -89,10 +89,17 @@ TEST(Settings, ADamagedFileIsReportedNamingItAndWhatItCannotSayKeepsItsDefault) 
 TEST(Settings, OnlyASmallRegularFileIsReadNeverAPipeADeviceOrAFolder) {
   fixture::TempDir dir;
   const std::string pipe = dir.Path() + "/pipe.ini", folder = dir.Path() + "/folder.ini";
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
   dir.WriteFile("huge.ini", std::string(app::kMaxSettingsBytes + 1, ';'));
-  for (const std::string& path : {pipe, folder, dir.Path() + "/huge.ini", std::string("/dev/zero")}) {
+  std::vector<std::string> paths = {folder, dir.Path() + "/huge.ini"};
+  // Where the system has them in its folders: a pipe, and a device without end; on Windows, a
+  // name that is a device's.
+  if (fixture::MakePipeAt(pipe)) paths.push_back(pipe);
+  if (fixture::LinkToEndlessDevice(dir.Path() + "/zero.ini")) paths.push_back(dir.Path() + "/zero.ini");
+#ifdef _WIN32
+  paths.push_back(dir.Path() + "/con.ini");
+#endif
+  for (const std::string& path : paths) {
     const app::SettingsRead read = app::ReadSettings(path);  // a pipe with no writer must not block
     EXPECT_NE(read.problem.find(path), std::string::npos) << read.problem;
     EXPECT_NE(read.problem.find("The settings keep their defaults"), std::string::npos) << read.problem;
@@ -105,7 +112,7 @@ TEST(Settings, AFileThatCannotBeReplacedIsReportedAndKeptAsItWas) {
   dir.WriteFile("korvelna/settings.ini", "[sound]\nmusic_volume = 40\n");
   const std::string folder = dir.Path() + "/korvelna";
   // No write permission at all: even the administrator's programs leave such a file alone.
-  chmod((folder + "/settings.ini").c_str(), 0444);
+  fixture::MarkReadOnly(folder + "/settings.ini", true);
   app::Settings louder;
   louder.music_volume = 90;
   EXPECT_THROW(app::WriteSettings(folder + "/settings.ini", louder), std::exception);

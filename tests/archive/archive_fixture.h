@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "archive/archive_reader.h"
+#include "support/test_system.h"
 
 namespace archive_test {
 
@@ -53,14 +53,7 @@ inline Bytes ReadFile(const std::filesystem::path& path) {
 class TempDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    dir_ = std::filesystem::temp_directory_path() / ("korvelna-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = fixture::MakeTemporaryFolder();
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -69,7 +62,7 @@ class TempDirTest : public ::testing::Test {
   std::string WriteArchive(const std::string& base, const Bytes& index, const Bytes& data) {
     WriteFile(dir_ / (base + ".dzi"), index);
     WriteFile(dir_ / (base + ".dzd"), data);
-    return (dir_ / (base + ".dbi")).string();
+    return (dir_ / (base + ".dbi")).generic_string();
   }
 
   std::filesystem::path dir_;

@@ -1,8 +1,6 @@
 #include "archive/archive_reader.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <optional>
@@ -95,9 +93,9 @@ TEST_F(ArchiveReader, EmptyIndexHandsOutTheNotFoundTextAtItsEnd) {
 // A pipe without a writer in an archive's place opens at once, as an empty file would.
 TEST_F(ArchiveReader, APipeInTheIndexsPlaceOpensAtOnceAsEmpty) {
   WriteFile(dir_ / "piped.dzd", {});
-  ASSERT_EQ(::mkfifo((dir_ / "piped.dzi").c_str(), 0600), 0);
+  if (!fixture::MakePipeAt((dir_ / "piped.dzi").generic_string())) GTEST_SKIP() << "this system puts no pipe in a folder";
   TDZFile archive;
-  archive.Open((dir_ / "piped.dbi").string());
+  archive.Open((dir_ / "piped.dbi").generic_string());
   EXPECT_EQ(archive.EntryCount, 0);
   EXPECT_EQ(TextOf(*archive.Extract("menuBack.bmp")), archive::kNotFoundText);
 }
@@ -234,11 +232,11 @@ TEST_F(ArchiveReader, FailedOpenKeepsWhatItReached) {
     bool index_open;
     std::string file;  // the file the error names for the report
   } cases[] = {
-      {(dir_ / "absent.dbi").string(), 2, "File not found", false, (dir_ / "absent.dzi").string()},
-      {(dir_ / "noindex.dbi").string(), 2, "File not found", false, (dir_ / "noindex.dzi").string()},
-      {(dir_ / "nodata.dbi").string(), 2, "File not found", true, (dir_ / "nodata.dzd").string()},
-      {(dir_ / (std::string(300, 'n') + ".dbi")).string(), 3, "Invalid filename", false,
-       (dir_ / (std::string(300, 'n') + ".dzi")).string()},
+      {(dir_ / "absent.dbi").generic_string(), 2, "File not found", false, (dir_ / "absent.dzi").generic_string()},
+      {(dir_ / "noindex.dbi").generic_string(), 2, "File not found", false, (dir_ / "noindex.dzi").generic_string()},
+      {(dir_ / "nodata.dbi").generic_string(), 2, "File not found", true, (dir_ / "nodata.dzd").generic_string()},
+      {(dir_ / (std::string(300, 'n') + ".dbi")).generic_string(), 3, "Invalid filename", false,
+       (dir_ / (std::string(300, 'n') + ".dzi")).generic_string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,15 +309,15 @@ TEST(ArchiveFileNames, ReplacesOnlyTheLastComponentsExtension) {
 
 TEST_F(ArchiveReader, OpensGameStyleNames) {
   // The game names files in Windows-1251 with "\" separators.
-  std::filesystem::create_directories(dir_ / "Игра" / "data");
-  WriteFile(dir_ / "Игра" / "data" / "menu.dzi", IndexRecord("a", 0, 1));
-  WriteFile(dir_ / "Игра" / "data" / "menu.dzd", BytesOf("z"));
+  std::filesystem::create_directories(dir_ / u8"Игра" / "data");
+  WriteFile(dir_ / u8"Игра" / "data" / "menu.dzi", IndexRecord("a", 0, 1));
+  WriteFile(dir_ / u8"Игра" / "data" / "menu.dzd", BytesOf("z"));
   TDZFile archive;
-  archive.Open(*platform::Utf8ToCp1251(dir_.string() + "/Игра\\data\\menu.dbi"));
+  archive.Open(*platform::Utf8ToCp1251(dir_.generic_string() + "/Игра\\data\\menu.dbi"));
   EXPECT_EQ(TextOf(*archive.Extract("A")), "z");
   // Names from a case-insensitive file system find the files whatever their case on disk.
   TDZFile upper;
-  upper.Open(*platform::Utf8ToCp1251(dir_.string() + "\\ИГРА\\DATA\\MENU.DBI"));
+  upper.Open(*platform::Utf8ToCp1251(dir_.generic_string() + "\\ИГРА\\DATA\\MENU.DBI"));
   EXPECT_EQ(upper.EntryCount, 1);
 }
 

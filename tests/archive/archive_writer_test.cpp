@@ -16,7 +16,7 @@ class ArchiveWriting : public TempDirTest {
   static std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-      names.push_back(entry.path().filename().string());
+      names.push_back(entry.path().filename().generic_string());
     }
     return names;
   }
@@ -25,7 +25,7 @@ class ArchiveWriting : public TempDirTest {
 TEST_F(ArchiveWriting, WritesRecordsAndDataInOrderOfAdding) {
   const std::string cyrillic = *platform::Utf8ToCp1251("lvl1\\Объект.bmp");
   const std::string name80(80, 'n');
-  ArchiveWriter writer((dir_ / "pack.dbi").string());
+  ArchiveWriter writer((dir_ / "pack.dbi").generic_string());
   writer.Add("lvl1\\config.txt", BytesOf("line one\r\nline two\r\n"));
   writer.Add("empty.bin", {});
   writer.Add(cyrillic, BytesOf("picture"));
@@ -38,7 +38,7 @@ TEST_F(ArchiveWriting, WritesRecordsAndDataInOrderOfAdding) {
   EXPECT_EQ(ReadFile(dir_ / "pack.dzd"), BytesOf("line one\r\nline two\r\npicturex"));
 
   archive::TDZFile archive;
-  archive.Open((dir_ / "pack.dbi").string());
+  archive.Open((dir_ / "pack.dbi").generic_string());
   ASSERT_EQ(archive.EntryCount, 4);
   EXPECT_EQ(TextOf(*archive.Extract("LVL1\\CONFIG.TXT")), "line one\r\nline two\r\n");
   EXPECT_EQ(TextOf(*archive.Extract(*platform::Utf8ToCp1251("LVL1\\ОБЪЕКТ.BMP"))), "picture");
@@ -46,7 +46,7 @@ TEST_F(ArchiveWriting, WritesRecordsAndDataInOrderOfAdding) {
 }
 
 TEST_F(ArchiveWriting, RefusesANameOverEightyBytes) {
-  ArchiveWriter writer((dir_ / "pack.dbi").string());
+  ArchiveWriter writer((dir_ / "pack.dbi").generic_string());
   const std::string name81 = "lvl1\\" + std::string(76, 'o');
   try {
     writer.Add(name81, BytesOf("x"));
@@ -59,14 +59,14 @@ TEST_F(ArchiveWriting, RefusesANameOverEightyBytes) {
 }
 
 TEST_F(ArchiveWriting, FailedFinishLeavesNothingBehind) {
-  ArchiveWriter into_missing_folder((dir_ / "absent" / "pack.dbi").string());
+  ArchiveWriter into_missing_folder((dir_ / "absent" / "pack.dbi").generic_string());
   into_missing_folder.Add("a", BytesOf("a"));
   EXPECT_THROW(into_missing_folder.Finish(), platform::Exception);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "absent"));
 
   // The index cannot take its place: a folder holds its name.
   std::filesystem::create_directories(dir_ / "pack.dzi" / "inside");
-  ArchiveWriter blocked((dir_ / "pack.dbi").string());
+  ArchiveWriter blocked((dir_ / "pack.dbi").generic_string());
   blocked.Add("a", BytesOf("a"));
   EXPECT_THROW(blocked.Finish(), platform::Exception);
   for (const std::string& name : FilesIn(dir_)) EXPECT_EQ(name.find(".part"), std::string::npos) << name;

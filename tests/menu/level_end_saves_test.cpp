@@ -40,7 +40,7 @@ fixture::GameFolder Levels() {
 }
 
 std::string ReadFile(const fs::path& path) {
-  const auto bytes = fixture::ReadBytes(path.string());
+  const auto bytes = fixture::ReadBytes(path.generic_string());
   return std::string(bytes.begin(), bytes.end());
 }
 

@@ -85,7 +85,7 @@ TEST(MenuActions, TheExitRegionEndsTheProgramDuringAGameWithoutSaving) {
   Click(m.game, fixture::kMenuExit);
   EXPECT_TRUE(m.game.session.application.Terminated());
   for (const auto& entry : std::filesystem::directory_iterator(m.folder.Path()))
-    EXPECT_EQ(entry.path().filename().string().rfind("slot", 0), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().generic_string().rfind("slot", 0), std::string::npos) << entry.path();
 }
 
 TEST(MenuActions, AClickActsAtTheLastPositionTheMouseMovedToOverTheForm) {

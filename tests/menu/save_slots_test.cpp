@@ -125,7 +125,7 @@ TEST(SaveSlots, ASaveWritesTheDateTheLevelAndOneFlagAnObjectAndShowsAfterARestar
     s.PlayLevel(1, {1});
     s.SaveInto(2);
     EXPECT_EQ(ReadFile(SavedSlot(folder, 2)), date + "\r\n1\r\n2\r\n1\r\n");
-    EXPECT_FALSE(fs::exists(SavedSlot(folder, 2).string() + ".new"));
+    EXPECT_FALSE(fs::exists(SavedSlot(folder, 2).generic_string() + ".new"));
   }
   SlotGame again(folder);
   EXPECT_EQ(Row(2), date) << "the next start shows the save";
@@ -255,7 +255,7 @@ TEST_P(BadSlotFile, IsRefusedWithAnErrorAboutItsFileAndChangesNothing) {
   s.LoadFrom(2);
   const std::string reported = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(s.game.Errors(), (std::vector<std::string>{GetParam().error}));
-  EXPECT_NE(reported.find(SlotPath(folder, 2).string() + ": " + GetParam().error), std::string::npos) << reported;
+  EXPECT_NE(reported.find(SlotPath(folder, 2).generic_string() + ": " + GetParam().error), std::string::npos) << reported;
   EXPECT_EQ(state::CurrentLevel, -1);
   EXPECT_FALSE(state::RestorePending);
   EXPECT_FALSE(state::RestoredFound[0]);
@@ -280,7 +280,7 @@ TEST(SaveSlots, AnEmptyOrUnreadableSlotFileAtStartIsReportedAndTheOtherRowsStill
   SlotGame s(folder);
   ASSERT_EQ(s.game.Errors().size(), 2u);
   EXPECT_EQ(s.game.Errors()[0], "List index out of bounds (0)");
-  EXPECT_EQ(s.game.Errors()[1], "Cannot open file \"" + SlotPath(folder, 4).string() + "\". Is a directory");
+  EXPECT_EQ(s.game.Errors()[1], "Cannot open file \"" + SlotPath(folder, 4).generic_string() + "\". Is a directory");
   EXPECT_EQ(Row(1), "one");
   EXPECT_EQ(Row(2), kEmpty);
   EXPECT_EQ(Row(4), kEmpty);
@@ -294,7 +294,7 @@ TEST(SaveSlots, ASaveIntoAReadOnlySlotFileIsReportedAndLeavesTheOldFileAndItsRow
   SlotGame s(folder);
   s.PlayLevel(1);
   s.SaveInto(5);
-  const std::string refused = "Cannot create file \"" + SlotPath(folder, 5).string() + "\". Permission denied";
+  const std::string refused = "Cannot create file \"" + SlotPath(folder, 5).generic_string() + "\". Permission denied";
   EXPECT_EQ(s.game.Errors(), (std::vector<std::string>{refused}));
   EXPECT_EQ(ReadFile(SlotPath(folder, 5)), "old\r\n2\r\n");
   EXPECT_EQ(Row(5), "old");

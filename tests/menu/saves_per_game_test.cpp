@@ -10,6 +10,7 @@
 #include "menu/menu_screen.h"
 #include "menu/save_slots.h"
 #include "platform/system/dates.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ TEST(SavesPerGame, ASaveInOneGameNeverShowsInAGameWithOtherContent) {
   }
   const std::vector<fs::path> saved = FilesUnder(data_home.Path());
   ASSERT_EQ(saved.size(), 1u);
-  EXPECT_TRUE(std::regex_match(saved[0].string(), std::regex(".*/korvelna/games/[0-9a-f]{16}/slot2")))
+  EXPECT_TRUE(std::regex_match(saved[0].generic_string(),
+                               std::regex(".*/" + std::string(fixture::kUserDataFolderName) + "/games/[0-9a-f]{16}/slot2")))
       << saved[0] << ": a folder of its own for the game, named by its content";
   EXPECT_FALSE(fs::exists(first.Path() + "/slot2")) << "the game folder is only read";
   {
@@ -87,7 +89,7 @@ TEST(SavesPerGame, TheSameGameInAnotherFolderKeepsItsSaves) {
     Played played(game.Path(), data_home.Path());
     played.NewGameThenSaveInto(0);
   }
-  fs::copy(game.Path(), elsewhere.Path() + "/copy", fs::copy_options::recursive);
+  fixture::CopyTree(game.Path(), elsewhere.Path() + "/copy");
   Played copy(elsewhere.Path() + "/copy", data_home.Path());
   EXPECT_EQ(copy.Row(0), platform::ShortDateString());
 }

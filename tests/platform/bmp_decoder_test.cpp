@@ -3,7 +3,6 @@
 // What Windows refuses, and a header that claims more than the game decodes, is "Bitmap image
 // is not valid", before anything is allocated and leaving the picture loaded into as it was.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +14,7 @@
 #include "platform/graphics/picture.h"
 #include "platform/system/errors.h"
 #include "support/bitmap_files.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -382,11 +382,7 @@ std::vector<std::uint8_t> WithPixelsAt(std::vector<std::uint8_t> bytes, std::uin
   return bytes;
 }
 
-std::int64_t PeakResidentKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+using fixture::PeakResidentKilobytes;
 
 TEST(BmpLimits, AHeaderClaimingMoreThanTheGameDecodesIsRefusedBeforeAnythingIsAllocated) {
   const std::vector<std::uint8_t> sixteen(16, 0x55);

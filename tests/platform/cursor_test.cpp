@@ -31,7 +31,7 @@ class CursorFile : public ::testing::Test {
   std::string Write(const std::string& relative, const Bytes& bytes) {
     std::ofstream(dir_ / relative, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return dir_.string() + "\\" + relative;
+    return dir_.generic_string() + "\\" + relative;
   }
 
   fs::path dir_;
@@ -40,11 +40,11 @@ class CursorFile : public ::testing::Test {
 TEST_F(CursorFile, ReadsImageAndHotspot) {
   Write("data/han.cur", MonochromeCursorFile(5, 9));
   // Written as the game writes it: backslashes and another letter case.
-  auto cursor = platform::LoadCursorFromFile(dir_.string() + "\\DATA\\Han.CUR");
+  auto cursor = platform::LoadCursorFromFile(dir_.generic_string() + "\\DATA\\Han.CUR");
   ASSERT_NE(cursor, nullptr);
   EXPECT_EQ(cursor->hotspot_x, 5);
   EXPECT_EQ(cursor->hotspot_y, 9);
-  EXPECT_EQ(fs::path(cursor->source_path), dir_ / "data" / "han.cur");
+  EXPECT_TRUE(fs::equivalent(fs::path(cursor->source_path), dir_ / "data" / "han.cur")) << cursor->source_path;
   ASSERT_EQ(cursor->image.Width(), 32);
   ASSERT_EQ(cursor->image.Height(), 32);
 
@@ -81,8 +81,8 @@ TEST_F(CursorFile, AnythingButACursorGivesNothing) {
   for (const Case& c : cases) {
     EXPECT_EQ(platform::LoadCursorFromFile(Write("x.cur", c.bytes)), nullptr) << c.what;
   }
-  EXPECT_EQ(platform::LoadCursorFromFile(dir_.string() + "\\missing.cur"), nullptr) << "a missing file";
-  EXPECT_EQ(platform::LoadCursorFromFile(dir_.string() + "\\data"), nullptr) << "a folder";
+  EXPECT_EQ(platform::LoadCursorFromFile(dir_.generic_string() + "\\missing.cur"), nullptr) << "a missing file";
+  EXPECT_EQ(platform::LoadCursorFromFile(dir_.generic_string() + "\\data"), nullptr) << "a folder";
 }
 
 // Every size, offset and count of a cursor file is checked against the bytes it holds before

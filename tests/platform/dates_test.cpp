@@ -7,6 +7,8 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/system/os/os_dates.h"
+
 namespace {
 
 // The numbers of a date text in the order they stand: "16.12.2026" gives 16, 12, 2026.
@@ -25,10 +27,7 @@ std::vector<int> NumbersIn(const std::string& text) {
 }
 
 std::tm Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
+  return platform::os::LocalTime(std::time(nullptr));
 }
 
 // Whatever the user's order of day, month and year, the text holds exactly these three

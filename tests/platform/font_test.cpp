@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +9,7 @@
 
 #include "platform/graphics/font.h"
 #include "platform/system/errors.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ using platform::FontPixelSize;
 using platform::ResolveFontFile;
 using platform::TextCell;
 
-std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().generic_string(); }
 
 // The fallbacks are pinned by the packages the project installs (fonts-oldstandard,
 // fonts-dejavu-core); a face the system has is used as it is.
@@ -101,12 +100,13 @@ TEST(FontLibrary, AFaceWithoutWindowsMetricsTakesTheRenderersCell) {
   ASSERT_NE(entry, std::string::npos);
   ASSERT_LT(entry, 12u + 16u * 64u) << "the tag lies in the table directory";
   bytes.replace(entry, 4, "os_2");
-  const auto path = std::filesystem::temp_directory_path() / ("korvelna-no-os2-" + std::to_string(::getpid()) + ".ttf");
+  // The renderer keeps the file open to the end, so it stays in its folder until then.
+  const fixture::TempDir dir;
+  const std::string path = dir.Path() + "/no-os2.ttf";
   std::ofstream(path, std::ios::binary) << bytes;
 
   EXPECT_EQ(FontCell(ResolveFontFile(platform::kDialogFace), 13), (TextCell{12, 3}));
-  EXPECT_EQ(FontCell(path.string(), 13), (TextCell{13, 3}));
-  std::filesystem::remove(path);
+  EXPECT_EQ(FontCell(path, 13), (TextCell{13, 3}));
 }
 
 TEST(FontLibrary, OpensEveryRequestAndNamesAFileItCannotOpen) {

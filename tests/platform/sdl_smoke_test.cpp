@@ -10,6 +10,7 @@
 
 #include "platform/graphics/picture.h"
 #include "platform/sdl/letterbox.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using platform::Size;
 // The real backend on SDL's dummy video driver: no display needed, no window seen.
 class SdlSmoke : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+  static void SetUpTestSuite() { fixture::SetEnvironment("SDL_VIDEODRIVER", "dummy"); }
   void SetUp() override { backend_ = platform::CreateSdlBackend(); }
 
   std::unique_ptr<platform::Backend> backend_;

@@ -1,15 +1,13 @@
 #include "platform/system/text_encoding.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
-#include <locale.h>
-#include <wctype.h>
 
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "support/test_system.h"
 
 namespace {
 
@@ -22,19 +20,13 @@ std::string Byte(int b) { return std::string(1, static_cast<char>(b)); }
 // The system's converter is an independent copy of the table. It has no character for 0x98,
 // which the game's table keeps as U+0098.
 TEST(TextEncoding, TableAgreesWithTheSystemConverter) {
-  iconv_t cd = iconv_open("UTF-8", "CP1251");
-  if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP1251 converter on this system";
+  if (!fixture::SystemCp1251ToUtf8('A')) GTEST_SKIP() << "no CP1251 converter on this system";
   for (int b = 0; b < 256; ++b) {
     if (b == 0x98) continue;
-    char in = static_cast<char>(b);
-    char out[8];
-    char* in_ptr = &in;
-    char* out_ptr = out;
-    std::size_t in_left = 1, out_left = sizeof out;
-    ASSERT_NE(iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left), static_cast<std::size_t>(-1)) << b;
-    EXPECT_EQ(Cp1251ToUtf8(Byte(b)), std::string(out, out_ptr)) << "byte " << b;
+    const std::optional<std::string> system = fixture::SystemCp1251ToUtf8(static_cast<unsigned char>(b));
+    ASSERT_TRUE(system) << b;
+    EXPECT_EQ(Cp1251ToUtf8(Byte(b)), *system) << "byte " << b;
   }
-  iconv_close(cd);
   EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xC2\x98");
 }
 
@@ -78,24 +70,14 @@ TEST(TextEncoding, UpperCaseMapsLettersOnly) {
 // Cross-check against the system's Unicode case mapping: a byte's capital is the byte of its
 // character's capital when the code page holds it, and the byte itself otherwise.
 TEST(TextEncoding, UpperCaseAgreesWithUnicodeWhereTheCodePageHoldsTheCapital) {
-  locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  if (utf8 == static_cast<locale_t>(0)) GTEST_SKIP() << "no C.UTF-8 locale";
+  if (!fixture::SystemUpperCase("a")) GTEST_SKIP() << "no Unicode case mapping on this system";
   for (int b = 0; b < 256; ++b) {
-    const std::string utf8_char = Cp1251ToUtf8(Byte(b));
-    wchar_t wc = 0;
-    mbstate_t state{};
-    locale_t old = uselocale(utf8);
-    mbrtowc(&wc, utf8_char.data(), utf8_char.size(), &state);
-    const wint_t upper = towupper_l(static_cast<wint_t>(wc), utf8);
-    char capital[MB_LEN_MAX];
-    mbstate_t out_state{};
-    const std::size_t n = wcrtomb(capital, static_cast<wchar_t>(upper), &out_state);
-    uselocale(old);
-    const std::optional<std::string> in_page = Utf8ToCp1251(std::string(capital, n));
+    const std::optional<std::string> capital = fixture::SystemUpperCase(Cp1251ToUtf8(Byte(b)));
+    ASSERT_TRUE(capital) << b;
+    const std::optional<std::string> in_page = Utf8ToCp1251(*capital);
     const std::string expected = in_page ? *in_page : Byte(b);
     EXPECT_EQ(UpperCaseCp1251(Byte(b)), expected) << "byte " << b;
   }
-  freelocale(utf8);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The music player and PlayMusic on the headless desktop, whose media devices measure the
 // real files, "play" them in virtual time and record every command.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <array>
 #include <chrono>
@@ -23,6 +22,7 @@
 #include "sound/music_player.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::string Describe(const MediaCommandRecord& r) {
   }
   out << " " << std::hex << r.flags << std::dec;
   if (r.command == MCI_STATUS || r.command == MCI_SET) out << " " << r.item;
-  if (r.command == MCI_OPEN) out << " " << std::filesystem::path(r.path).filename().string();
+  if (r.command == MCI_OPEN) out << " " << std::filesystem::path(r.path).filename().generic_string();
   if (r.result) out << " -> " << r.result;
   return out.str();
 }
@@ -254,7 +254,7 @@ TEST_F(MusicPlayback, AFileNoDeviceCanOpenOrMeasureRaisesTheDevicesError) {
 // wait for one.
 TEST_F(MusicPlayback, APipeInTheMusicsPlaceIsRefusedAtOnce) {
   const std::string pipe = dir.Path() + "/music.mp3";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  if (!fixture::MakePipeAt(pipe)) GTEST_SKIP() << "this system puts no pipe in a folder";
   try {
     PlayMusic(pipe);
     FAIL() << "no error";

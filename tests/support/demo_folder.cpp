@@ -8,6 +8,7 @@
 
 #include "archive/archive_reader.h"
 #include "platform/system/text_encoding.h"
+#include "support/test_system.h"
 
 namespace fixture {
 namespace {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 bool IsSlotFile(const fs::path& path) {
   static const std::regex slot("slot[0-9]+(\\.new)?", std::regex::icase);
-  return std::regex_match(path.filename().string(), slot);
+  return std::regex_match(path.filename().generic_string(), slot);
 }
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -44,11 +45,8 @@ DemoFolder::DemoFolder() {
     const fs::path target = fs::path(Path()) / fs::relative(item.path(), source);
     if (item.is_directory()) {
       fs::create_directories(target);
-    } else if (item.is_regular_file() && !IsSlotFile(item.path()) && item.path().filename().string()[0] != '.') {
-      // Where the temporary folder lies on another file system than the build, a copy.
-      std::error_code no_link;
-      fs::create_hard_link(item.path(), target, no_link);
-      if (no_link) fs::copy_file(item.path(), target);
+    } else if (item.is_regular_file() && !IsSlotFile(item.path()) && item.path().filename().generic_string()[0] != '.') {
+      LinkOrCopy(item.path().generic_string(), target.generic_string());
     }
   }
 }
@@ -116,12 +114,13 @@ std::map<std::string, std::string> SlotFiles(const std::string& game_folder, con
   std::map<std::string, std::string> files;
   auto take = [&](const fs::path& path) {
     if (!IsSlotFile(path)) return;
-    const std::vector<std::uint8_t> bytes = ReadBytes(path.string());
-    files[path.string()] = std::string(bytes.begin(), bytes.end());
+    const std::vector<std::uint8_t> bytes = ReadBytes(path.generic_string());
+    files[path.generic_string()] = std::string(bytes.begin(), bytes.end());
   };
   std::error_code ignored;
   for (const auto& item : fs::directory_iterator(game_folder, ignored)) take(item.path());
-  for (const auto& item : fs::recursive_directory_iterator(user_data_home + "/korvelna", ignored)) take(item.path());
+  for (const auto& item : fs::recursive_directory_iterator(user_data_home + "/" + kUserDataFolderName, ignored))
+    take(item.path());
   return files;
 }
 

@@ -1,5 +1,5 @@
 // Game folders made from the demo content, cheaply: the build copies the demo folder once for
-// the tests, and each folder a test asks for is a folder of hard links to that copy, in which a
+// the tests, and each folder a test asks for is a folder of links to that copy (LinkOrCopy), in which a
 // test replaces whole files (never writes into a linked one).
 #pragma once
 #include <cstdint>

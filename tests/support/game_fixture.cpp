@@ -9,19 +9,28 @@
 #include "platform/graphics/bmp_encoder.h"
 #include "support/bitmap_files.h"
 #include "support/media_files.h"
+#include "support/test_system.h"
 
 namespace fixture {
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "korvelna-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
-}
+TempDir::TempDir() : path_(MakeTemporaryFolder()) {}
 
 TempDir::~TempDir() {
   if (path_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+void CopyTree(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  fs::create_directories(to);
+  for (const auto& item : fs::recursive_directory_iterator(from)) {
+    const fs::path target = fs::path(to) / fs::relative(item.path(), from);
+    if (item.is_directory())
+      fs::create_directories(target);
+    else
+      fs::copy_file(item.path(), target, fs::copy_options::overwrite_existing);
+  }
 }
 
 void TempDir::WriteFile(const std::string& relative, const std::vector<std::uint8_t>& bytes) const {
@@ -155,7 +164,7 @@ Game::Game(const std::string& folder_path, platform::Size screen) : Game(folder_
 Game::Game(const std::string& folder_path, const std::string& user_data_home, platform::Size screen)
     : session(folder_path, screen, out) {
   if (user_data_home.empty()) own_user_data_.emplace();
-  ::setenv("XDG_DATA_HOME", user_data_home.empty() ? own_user_data_->Path().c_str() : user_data_home.c_str(), 1);
+  SetEnvironment(kUserDataVariable, user_data_home.empty() ? own_user_data_->Path() : user_data_home);
 }
 
 void Game::Start() {

@@ -36,6 +36,10 @@ platform::Picture SolidPicture(int width, int height, platform::TColor color);
 std::vector<std::uint8_t> Bmp(const platform::Picture& picture);
 std::vector<std::uint8_t> Bytes(const std::string& text);
 
+// Copies every file under a folder into another, made where missing, files replaced: file by
+// file, as the standard library's copy of a folder fails on Windows where the target is there.
+void CopyTree(const std::string& from, const std::string& to);
+
 // Colours of the fixture's scroll mask and pictures.
 constexpr platform::TColor kOpenControl = 0xFF8000;
 constexpr platform::TColor kCloseControl = 0x80FF00;

@@ -8,13 +8,14 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+
+#include "support/test_system.h"
 
 namespace fixture {
 namespace {
@@ -43,11 +44,8 @@ void Check(int code, const char* what) {
 class FileMuxer {
  public:
   explicit FileMuxer(const char* format) {
-    char name[] = "/tmp/korvelna-media-XXXXXX";
-    const int fd = ::mkstemp(name);
-    if (fd < 0) throw std::runtime_error("cannot make a temporary file");
-    ::close(fd);
-    path_ = name;
+    folder_ = MakeTemporaryFolder();
+    path_ = folder_ + "/media";
     Check(avformat_alloc_output_context2(&mux_, nullptr, format, path_.c_str()), "muxer");
     mux_->flags |= AVFMT_FLAG_BITEXACT;
   }
@@ -57,7 +55,8 @@ class FileMuxer {
       if (mux_->pb) avio_closep(&mux_->pb);
       avformat_free_context(mux_);
     }
-    std::remove(path_.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
   }
 
   int AddStream(AVCodecContext* encoder) {
@@ -106,6 +105,7 @@ class FileMuxer {
     AVCodecContext* encoder;
     AVStream* stream;
   };
+  std::string folder_;
   std::string path_;
   AVFormatContext* mux_ = nullptr;
   std::vector<Stream> streams_;

@@ -1,13 +1,10 @@
+// Shell command lines, for the tests that run the system's own tools (Linux alone).
 #pragma once
 #include <string>
 
-namespace fixture {
+#include "support/test_system.h"
 
-struct CommandResult {
-  int exit_code = -1;
-  std::string out;  // standard output
-  std::string err;  // standard error
-};
+namespace fixture {
 
 // Runs a shell command line, feeding `input` to its standard input.
 CommandResult RunCommand(const std::string& command, const std::string& input = "");

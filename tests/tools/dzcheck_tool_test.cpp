@@ -6,24 +6,27 @@
 #include <string>
 
 #include "support/demo_folder.h"
-#include "support/run_command.h"
+#include "support/test_system.h"
 
 namespace {
 
-const std::string kDzcheck = std::string(KORVELNA_BIN_DIR) + "/dzcheck";
+const std::string kDzcheck = fixture::Program(std::string(KORVELNA_BIN_DIR) + "/dzcheck");
 
-fixture::CommandResult Dzcheck(const std::string& arguments) { return fixture::RunCommand(kDzcheck + " " + arguments); }
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+fixture::CommandResult Dzcheck(const std::vector<std::string>& arguments) {
+  fixture::ProgramRun run;
+  run.arguments = {kDzcheck};
+  run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
+  return fixture::RunProgram(run);
+}
 
 TEST(DzcheckTool, FindsTheDemoGamePlayableWithoutAFinding) {
   const std::string game = KORVELNA_GAME_DIR;
-  const auto text = Dzcheck(Quoted(game));
+  const auto text = Dzcheck({game});
   EXPECT_EQ(text.exit_code, 0) << text.err;
   EXPECT_EQ(text.out, game + ": 0 errors, 0 warnings: the game can be played to its end\n");
   EXPECT_EQ(text.err, "");
 
-  const auto json = Dzcheck("--json " + Quoted(game));
+  const auto json = Dzcheck({"--json", game});
   EXPECT_EQ(json.exit_code, 0);
   EXPECT_EQ(nlohmann::json::parse(json.out),
             nlohmann::json({{"game", game}, {"playable", true}, {"findings", nlohmann::json::array()}}));
@@ -41,18 +44,18 @@ class DzcheckOutput : public testing::Test {
 };
 
 TEST_F(DzcheckOutput, PrintsAFindingALineAndASummaryAndFailsAsUnplayable) {
-  const auto run = Dzcheck(Quoted(folder_.Path()));
+  const auto run = Dzcheck({folder_.Path()});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out,
             "lvl1\\config.txt:1: warning: \"Ромашка \": its animation frame lvl1\\0\\4.bmp is not in the "
             "level archive: its find shows nothing there\n"
             "sound\\d3.wav: error: the level's completion sound: Cannot open file \"" +
-                folder_.Path() + "/sound/d3.wav\". No such file or directory\n" + folder_.Path() +
+                folder_.Path() + "/sound/d3.wav" + "\". No such file or directory\n" + folder_.Path() +
                 ": 1 error, 1 warning: the game cannot be played to its end\n");
 }
 
 TEST_F(DzcheckOutput, GivesTheSameFindingsAsOneJsonDocument) {
-  const auto run = Dzcheck("--json " + Quoted(folder_.Path()));
+  const auto run = Dzcheck({"--json", folder_.Path()});
   EXPECT_EQ(run.exit_code, 1);
   const nlohmann::json expected = {
       {"game", folder_.Path()},
@@ -69,19 +72,19 @@ TEST_F(DzcheckOutput, GivesTheSameFindingsAsOneJsonDocument) {
          {"file", "sound\\d3.wav"},
          {"line", nullptr},
          {"object", nullptr},
-         {"message", "the level's completion sound: Cannot open file \"" + folder_.Path() +
-                         "/sound/d3.wav\". No such file or directory"}}}},
+         {"message", "the level's completion sound: Cannot open file \"" + folder_.Path() + "/sound/d3.wav" +
+                         "\". No such file or directory"}}}},
   };
   EXPECT_EQ(nlohmann::json::parse(run.out), expected);
 }
 
 TEST_F(DzcheckOutput, ChecksOneLevelAloneWithLevel) {
-  const auto level1 = Dzcheck("--level 1 " + Quoted(folder_.Path()));
+  const auto level1 = Dzcheck({"--level", "1", folder_.Path()});
   EXPECT_EQ(level1.exit_code, 0);
   EXPECT_EQ(level1.out.substr(0, level1.out.find('\n')),
             "lvl1\\config.txt:1: warning: \"Ромашка \": its animation frame lvl1\\0\\4.bmp is not in the level "
             "archive: its find shows nothing there");
-  const auto level3 = Dzcheck("--level 3 " + Quoted(folder_.Path()));
+  const auto level3 = Dzcheck({"--level", "3", folder_.Path()});
   EXPECT_EQ(level3.exit_code, 1);
   EXPECT_EQ(level3.out.find("lvl1"), std::string::npos) << level3.out;
   EXPECT_NE(level3.out.find("sound\\d3.wav: error:"), std::string::npos) << level3.out;
@@ -90,32 +93,32 @@ TEST_F(DzcheckOutput, ChecksOneLevelAloneWithLevel) {
 TEST(DzcheckTool, RefusesWhatIsNotAGameAndAWrongCommandLineWithStatusTwo) {
   fixture::TempDir empty;
   const struct {
-    std::string arguments;
+    std::vector<std::string> arguments;
     std::string error;
   } cases[] = {
-      {Quoted(empty.Path()),
-       "dzcheck: " + empty.Path() + ": not a game folder: it holds neither menu.dzi nor data1.dzi\n"},
-      {Quoted(empty.Path() + "/nothing"), "dzcheck: " + empty.Path() + "/nothing: not a folder\n"},
-      {"", "dzcheck: no game folder given\nTry 'dzcheck --help'.\n"},
-      {"--level 16 " + Quoted(empty.Path()),
+      {{empty.Path()}, "dzcheck: " + empty.Path() + ": not a game folder: it holds neither menu.dzi nor data1.dzi\n"},
+      {{empty.Path() + "/nothing"}, "dzcheck: " + empty.Path() + "/nothing: not a folder\n"},
+      {{}, "dzcheck: no game folder given\nTry 'dzcheck --help'.\n"},
+      {{"--level", "16", empty.Path()},
        "dzcheck: --level takes a level from 1 to 15, not '16'\nTry 'dzcheck --help'.\n"},
-      {"--level", "dzcheck: --level needs a level number\nTry 'dzcheck --help'.\n"},
-      {"--fast " + Quoted(empty.Path()), "dzcheck: unknown option '--fast'\nTry 'dzcheck --help'.\n"},
-      {"a b", "dzcheck: one game folder at a time\nTry 'dzcheck --help'.\n"},
+      {{"--level"}, "dzcheck: --level needs a level number\nTry 'dzcheck --help'.\n"},
+      {{"--fast", empty.Path()}, "dzcheck: unknown option '--fast'\nTry 'dzcheck --help'.\n"},
+      {{"a", "b"}, "dzcheck: one game folder at a time\nTry 'dzcheck --help'.\n"},
   };
   for (const auto& c : cases) {
     const auto run = Dzcheck(c.arguments);
-    EXPECT_EQ(run.exit_code, 2) << c.arguments;
-    EXPECT_EQ(run.err, c.error) << c.arguments;
-    EXPECT_EQ(run.out, "") << c.arguments;
+    const std::string shown = c.arguments.empty() ? "" : c.arguments.back();
+    EXPECT_EQ(run.exit_code, 2) << shown;
+    EXPECT_EQ(run.err, c.error) << shown;
+    EXPECT_EQ(run.out, "") << shown;
   }
 }
 
 TEST(DzcheckTool, ShowsItsUsageAndVersion) {
-  const auto help = Dzcheck("--help");
+  const auto help = Dzcheck({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.out.rfind("Usage: dzcheck [--json] [--level N] GAME_DIR\n", 0), 0u) << help.out;
-  const auto version = Dzcheck("--version");
+  const auto version = Dzcheck({"--version"});
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out.rfind("dzcheck ", 0), 0u) << version.out;
 }

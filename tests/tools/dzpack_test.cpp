@@ -1,10 +1,7 @@
 // Runs the built dzpack binary as a user would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,7 +9,9 @@
 #include <vector>
 
 #include "archive/archive_writer.h"
+#include "platform/system/files.h"
 #include "platform/system/text_encoding.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -28,17 +27,12 @@ void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string ShellQuoted(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 // Every file under a folder with its contents, keyed by the path below the folder.
 std::map<std::string, std::string> TreeOf(const fs::path& root) {
   std::map<std::string, std::string> tree;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) tree[entry.path().lexically_relative(root).string()] = ReadText(entry.path());
+    if (entry.is_regular_file())
+      tree[platform::FromFsPath(entry.path().lexically_relative(root).generic_u8string())] = ReadText(entry.path());
   }
   return tree;
 }
@@ -51,20 +45,15 @@ struct ToolRun {
 
 class DzpackTool : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("korvelna-dzpack-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = platform::NativeFsPath(fixture::MakeTemporaryFolder()); }
   void TearDown() override { fs::remove_all(dir_); }
 
   ToolRun Dzpack(const std::vector<std::string>& args) {
-    std::string command = ShellQuoted(std::string(KORVELNA_BIN_DIR) + "/dzpack");
-    for (const std::string& arg : args) command += " " + ShellQuoted(arg);
-    command += " >" + ShellQuoted((dir_ / "stdout").string()) + " 2>" + ShellQuoted((dir_ / "stderr").string());
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir_ / "stdout"), ReadText(dir_ / "stderr")};
+    fixture::ProgramRun run;
+    run.arguments = {fixture::Program(std::string(KORVELNA_BIN_DIR) + "/dzpack")};
+    run.arguments.insert(run.arguments.end(), args.begin(), args.end());
+    const fixture::CommandResult result = fixture::RunProgram(run);
+    return {result.exit_code, result.out, result.err};
   }
 
   fs::path dir_;
@@ -77,15 +66,15 @@ TEST_F(DzpackTool, CreateListExtractUnpackRoundTrip) {
   WriteText(source / "menuBack.bmp", "menu background");
   WriteText(source / "men" / "menMask.bmp", big);
   WriteText(source / "lvl1" / "config.txt", "line\r\n");
-  WriteText(source / "Сцена" / "фон.bmp", "cyrillic");
+  WriteText(source / u8"Сцена" / u8"фон.bmp", "cyrillic");
   WriteText(source / "empty.bin", "");
 
-  const std::string archive = (dir_ / "pack.dbi").string();
-  ToolRun run = Dzpack({"create", archive, source.string()});
+  const std::string archive = (dir_ / "pack.dbi").generic_string();
+  ToolRun run = Dzpack({"create", archive, source.generic_string()});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string index = ReadText(dir_ / "pack.dzi");
   const std::string data = ReadText(dir_ / "pack.dzd");
-  run = Dzpack({"create", (dir_ / "again.dbi").string(), source.string()});
+  run = Dzpack({"create", (dir_ / "again.dbi").generic_string(), source.generic_string()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadText(dir_ / "again.dzi"), index) << "the same folder gives the same bytes";
   EXPECT_EQ(ReadText(dir_ / "again.dzd"), data);
@@ -107,7 +96,7 @@ TEST_F(DzpackTool, CreateListExtractUnpackRoundTrip) {
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("no entry named men/menMask.bmp"), std::string::npos) << run.err;
 
-  run = Dzpack({"unpack", archive, (dir_ / "unpacked").string()});
+  run = Dzpack({"unpack", archive, (dir_ / "unpacked").generic_string()});
   ASSERT_EQ(run.status, 0) << run.err;
   // The names come back as the game sees them, upper-cased.
   const std::map<std::string, std::string> expected = {{"EMPTY.BIN", ""},
@@ -119,7 +108,7 @@ TEST_F(DzpackTool, CreateListExtractUnpackRoundTrip) {
 }
 
 TEST_F(DzpackTool, UnpackRefusesNamesLeadingOutsideAndWritesTheRest) {
-  const std::string archive = (dir_ / "hostile.dbi").string();
+  const std::string archive = (dir_ / "hostile.dbi").generic_string();
   archive::ArchiveWriter writer(archive);
   const std::uint8_t byte[] = {'!'};
   for (const char* name : {"..\\escape.txt", "\\root.txt", "/rooted.txt", "C:\\drive.txt", "good\\..\\..\\climb.txt",
@@ -129,7 +118,7 @@ TEST_F(DzpackTool, UnpackRefusesNamesLeadingOutsideAndWritesTheRest) {
   writer.Finish();
 
   const fs::path target = dir_ / "out" / "inner";
-  const ToolRun run = Dzpack({"unpack", archive, target.string()});
+  const ToolRun run = Dzpack({"unpack", archive, target.generic_string()});
   EXPECT_EQ(run.status, 1);
   for (const char* refused :
        {"..\\ESCAPE.TXT", "\\ROOT.TXT", "/ROOTED.TXT", "C:\\DRIVE.TXT", "GOOD\\..\\..\\CLIMB.TXT"}) {
@@ -154,11 +143,11 @@ TEST_F(DzpackTool, FailuresGoToStandardErrorWithExitStatusOne) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"list", (dir_ / "absent.dbi").string()}, "File not found"},
-      {{"extract", (dir_ / "absent.dbi").string(), "a"}, "File not found"},
-      {{"unpack", (dir_ / "truncated.dbi").string(), (dir_ / "x").string()}, "Read beyond end of file"},
-      {{"create", (dir_ / "made.dbi").string(), source.string()}, std::string(74, 'n') + ".bmp"},
-      {{"create", (dir_ / "made.dbi").string(), (dir_ / "absent").string()}, "not a folder"},
+      {{"list", (dir_ / "absent.dbi").generic_string()}, "File not found"},
+      {{"extract", (dir_ / "absent.dbi").generic_string(), "a"}, "File not found"},
+      {{"unpack", (dir_ / "truncated.dbi").generic_string(), (dir_ / "x").generic_string()}, "Read beyond end of file"},
+      {{"create", (dir_ / "made.dbi").generic_string(), source.generic_string()}, std::string(74, 'n') + ".bmp"},
+      {{"create", (dir_ / "made.dbi").generic_string(), (dir_ / "absent").generic_string()}, "not a folder"},
       {{"list"}, "--help"},
       {{"pack", "a", "b"}, "unknown command"},
   };

@@ -1,7 +1,5 @@
 // korvelna-replay as a content author uses it: scripts against game folders.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -16,14 +14,36 @@
 #include "menu/menu_layout.h"
 #include "platform/graphics/picture.h"
 #include "support/game_fixture.h"
-#include "support/run_command.h"
+#include "support/test_system.h"
 
 namespace {
 
-const std::string kReplay = std::string(KORVELNA_BIN_DIR) + "/korvelna-replay";
+const std::string kReplay = fixture::Program(std::string(KORVELNA_BIN_DIR) + "/korvelna-replay");
 
-fixture::CommandResult Replay(const std::string& game, const std::string& script, const std::string& options = "") {
-  return fixture::RunCommand(kReplay + " --game '" + game + "' " + options + " -", script);
+// The runner with these arguments, reading `script`, its user data in `user_data` where given.
+fixture::CommandResult RunReplay(const std::vector<std::string>& arguments, const std::string& script = "",
+                                 const std::string& user_data = "") {
+  fixture::ProgramRun run;
+  run.arguments = {kReplay};
+  run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
+  run.input = script;
+  if (!user_data.empty()) run.environment[fixture::kUserDataVariable] = user_data;
+  run.limit = std::chrono::seconds(60);
+  return fixture::RunProgram(run);
+}
+
+fixture::CommandResult Replay(const std::string& game, const std::string& script,
+                              std::vector<std::string> options = {}) {
+  std::vector<std::string> arguments = {"--game", game};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  arguments.push_back("-");
+  return RunReplay(arguments, script);
+}
+
+// A path as a state's JSON writes it inside a string.
+std::string InJson(const std::string& path) {
+  const std::string quoted = nlohmann::json(path).dump();
+  return quoted.substr(1, quoted.size() - 2);
 }
 
 TEST(Replay, AnEmptyGameFolderStartsReportsItsMissingArchivesAndPrintsState) {
@@ -34,7 +54,7 @@ TEST(Replay, AnEmptyGameFolderStartsReportsItsMissingArchivesAndPrintsState) {
   // The menu's pictures, its opening film, the game screen's archive, the menu's music.
   EXPECT_NE(r.out.find("\"errors\":[\"Cannot load the menu's 231 pictures: File not found\",\"The media file was not "
                        "found. Check its name and its folder.\",\"File not found\",\"Cannot open file \\\"" +
-                       empty.Path() + "/sound/MENU.mp3\\\". No such file or directory\"]"),
+                       InJson(empty.Path() + "/sound/MENU.mp3") + "\\\". No such file or directory\"]"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("\"t\":100,"), std::string::npos) << r.out;
@@ -54,7 +74,7 @@ TEST(Replay, PlaysALevelAndShowsWhatAPlayerSees) {
              "# the opening film, then a find\nwait 10\n\ndebug-show-game 1\nclick 110 110\nwait 1000\nstate\n"
              "pixel 110 105\nshot seen.bmp\nquit\n"
              "state\n",
-             "--screen 1280x1024 --out '" + out.Path() + "'");
+             {"--screen", "1280x1024", "--out", out.Path()});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(
       r.out.find("\"visible\":[\"Form1\"],\"level\":1,\"objects\":[{\"name\":\"\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87\","
@@ -97,9 +117,7 @@ TEST(Replay, TheDemoContentPlaysFromTheMenuIntoLevelOne) {
                              "\nstate\nwait 1000\nstate\n";
   // The demo folder may hold a developer's saves; the rows are only counted here.
   fixture::TempDir user_data;
-  const auto r = fixture::RunCommand(
-      "XDG_DATA_HOME='" + user_data.Path() + "' " + kReplay + " --game '" + std::string(KORVELNA_GAME_DIR) + "' -",
-      script);
+  const auto r = RunReplay({"--game", KORVELNA_GAME_DIR, "-"}, script, user_data.Path());
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto states = States(r.out);
   ASSERT_EQ(states.size(), 5u) << r.out;
@@ -145,18 +163,17 @@ TEST(Replay, SlotsThatAreNoSmallRegularFilesAreReportedAndNothingWaits) {
   folder.AddLevel(1, "100|100|clRed|none|A|none|\r\n");
   folder.WriteArchives();
   const std::string dir = folder.Path();
-  ASSERT_EQ(::mkfifo((dir + "/slot3").c_str(), 0600), 0);
-  ASSERT_EQ(::symlink("/dev/zero", (dir + "/slot4").c_str()), 0);
+  // Windows keeps pipes and devices out of folders: there the large file alone is no slot.
+  const bool pipes = fixture::MakePipeAt(dir + "/slot3") && fixture::LinkToEndlessDevice(dir + "/slot4");
   folder.Dir().WriteFile("slot5", std::string(64 * 1024, '1'));
   folder.Dir().WriteFile("slot6", "kept\r\n1\r\n1\r\n");
   const platform::Point row3{menu::kListBounds.x + 30, menu::kListBounds.y + 3 * menu::kListRowHeight + 10};
   // Past the opening film; the three reports are closed before the menu takes clicks.
-  const std::string script = "wait 10\nstate\nkey enter\nkey enter\nkey enter\n" + fixture::ClickAt(fixture::kMenuLoad) +
-                             "\nwait 800\n" + fixture::ClickAt(row3) + "\n" + fixture::ClickAt(fixture::kMenuConfirm) +
-                             "\nstate\n";
-  const auto r = fixture::RunCommand(
-      "XDG_DATA_HOME='" + folder.UserDataHome().Path() + "' timeout 60 " + kReplay + " --game '" + dir + "' -", script);
-  ASSERT_EQ(r.exit_code, 0) << "124: the run waited until it was stopped\n" << r.err;
+  const std::string script = "wait 10\nstate\nkey enter\nkey enter\nkey enter\n" +
+                             fixture::ClickAt(fixture::kMenuLoad) + "\nwait 800\n" + fixture::ClickAt(row3) + "\n" +
+                             fixture::ClickAt(fixture::kMenuConfirm) + "\nstate\n";
+  const auto r = RunReplay({"--game", dir, "-"}, script, folder.UserDataHome().Path());
+  ASSERT_EQ(r.exit_code, 0) << "-1: the run waited until it was stopped\n" << r.err;
   const auto states = States(r.out);
   ASSERT_EQ(states.size(), 2u) << r.out;
 
@@ -166,12 +183,14 @@ TEST(Replay, SlotsThatAreNoSmallRegularFilesAreReportedAndNothingWaits) {
   EXPECT_EQ(rows[4], empty);
   EXPECT_EQ(rows[5], empty);
   EXPECT_EQ(rows[6], "kept");
-  const std::string pipe_error = "Cannot open file \"" + dir + "/slot3\". Not a regular file";
-  EXPECT_EQ(states[0]["errors"],
-            nlohmann::json::array({pipe_error, "Cannot open file \"" + dir + "/slot4\". Not a regular file",
-                                   "Cannot open file \"" + dir + "/slot5\". File too large"}));
+  const std::string pipe_error = "Cannot open file \"" + dir + "/slot3" + "\". Not a regular file";
+  std::vector<std::string> errors;
+  if (pipes) errors = {pipe_error, "Cannot open file \"" + dir + "/slot4" + "\". Not a regular file"};
+  errors.push_back("Cannot open file \"" + dir + "/slot5" + "\". File too large");
+  EXPECT_EQ(states[0]["errors"], nlohmann::json(errors));
 
-  EXPECT_EQ(states[1]["errors"], nlohmann::json::array({pipe_error})) << "the load from the pipe's row";
+  EXPECT_EQ(states[1]["errors"], pipes ? nlohmann::json::array({pipe_error}) : nlohmann::json::array())
+      << "the load from the pipe's row";
   EXPECT_EQ(states[1]["visible"], nlohmann::json::array({"Form2"}));
   EXPECT_EQ(states[1]["level"], -1);
 }
@@ -195,7 +214,7 @@ TEST(Replay, APadAndAFingerMoveThePointerThatStateReportsAndKeysSetTheVolume) {
              "key enter\nkey enter\nkey enter\nkey enter\nstate\n"
              "pad axis leftx 32767\nwait 200\npad axis leftx 0\nwait 100\nstate\n"
              "touch down 40 50\ntouch up 40 50\nkey minus\nkey minus\nkey f11\nstate\nkey m\nkey f12\nstate\n",
-             "--out '" + out.Path() + "'");
+             {"--out", out.Path()});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   std::vector<nlohmann::json> states;
   std::istringstream lines(r.out);
@@ -212,11 +231,12 @@ TEST(Replay, APadAndAFingerMoveThePointerThatStateReportsAndKeysSetTheVolume) {
 }
 
 TEST(Replay, HelpExplainsTheScriptAndBadOptionsAreRefused) {
-  const auto help = fixture::RunCommand(kReplay + " --help");
+  const auto help = RunReplay({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_NE(help.out.find("debug-show-game"), std::string::npos);
-  EXPECT_EQ(fixture::RunCommand(kReplay + " --game /tmp --screen big -").exit_code, 2);
-  EXPECT_EQ(fixture::RunCommand(kReplay + " -").exit_code, 2);
+  const fixture::TempDir game;
+  EXPECT_EQ(RunReplay({"--game", game.Path(), "--screen", "big", "-"}).exit_code, 2);
+  EXPECT_EQ(RunReplay({"-"}).exit_code, 2);
 }
 
 }  // namespace

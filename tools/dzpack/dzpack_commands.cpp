@@ -13,6 +13,7 @@
 #include "archive/archive_reader.h"
 #include "archive/archive_writer.h"
 #include "entry_paths.h"
+#include "platform/system/files.h"
 #include "platform/system/text_encoding.h"
 
 namespace dzpack {
@@ -44,7 +45,7 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
   if (in) {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  if (!in && !in.eof()) throw Failure(path.string() + ": cannot read: " + std::strerror(errno));
+  if (!in && !in.eof()) throw Failure(platform::FromFsPath(path) + ": cannot read: " + std::strerror(errno));
   return bytes;
 }
 
@@ -52,13 +53,13 @@ void WriteWholeFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) throw Failure(path.string() + ": cannot write: " + std::strerror(errno));
+  if (!out) throw Failure(platform::FromFsPath(path) + ": cannot write: " + std::strerror(errno));
 }
 
 }  // namespace
 
 int Create(const std::string& archive_path, const std::string& folder) {
-  const fs::path root(folder);
+  const fs::path root = platform::NativeFsPath(folder);
   if (!fs::is_directory(root)) throw Failure(folder + ": not a folder");
 
   struct Item {
@@ -71,7 +72,7 @@ int Create(const std::string& archive_path, const std::string& folder) {
     if (!found.is_regular_file()) continue;
     const EntryName entry = EntryNameFor(found.path().lexically_relative(root));
     if (!entry.refusal.empty()) {
-      ReportError(found.path().string() + ": " + entry.refusal);
+      ReportError(platform::FromFsPath(found.path()) + ": " + entry.refusal);
       refused = true;
       continue;
     }
@@ -120,7 +121,7 @@ int ExtractToStandardOutput(const std::string& archive_path, const std::string& 
 
 int Unpack(const std::string& archive_path, const std::string& folder) {
   archive::TDZFile archive = OpenArchive(archive_path);
-  const fs::path root(folder);
+  const fs::path root = platform::NativeFsPath(folder);
   fs::create_directories(root);
 
   bool failed = false;

@@ -84,6 +84,7 @@ static int Run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+  platform::os::WriteStandardStreamsAsIs();
   platform::os::ProgramArguments arguments(argc, argv);
   return Run(arguments.Count(), arguments.Values());
 }

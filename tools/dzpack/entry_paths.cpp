@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "archive/archive_reader.h"
+#include "platform/system/files.h"
 #include "platform/system/text_encoding.h"
 
 namespace dzpack {
@@ -27,7 +28,7 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 EntryName EntryNameFor(const std::filesystem::path& relative) {
   std::string utf8;
   for (const std::filesystem::path& part : relative) {
-    const std::string component = part.string();
+    const std::string component = platform::FromFsPath(part);
     if (component.find('\\') != std::string::npos) {
       return {"", "the name holds a \"\\\", which archives use between folders"};
     }
@@ -56,7 +57,7 @@ UnpackTarget UnpackTargetFor(std::string_view name_cp1251) {
   for (std::string_view part : parts) {
     if (part == "..") return {{}, "the name leads out of the folder through \"..\""};
     if (part.empty() || part == ".") continue;
-    relative /= platform::Cp1251ToUtf8(part);
+    relative /= platform::NativeFsPath(platform::Cp1251ToUtf8(part));
   }
   if (parts.back().empty() || parts.back() == "." || relative.empty()) {
     return {{}, "the name does not end in a file name"};

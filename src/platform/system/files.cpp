@@ -49,7 +49,8 @@ std::string ResolvePath(const std::string& cp1251_path) {
   std::string native = Cp1251ToUtf8(cp1251_path);
   for (char& c : native)
     if (c == '\\' || c == '/') c = os::kSeparator;
-  if (native.empty() || Exists(native)) return native;
+  if (native.empty()) return native;
+  if (Exists(native)) return os::NameOnDisk(native);
 
   // Walk the components, keeping each one that exists as it is and looking up the
   // others without regard to case.
@@ -155,8 +156,13 @@ void WriteWholeFile(const std::string& cp1251_path, const std::vector<std::uint8
 
 namespace {
 
-// Game names are Windows-1251; a path outside that code page keeps its bytes.
-std::string ToGameText(const std::string& utf8) { return Utf8ToCp1251(utf8).value_or(utf8); }
+// A path the system gave, as the game writes them: Windows-1251 (a path outside that code page
+// keeps its bytes), with the native separator.
+std::string ToGameText(std::string utf8) {
+  for (char& c : utf8)
+    if (os::IsSeparator(c)) c = os::kSeparator;
+  return Utf8ToCp1251(utf8).value_or(utf8);
+}
 
 }  // namespace
 
@@ -237,7 +243,7 @@ std::filesystem::path NativeFsPath(const std::string& native) {
 }
 
 std::string FromFsPath(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
+  const std::u8string text = path.generic_u8string();
   return std::string(text.begin(), text.end());
 }
 

@@ -11,7 +11,7 @@
 namespace platform {
 
 // Maps a name as the game writes it (Windows-1251, "\" or "/" separators) to a native
-// UTF-8 path, with the system's own separators. Where the exact path does not exist, each
+// UTF-8 path, with "/" between its components on every system. Where the exact path does not exist, each
 // component is matched without regard to letter case, as on the file system the game's data
 // comes from.
 std::string ResolvePath(const std::string& cp1251_path);
@@ -68,8 +68,8 @@ std::string ExecutableDirectory();
 enum class PathKind { Missing, Regular, Directory, Other };
 PathKind KindOf(const std::string& native);
 
-// A native path (UTF-8) as the standard library's path, and back: its narrow strings are the
-// local code page on Windows, so UTF-8 crosses as UTF-8.
+// A native path (UTF-8) as the standard library's path, and back with "/" separators: its
+// narrow strings are the local code page on Windows, so UTF-8 crosses as UTF-8.
 std::filesystem::path NativeFsPath(const std::string& native);
 std::string FromFsPath(const std::filesystem::path& path);
 

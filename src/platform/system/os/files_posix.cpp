@@ -15,6 +15,8 @@ bool IsSeparator(char c) { return c == '/'; }
 
 std::size_t RootLength(const std::string& native) { return !native.empty() && native[0] == '/' ? 1 : 0; }
 
+std::string NameOnDisk(const std::string& native) { return native; }
+
 std::optional<FileStatus> StatusOf(const std::string& native) {
   struct stat st;
   if (::stat(native.c_str(), &st) != 0) return std::nullopt;

@@ -83,6 +83,17 @@ std::optional<FileStatus> StatusThroughLink(const std::wstring& path) {
 
 }  // namespace
 
+std::string NameOnDisk(const std::string& native) {
+  const std::wstring path = Wide(native);
+  std::wstring found(path.size() + MAX_PATH, L'\0');
+  const DWORD n = GetLongPathNameW(path.c_str(), found.data(), static_cast<DWORD>(found.size()));
+  if (n == 0 || n >= found.size()) return native;
+  std::string name = Utf8(found.substr(0, n));
+  for (char& c : name)
+    if (IsSeparator(c)) c = kSeparator;
+  return name;
+}
+
 std::optional<FileStatus> StatusOf(const std::string& native) {
   if (native.rfind("\\\\.\\", 0) == 0 || NamesADevice(native)) return FileStatus{};
   const std::wstring path = Wide(native);

@@ -44,11 +44,11 @@ std::string FolderNameOf(std::string program_name) {
 }  // namespace
 
 std::string UserDataDirectory(const std::string& program_name) {
-  return RoamingAppData() + "\\" + FolderNameOf(program_name);
+  return RoamingAppData() + "/" + FolderNameOf(program_name);
 }
 
 std::string UserConfigDirectory(const std::string& program_name) {
-  return RoamingAppData() + "\\" + FolderNameOf(program_name);
+  return RoamingAppData() + "/" + FolderNameOf(program_name);
 }
 
 std::string UserPicturesDirectory() { return KnownFolder(FOLDERID_Pictures); }

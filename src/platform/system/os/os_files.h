@@ -12,13 +12,10 @@
 
 namespace platform::os {
 
-// The separator the system writes between a path's components; IsSeparator takes every one
-// it accepts.
-#ifdef _WIN32
-inline constexpr char kSeparator = '\\';
-#else
+// The separator native paths are written with on every system, which Windows takes as its own
+// as POSIX does, so that a path reads alike everywhere; IsSeparator takes every separator the
+// system accepts.
 inline constexpr char kSeparator = '/';
-#endif
 bool IsSeparator(char c);
 
 // How many leading characters of a native path name its root ("/", "C:\", "\\server\share\"),
@@ -38,6 +35,11 @@ struct FileStatus {
   // the game respects even where the system would let it write.
   bool read_only = false;
 };
+
+// A path that names something, with each component's letters as the file system keeps them,
+// where the file system takes names without regard to case (Windows): "c:/games/MENU.DZI" is
+// "C:/Games/menu.dzi". Elsewhere the path itself.
+std::string NameOnDisk(const std::string& native);
 
 // The status of what a path names, through symbolic links; nothing where there is nothing.
 std::optional<FileStatus> StatusOf(const std::string& native);

@@ -27,6 +27,11 @@ class ProgramArguments {
 // where it goes. Elsewhere nothing changes.
 void UseStartingConsole();
 
+// Standard output and error carry exactly the bytes the program writes, on every system (the
+// C library on Windows would put a carriage return before each line feed, which corrupts what a
+// tool extracts and makes its text differ from Linux's).
+void WriteStandardStreamsAsIs();
+
 // Tells the player what stops the program when there is no window to show it in: on standard
 // error as "program: message", and where that leads nowhere (a program started from the
 // desktop), in the system's own message box too.

@@ -13,6 +13,8 @@ ProgramArguments::ProgramArguments(int argc, char** argv) : arguments_(argv, arg
 
 void UseStartingConsole() {}
 
+void WriteStandardStreamsAsIs() {}
+
 void TellWithoutWindow(const std::string& program_name, const std::string& utf8_message) {
   std::fprintf(stderr, "%s: %s\n", program_name.c_str(), utf8_message.c_str());
 }

@@ -4,6 +4,9 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstdio>
 
 #include "platform/system/os/os_process.h"
@@ -44,6 +47,11 @@ void UseStartingConsole() {
     std::setvbuf(stderr, nullptr, _IONBF, 0);
     error_on_console = true;
   }
+}
+
+void WriteStandardStreamsAsIs() {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 }
 
 void TellWithoutWindow(const std::string& program_name, const std::string& utf8_message) {

@@ -35,9 +35,10 @@ int ErrnoOf(DWORD error) {
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
+      return ENOENT;
     case ERROR_BAD_PATHNAME:
     case ERROR_INVALID_NAME:
-      return ENOENT;
+      return EINVAL;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:

@@ -2,6 +2,10 @@
 // a disk that takes only so many bytes. The slot file is always either the old save, whole, or
 // the new one, whole; the next start shows what it holds; a temporary file left behind by a
 // killed save misleads neither the next start nor the next save.
+//
+// POSIX alone: the saves run in forked children, killed at any moment, and the full disk is a
+// limit on the size of a process's files, neither of which Windows has. There the one-step
+// replacement is held by ReplaceFile.AProcessKilledBeforeTheRenameLeavesTheOldFileWhole.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
