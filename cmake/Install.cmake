@@ -3,6 +3,12 @@
 # the layout of cmake/InstallLayout.cmake. Everything but the full licence text belongs to
 # the component "game", which the Debian package takes (its copyright file names the licence
 # that Debian ships among its common licences).
+# A Windows build installs the game folder its packages carry instead (cmake/WindowsPackage.cmake).
+if(WIN32)
+  include(${CMAKE_SOURCE_DIR}/cmake/WindowsPackage.cmake)
+  return()
+endif()
+
 set(KORVELNA_APP_ID org.korvelna.Korvelna)
 set(KORVELNA_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvelna)
 

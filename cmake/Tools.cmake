@@ -7,7 +7,10 @@ function(korvelna_tool name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE korvelna_app)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVELNA_BIN_DIR})
-  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The Windows packages are a player's: the tools stay in the build (build-windows/engine/bin).
+  if(NOT WIN32)
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
 endfunction()
 
 foreach(tool dzpack korvelna-replay)

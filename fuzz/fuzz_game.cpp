@@ -77,7 +77,9 @@ void FuzzGame::WriteLevelArchive(int levels, std::span<const std::uint8_t> level
 }
 
 void FuzzGame::ReplaceLevelDescription(std::span<const std::uint8_t> config) {
-  // Level 1 alone: the others are not loaded here, and every byte written costs time.
+  // Level 1 alone: the others are not loaded here, and every byte written costs time. The
+  // open archive is closed first, as Windows replaces no file that is open.
+  state::LevelArchive.reset();
   WriteLevelArchive(1, config);
   state::LevelArchive = std::make_unique<archive::TDZFile>();
   state::LevelArchive->Open(state::ContentRoot + "data1.dbi");

@@ -44,6 +44,14 @@ fixture::CommandResult RunGame(const std::string& executable, const std::vector<
   return fixture::RunProgram(run);
 }
 
+// What the game says where it cannot show its window: no display at all (X11, Wayland), or a
+// window the system did not make (Windows, where a program always has a desktop).
+#ifdef _WIN32
+constexpr char kNoWindow[] = "korvelna: Cannot create the game's window: ";
+#else
+constexpr char kNoWindow[] = "korvelna: No display: ";
+#endif
+
 struct Case {
   const char* name;
   std::vector<std::string> arguments;
@@ -62,8 +70,8 @@ std::vector<Case> Cases(const Folders& f) {
       {"UnknownOption", {"--frobnicate"}, 2, {}, {"korvelna: ", "--frobnicate", usage}},
       {"TwoFolders", {f.game.Path(), f.empty.Path()}, 2, {}, {f.empty.Path(), usage}},
       {"WindowAndFullScreen", {"--window", "--fullscreen"}, 2, {}, {"excludes", usage}},
-      {"FolderWithAGame", {"--window", f.game.Path()}, 1, {}, {"korvelna: No display: "}},
-      {"FolderWithAGameFullScreen", {f.game.Path(), "--fullscreen"}, 1, {}, {"korvelna: No display: "}},
+      {"FolderWithAGame", {"--window", f.game.Path()}, 1, {}, {kNoWindow}},
+      {"FolderWithAGameFullScreen", {f.game.Path(), "--fullscreen"}, 1, {}, {kNoWindow}},
       {"FolderWithoutAGame",
        {f.empty.Path()},
        1,
@@ -98,7 +106,7 @@ TEST(GameCommandLine, EachCommandLineGivesItsStatusAndItsMessageWhereItBelongs) 
     }
     // No display: one line. No game: one message, what is wrong and what a game folder holds.
     const auto lines = std::count(result.err.begin(), result.err.end(), '\n');
-    if (result.err.find("No display") != std::string::npos) {
+    if (result.err.find(kNoWindow) != std::string::npos) {
       EXPECT_EQ(lines, 1) << result.err;
     } else if (c.status == 1) {
       EXPECT_EQ(lines, 3) << result.err;
@@ -133,12 +141,12 @@ TEST(GameCommandLine, WithoutAFolderTheGameBesideTheProgramThenTheInstalledDemo)
   fixture::CopyTree(folders.game.Path(), demo.generic_string());
   result = RunGame(game.generic_string(), {});
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_NE(result.err.find("No display"), std::string::npos) << "the installed demo is played\n" << result.err;
+  EXPECT_NE(result.err.find(kNoWindow), std::string::npos) << "the installed demo is played\n" << result.err;
 
   for (const char* name : {"menu.dzi", "menu.dzd"}) fs::copy_file(demo / name, games / name);
   fs::remove_all(demo);
   result = RunGame(game.generic_string(), {});
-  EXPECT_NE(result.err.find("No display"), std::string::npos) << "the game beside the program\n" << result.err;
+  EXPECT_NE(result.err.find(kNoWindow), std::string::npos) << "the game beside the program\n" << result.err;
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // Long play: whole games of fifteen levels, one after the other in one process, played on the
 // demo content by a script through the replay runner: a new game, every object of every level,
 // the level changes, a save and a load half-way, the closing film and back to the menu. The
-// process's resident memory may not grow from game to game, and no file descriptor or thread
-// may be left over.
+// process's resident memory may not grow from game to game, and no file descriptor (on Windows
+// no handle) or thread may be left over.
 //
 // `make test` plays two games; `make soak` plays twenty (KORVELNA_SOAK_GAMES).
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,35 +30,25 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer keeps freed memory aside for a while: resident memory says nothing there.
 constexpr bool kResidentMemoryMeans = false;
+#elif defined(_WIN32)
+// Windows' heap (Wine's here) keeps the pages it was given, where glibc gives them back when
+// asked (malloc_trim): measured under Wine, the working set grows by about 4 MB a game, which
+// Linux does not show. Recorded in the figures, not held against a bound.
+constexpr bool kResidentMemoryMeans = false;
 #else
 constexpr bool kResidentMemoryMeans = true;
 #endif
 
-struct Resources {
-  long rss_kb = 0;
-  int fds = 0;
-  int threads = 0;
-};
+#ifdef _WIN32
+// GoogleTest on Windows starts a thread that watches its thread-local values (the SCOPED_TRACE
+// below) and keeps it to the process's end: seen by its start address, it is not the game's.
+constexpr bool kSessionLeavesNoThread = false;
+#else
+constexpr bool kSessionLeavesNoThread = true;
+#endif
 
-int EntriesIn(const char* folder) {
-  int count = 0;
-  if (DIR* dir = ::opendir(folder)) {
-    while (const dirent* entry = ::readdir(dir))
-      if (entry->d_name[0] != '.') ++count;
-    ::closedir(dir);
-  }
-  return count;
-}
-
-Resources Measure() {
-  Resources r;
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) r.rss_kb = std::stol(line.substr(6));
-  r.fds = EntriesIn("/proc/self/fd") - 1;  // the listing's own
-  r.threads = EntriesIn("/proc/self/task");
-  return r;
-}
+using Resources = fixture::ProcessResources;
+Resources Measure() { return fixture::ResourcesNow(); }
 
 std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
 std::string ClickIn(const mkdemo::Box& box, int dy = -1) {
@@ -136,7 +125,8 @@ TEST(LongPlay, GamesOneAfterTheOtherKeepMemoryFilesAndThreadsLevel) {
       ASSERT_EQ(state::CurrentLevel, 16) << "the game reached its end";
       ASSERT_EQ(game.session.application.Forms().Top()->Name(), "Form2") << "and the menu";
       ASSERT_TRUE(game.Errors().empty()) << game.Errors().front();
-      ASSERT_EQ(fixture::SlotFiles(folder.Path(), *fixture::Environment(fixture::kUserDataVariable)).size(), 1u) << "the save was made";
+      ASSERT_EQ(fixture::SlotFiles(folder.Path(), *fixture::Environment(fixture::kUserDataVariable)).size(), 1u)
+          << "the save was made";
       after_game.push_back(Measure());
     }
   }
@@ -148,20 +138,23 @@ TEST(LongPlay, GamesOneAfterTheOtherKeepMemoryFilesAndThreadsLevel) {
   std::ostringstream figures;
   figures << games << " games in " << seconds << " s; VmRSS before: " << before.rss_kb
           << " kB, after game 1: " << first.rss_kb << " kB, after game " << games << ": " << last.rss_kb
-          << " kB; fds before/after game 1/after game " << games << "/after the session: " << before.fds << "/"
-          << first.fds << "/" << last.fds << "/" << at_end.fds << "; threads likewise: " << before.threads << "/"
-          << first.threads << "/" << last.threads << "/" << at_end.threads;
+          << " kB; descriptors before/after game 1/after game " << games << "/after the session: " << before.descriptors
+          << "/" << first.descriptors << "/" << last.descriptors << "/" << at_end.descriptors
+          << "; threads likewise: " << before.threads << "/" << first.threads << "/" << last.threads << "/"
+          << at_end.threads;
   std::cout << figures.str() << "\n";
   RecordProperty("figures", figures.str());
 
   if (kResidentMemoryMeans) {
     EXPECT_LT(std::abs(last.rss_kb - first.rss_kb), first.rss_kb / 20) << figures.str();
   }
-  EXPECT_EQ(last.fds, first.fds) << figures.str();
+  EXPECT_EQ(last.descriptors, first.descriptors) << figures.str();
   EXPECT_EQ(last.threads, first.threads) << figures.str();
   // The archives stay open until the next start or the process's end, and the font library
   // keeps the faces it opened for the process: what the session leaves is only these.
-  EXPECT_EQ(at_end.threads, before.threads) << figures.str();
+  if (kSessionLeavesNoThread) {
+    EXPECT_EQ(at_end.threads, before.threads) << figures.str();
+  }
 }
 
 }  // namespace

@@ -52,9 +52,7 @@ inline Bytes ReadFile(const std::filesystem::path& path) {
 // A fresh folder per test, removed afterwards.
 class TempDirTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fixture::MakeTemporaryFolder();
-  }
+  void SetUp() override { dir_ = fixture::MakeTemporaryFolder(); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // Writes base.dzi and base.dzd into the folder and returns the name the game would pass to

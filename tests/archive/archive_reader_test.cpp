@@ -93,7 +93,8 @@ TEST_F(ArchiveReader, EmptyIndexHandsOutTheNotFoundTextAtItsEnd) {
 // A pipe without a writer in an archive's place opens at once, as an empty file would.
 TEST_F(ArchiveReader, APipeInTheIndexsPlaceOpensAtOnceAsEmpty) {
   WriteFile(dir_ / "piped.dzd", {});
-  if (!fixture::MakePipeAt((dir_ / "piped.dzi").generic_string())) GTEST_SKIP() << "this system puts no pipe in a folder";
+  if (!fixture::MakePipeAt((dir_ / "piped.dzi").generic_string()))
+    GTEST_SKIP() << "this system puts no pipe in a folder";
   TDZFile archive;
   archive.Open((dir_ / "piped.dbi").generic_string());
   EXPECT_EQ(archive.EntryCount, 0);
@@ -240,6 +241,9 @@ TEST_F(ArchiveReader, FailedOpenKeepsWhatItReached) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // Wine reports a name too long for its file system as not found, where Windows and POSIX
+    // call it invalid.
+    if (c.code == 3 && fixture::UnderWine()) continue;
     TDZFile archive;
     const EInOutError e = CaughtInOutError([&] { archive.Open(c.name); });
     EXPECT_EQ(e.ErrorCode(), c.code);

@@ -1,7 +1,6 @@
 // The nine save slots: their files, the rows that show them, saving and loading, and the
 // ways a save or a load can fail.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "menu/save_slots.h"
 #include "platform/system/dates.h"
 #include "state/game_state.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -255,7 +255,8 @@ TEST_P(BadSlotFile, IsRefusedWithAnErrorAboutItsFileAndChangesNothing) {
   s.LoadFrom(2);
   const std::string reported = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(s.game.Errors(), (std::vector<std::string>{GetParam().error}));
-  EXPECT_NE(reported.find(SlotPath(folder, 2).generic_string() + ": " + GetParam().error), std::string::npos) << reported;
+  EXPECT_NE(reported.find(SlotPath(folder, 2).generic_string() + ": " + GetParam().error), std::string::npos)
+      << reported;
   EXPECT_EQ(state::CurrentLevel, -1);
   EXPECT_FALSE(state::RestorePending);
   EXPECT_FALSE(state::RestoredFound[0]);
@@ -310,8 +311,7 @@ TEST(SaveSlots, AReadOnlyGameFolderSendsSavesToTheUsersDataFolderWhereTheyAreRea
   fixture::GameFolder folder = SlotFolder();
   WriteSlot(folder, 0, "beside the game\r\n1\r\n");
   WriteSlot(folder, 3, "old save\r\n1\r\n");
-  fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
+  if (!fixture::MarkFolderReadOnly(folder.Path(), true)) GTEST_SKIP() << "this system marks no folder read-only";
   {
     SlotGame s(folder);
     s.PlayLevel(1);
@@ -320,7 +320,7 @@ TEST(SaveSlots, AReadOnlyGameFolderSendsSavesToTheUsersDataFolderWhereTheyAreRea
     EXPECT_EQ(ReadFile(SlotPath(folder, 3)), "old save\r\n1\r\n") << "the game folder is left alone";
     EXPECT_FALSE(DataFolderSlot(folder, 3).empty()) << "the save went to the user's data folder";
   }
-  fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
+  fixture::MarkFolderReadOnly(folder.Path(), false);
   SlotGame again(folder);
   EXPECT_EQ(Row(0), "beside the game");
   EXPECT_EQ(Row(3), platform::ShortDateString()) << "the data folder's copy counts";

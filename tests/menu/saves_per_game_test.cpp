@@ -67,8 +67,8 @@ TEST(SavesPerGame, ASaveInOneGameNeverShowsInAGameWithOtherContent) {
   }
   const std::vector<fs::path> saved = FilesUnder(data_home.Path());
   ASSERT_EQ(saved.size(), 1u);
-  EXPECT_TRUE(std::regex_match(saved[0].generic_string(),
-                               std::regex(".*/" + std::string(fixture::kUserDataFolderName) + "/games/[0-9a-f]{16}/slot2")))
+  EXPECT_TRUE(std::regex_match(saved[0].generic_string(), std::regex(".*/" + std::string(fixture::kUserDataFolderName) +
+                                                                     "/games/[0-9a-f]{16}/slot2")))
       << saved[0] << ": a folder of its own for the game, named by its content";
   EXPECT_FALSE(fs::exists(first.Path() + "/slot2")) << "the game folder is only read";
   {

@@ -26,9 +26,7 @@ std::vector<int> NumbersIn(const std::string& text) {
   return numbers;
 }
 
-std::tm Today() {
-  return platform::os::LocalTime(std::time(nullptr));
-}
+std::tm Today() { return platform::os::LocalTime(std::time(nullptr)); }
 
 // Whatever the user's order of day, month and year, the text holds exactly these three
 // numbers (the year in two digits or four), and nothing else such as the time or the weekday.

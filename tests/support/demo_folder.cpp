@@ -45,7 +45,8 @@ DemoFolder::DemoFolder() {
     const fs::path target = fs::path(Path()) / fs::relative(item.path(), source);
     if (item.is_directory()) {
       fs::create_directories(target);
-    } else if (item.is_regular_file() && !IsSlotFile(item.path()) && item.path().filename().generic_string()[0] != '.') {
+    } else if (item.is_regular_file() && !IsSlotFile(item.path()) &&
+               item.path().filename().generic_string()[0] != '.') {
       LinkOrCopy(item.path().generic_string(), target.generic_string());
     }
   }

@@ -17,8 +17,17 @@ TempDir::TempDir() : path_(MakeTemporaryFolder()) {}
 
 TempDir::~TempDir() {
   if (path_.empty()) return;
+  // Listed first and removed one by one, what cannot go left behind: a file the game still
+  // holds open cannot be removed on Windows, where the standard library's remove_all would
+  // try it again for ever.
+  namespace fs = std::filesystem;
+  std::vector<fs::path> paths;
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  for (auto it = fs::recursive_directory_iterator(path_, ignored); it != fs::recursive_directory_iterator();
+       it.increment(ignored))
+    paths.push_back(it->path());
+  for (auto it = paths.rbegin(); it != paths.rend(); ++it) fs::remove(*it, ignored);
+  fs::remove(path_, ignored);
 }
 
 void CopyTree(const std::string& from, const std::string& to) {

@@ -71,7 +71,23 @@ std::optional<std::string> SystemUpperCase(const std::string& utf8_character);
 // The most memory this process has held in its pages so far.
 std::int64_t PeakResidentKilobytes();
 
+// What this process holds now: its resident memory, its open descriptors (on Windows its
+// handles, of every kind) and its threads.
+struct ProcessResources {
+  long rss_kb = 0;
+  int descriptors = 0;
+  int threads = 0;
+};
+ProcessResources ResourcesNow();
+
 // Takes away every write permission (the read-only mark), or gives the owner's back.
 void MarkReadOnly(const std::string& path, bool read_only);
+// The same for a folder, where the system has such a mark: POSIX has; Windows ignores its
+// folders' read-only attribute (their access lists decide, which Wine keeps none of). False
+// where it cannot.
+bool MarkFolderReadOnly(const std::string& path, bool read_only);
+
+// Whether the tests run under Wine, which differs from Windows in a few answers of its own.
+bool UnderWine();
 
 }  // namespace fixture

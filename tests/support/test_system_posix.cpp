@@ -149,9 +149,40 @@ std::int64_t PeakResidentKilobytes() {
   return usage.ru_maxrss;
 }
 
+namespace {
+
+int EntriesIn(const char* folder) {
+  int count = 0;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+ProcessResources ResourcesNow() {
+  ProcessResources r;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) r.rss_kb = std::stol(line.substr(6));
+  r.descriptors = EntriesIn("/proc/self/fd") - 1;  // the listing's own
+  r.threads = EntriesIn("/proc/self/task");
+  return r;
+}
+
 bool MakePipeAt(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
 
 bool LinkToEndlessDevice(const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; }
+
+bool MarkFolderReadOnly(const std::string& path, bool read_only) {
+  MarkReadOnly(path, read_only);
+  return true;
+}
+
+bool UnderWine() { return false; }
 
 void MarkReadOnly(const std::string& path, bool read_only) {
   struct stat st;

@@ -3,6 +3,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <psapi.h>
+#include <tlhelp32.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -187,6 +188,25 @@ std::int64_t PeakResidentKilobytes() {
   return static_cast<std::int64_t>(counters.PeakWorkingSetSize / 1024);
 }
 
+ProcessResources ResourcesNow() {
+  ProcessResources r;
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+    r.rss_kb = static_cast<long>(counters.WorkingSetSize / 1024);
+  DWORD handles = 0;
+  if (GetProcessHandleCount(GetCurrentProcess(), &handles)) r.descriptors = static_cast<int>(handles);
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot != INVALID_HANDLE_VALUE) {
+    THREADENTRY32 thread{};
+    thread.dwSize = sizeof thread;
+    for (BOOL more = Thread32First(snapshot, &thread); more; more = Thread32Next(snapshot, &thread))
+      if (thread.th32OwnerProcessID == GetCurrentProcessId()) ++r.threads;
+    CloseHandle(snapshot);
+  }
+  return r;
+}
+
 bool MakePipeAt(const std::string& path) {
   (void)path;
   return false;
@@ -196,6 +216,14 @@ bool LinkToEndlessDevice(const std::string& path) {
   (void)path;
   return false;
 }
+
+bool MarkFolderReadOnly(const std::string& path, bool read_only) {
+  (void)path;
+  (void)read_only;
+  return false;
+}
+
+bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 void MarkReadOnly(const std::string& path, bool read_only) {
   const std::wstring wide = Wide(path);

@@ -84,6 +84,8 @@ std::optional<FileStatus> StatusThroughLink(const std::wstring& path) {
 }  // namespace
 
 std::string NameOnDisk(const std::string& native) {
+  // A device's name has no name on a disk.
+  if (NamesADevice(native)) return native;
   const std::wstring path = Wide(native);
   std::wstring found(path.size() + MAX_PATH, L'\0');
   const DWORD n = GetLongPathNameW(path.c_str(), found.data(), static_cast<DWORD>(found.size()));

@@ -1,3 +1,4 @@
+// Freed memory given back on a POSIX system: glibc keeps what threads freed until asked.
 #include "platform/system/freed_memory.h"
 
 #if defined(__GLIBC__)

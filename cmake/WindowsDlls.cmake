@@ -1,0 +1,62 @@
+# The DLLs a Windows program loads, and those they load in turn, found among the folders given
+# (the libraries' prefix, the compiler's runtime) by their imports, read with objdump: copied
+# beside the program. A DLL that is not there must be one of Windows' own, else the copy stops.
+# Names are compared without regard to case, as Windows compares them (CMake's own search
+# lower-cases them, then misses SDL2.dll on a file system that tells case apart).
+#
+#   cmake -DPROGRAM=korvelna.exe -DOBJDUMP=... -DDIRECTORIES="a;b" -DDESTINATION=DIR -P WindowsDlls.cmake
+cmake_minimum_required(VERSION 3.22)
+set(windows_own advapi32 bcrypt comdlg32 crypt32 gdi32 imm32 kernel32 msvcrt ntdll ole32 oleaut32 setupapi
+    shell32 shlwapi user32 uuid version winmm winspool ws2_32 secur32 dwmapi dxgi d3d9 d3d11 hid)
+
+function(imports_of file out)
+  execute_process(COMMAND ${OBJDUMP} -p ${file} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${OBJDUMP} cannot read ${file}")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\n]+" lines "${dump}")
+  set(names)
+  foreach(line ${lines})
+    string(REGEX REPLACE "DLL Name: ([^ \r]+).*" "\\1" name "${line}")
+    list(APPEND names ${name})
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+set(known)
+foreach(dir ${DIRECTORIES})
+  file(GLOB dlls ${dir}/*.dll)
+  foreach(dll ${dlls})
+    get_filename_component(name ${dll} NAME)
+    string(TOLOWER ${name} key)
+    if(NOT DEFINED found_${key})
+      set(found_${key} ${dll})
+    endif()
+  endforeach()
+endforeach()
+
+set(queue ${PROGRAM})
+set(copied)
+while(queue)
+  list(POP_FRONT queue file)
+  imports_of(${file} names)
+  foreach(name ${names})
+    string(TOLOWER ${name} key)
+    if(key MATCHES "^(api|ext)-ms-")
+      continue()
+    endif()
+    if(DEFINED found_${key})
+      if(NOT found_${key} IN_LIST copied)
+        list(APPEND copied ${found_${key}})
+        list(APPEND queue ${found_${key}})
+      endif()
+    else()
+      string(REGEX REPLACE "\\.dll$" "" base ${key})
+      if(NOT base IN_LIST windows_own)
+        message(FATAL_ERROR "${file} needs ${name}, found neither among ${DIRECTORIES} nor in Windows")
+      endif()
+    endif()
+  endforeach()
+endwhile()
+list(SORT copied)
+file(INSTALL ${copied} DESTINATION ${DESTINATION})
