@@ -2,9 +2,10 @@
 # Runs a Windows program under Wine: the cross-compiling emulator of mingw-w64-x86_64.cmake, so
 # ctest runs the Windows tests with it, and a plain way to start any Windows build by hand.
 #
-#   wine-run.sh [--dlls DIR]... [--wineprefix DIR] PROGRAM.exe [ARGS...]
+#   wine-run.sh [--dlls DIR]... [--bare] [--wineprefix DIR] PROGRAM.exe [ARGS...]
 #
-# DLLs are found in each --dlls folder and in mingw-w64's runtime. The Wine prefix is private
+# DLLs are found in each --dlls folder and in mingw-w64's runtime; with --bare in the program's
+# own folder alone, as on a player's machine (a packaged game must carry every DLL it needs). The Wine prefix is private
 # (KORVELNA_WINEPREFIX, else --wineprefix, else build-windows/wineprefix), made on first use.
 # Its wineserver is started detached, its output to /dev/null: one started by the program
 # itself would hold the caller's pipes open, and ctest would wait for it forever.
@@ -12,17 +13,19 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 dll_dirs=()
+bare=no
 wineprefix=${KORVELNA_WINEPREFIX:-}
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --dlls) dll_dirs+=("$2"); shift 2 ;;
+    --bare) bare=yes; shift ;;
     --wineprefix) wineprefix=${wineprefix:-$2}; shift 2 ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
 if [[ $# -lt 1 ]]; then
-  echo "usage: $0 [--dlls DIR]... [--wineprefix DIR] PROGRAM.exe [ARGS...]" >&2
+  echo "usage: $0 [--dlls DIR]... [--bare] [--wineprefix DIR] PROGRAM.exe [ARGS...]" >&2
   exit 2
 fi
 wineprefix=${wineprefix:-$here/../../build-windows/wineprefix}
@@ -31,17 +34,24 @@ export WINEPREFIX
 WINEPREFIX=$(cd "$wineprefix" && pwd)
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko: nothing of ours needs them, and Wine would offer to download them.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No Mono or Gecko: nothing of ours needs them, and Wine would offer to download them. No menu
+# builder: the prefix's Start-menu entries (an installer's) stay out of the host's desktop menus.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 
-runtime=$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-libgcc-file-name)")
-dll_dirs+=("$runtime" /usr/x86_64-w64-mingw32/lib)
+if [[ $bare == no ]]; then
+  runtime=$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-libgcc-file-name)")
+  dll_dirs+=("$runtime" /usr/x86_64-w64-mingw32/lib)
+fi
 winepath=""
 for dir in "${dll_dirs[@]}"; do
   dir=$(cd "$dir" 2>/dev/null && pwd) || continue
   winepath+="${winepath:+;}Z:${dir//\//\\}"
 done
-export WINEPATH="$winepath${WINEPATH:+;$WINEPATH}"
+if [[ $bare == yes ]]; then
+  unset WINEPATH
+else
+  export WINEPATH="$winepath${WINEPATH:+;$WINEPATH}"
+fi
 
 loader=/usr/lib/wine/wine64
 [[ -x "$loader" ]] || loader=$(command -v wine64 || command -v wine)

@@ -8,7 +8,9 @@
 ;            -DOUTFILE=setup.exe installer.nsi
 ;
 ; Silently: setup.exe /S /CurrentUser (or /AllUsers) [/D=FOLDER]; the uninstaller the same.
-Unicode true
+; A 64-bit installer for a 64-bit game: its folder, its registry and its Start menu are the 64-bit
+; ones without any redirection (and it runs where Windows has no 32-bit subsystem, as Wine may).
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
@@ -27,7 +29,6 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -59,17 +60,10 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Free software under the GNU General
 !insertmacro MUI_LANGUAGE "Russian"
 
 Function .onInit
-  ; The game is a 64-bit program: its folder and its registry entries are the 64-bit ones.
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} needs a 64-bit Windows." /SD IDOK
-    Abort
-  ${EndIf}
-  SetRegView 64
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
-  SetRegView 64
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
