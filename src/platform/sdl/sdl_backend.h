@@ -77,7 +77,7 @@ class SdlBackend : public Backend {
   bool FullScreen() override { return full_screen_; }
   void SetFullScreen(bool on) override;
   Size WindowSize() override;
-  bool PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
+  WaveFault PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
   MediaOpenResult OpenMedia(MediaKind kind, const std::string& native_path, UiPost post) override;
 
  private:
