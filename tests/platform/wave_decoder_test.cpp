@@ -12,6 +12,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/loop/application.h"
+#include "platform/media/sound_headers.h"
 #include "platform/media/wave_check.h"
 #include "platform/media/wave_decoder.h"
 #include "platform/media/wave_sound.h"
@@ -51,7 +52,7 @@ TEST_P(EncodedWave, DecodesFromMemoryAsFfmpegDecodesItsFileAndReachesTheMixersFo
   const std::optional<std::vector<std::uint8_t>> wav = fixture::EncodedToneWav(row.codec, 800, 440);
   if (!wav) GTEST_SKIP() << "the FFmpeg linked has no " << row.codec.encoder << " encoder to write the file with";
   ASSERT_EQ(FormatTag(*wav), row.format_tag);
-  EXPECT_FALSE(platform::SdlReaderFault(*wav).has_value()) << "a codec SDL's reader does not take";
+  EXPECT_FALSE(platform::ParseWav(wav->data(), wav->size(), wav->size())) << "a codec SDL's reader does not take";
 
   const fixture::DecodedSound reference = fixture::DecodeWithFfmpeg(*wav);
   ASSERT_EQ(reference.rate, row.codec.sample_rate);
@@ -140,10 +141,54 @@ TEST(WaveDecoder, ASoundOfMoreThanFiveMinutesIsRefusedWhicheverReaderTakesIt) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(platform::CheckWave(c.bytes), c.fault) << c.name;
-    if (platform::SdlReaderFault(c.bytes)) continue;
+    if (platform::ParseWav(c.bytes.data(), c.bytes.size(), c.bytes.size())) continue;
     std::vector<std::int16_t> samples;
     EXPECT_EQ(platform::DecodeWave(c.bytes, platform::kMixerFormat, &samples), c.fault) << c.name;
     EXPECT_EQ(samples.empty(), c.fault != WaveFault::None) << c.name;
+  }
+}
+
+TEST(WaveReaders, EachFormatGoesFirstToItsFasterReaderAndToTheOtherWhereTheFirstRefuses) {
+  const std::vector<std::uint8_t> second(4000, 0);
+  const std::vector<std::uint8_t> pcm44 = fixture::RiffWave({1, 2, 44100, 176400, 4, 16}, second);
+  const std::vector<std::uint8_t> pcm22 = fixture::RiffWave({1, 1, 22050, 44100, 2, 16}, second);
+  const std::vector<std::uint8_t> ima44 = fixture::RiffWave({0x11, 2, 44100, 88200, 2048, 4}, second);
+  const std::vector<std::uint8_t> mp3 = fixture::RiffWave({0x55, 2, 44100, 16000, 1, 0}, second);
+  const std::vector<std::uint8_t> slow_pcm = fixture::RiffWave({1, 1, 1, 1, 1, 8}, std::vector<std::uint8_t>(400));
+  const struct {
+    const char* name;
+    const std::vector<std::uint8_t>& wav;
+    int mixer_rate;
+    bool sdl_takes;
+    WaveFault ffmpeg_fault;
+    const char* asked;
+    WaveFault fault;
+  } cases[] = {
+      {"PCM at the mixer's rate", pcm44, 44100, true, WaveFault::None, "sdl", WaveFault::None},
+      {"PCM at the mixer's rate SDL refuses", pcm44, 44100, false, WaveFault::None, "sdl ffmpeg", WaveFault::None},
+      {"PCM at another rate", pcm44, 48000, true, WaveFault::None, "ffmpeg", WaveFault::None},
+      {"PCM to resample", pcm22, 44100, true, WaveFault::None, "ffmpeg", WaveFault::None},
+      {"PCM FFmpeg refuses", pcm22, 44100, true, WaveFault::Undecodable, "ffmpeg sdl", WaveFault::None},
+      {"PCM neither takes", pcm22, 44100, false, WaveFault::Undecodable, "ffmpeg sdl", WaveFault::Undecodable},
+      {"PCM FFmpeg finds too long", pcm22, 44100, true, WaveFault::TooLong, "ffmpeg", WaveFault::TooLong},
+      {"ADPCM at the mixer's rate", ima44, 44100, true, WaveFault::None, "ffmpeg", WaveFault::None},
+      {"ADPCM FFmpeg refuses", ima44, 44100, true, WaveFault::Undecodable, "ffmpeg sdl", WaveFault::None},
+      {"MP3, no format of SDL's", mp3, 44100, true, WaveFault::Undecodable, "ffmpeg", WaveFault::Undecodable},
+      {"PCM whose header gives 400 s", slow_pcm, 44100, true, WaveFault::None, "", WaveFault::TooLong},
+  };
+  for (const auto& c : cases) {
+    std::string asked;
+    const auto ask = [&](const char* reader) { asked += (asked.empty() ? "" : " ") + std::string(reader); };
+    const platform::WaveReaders readers{[&] {
+                                          ask("sdl");
+                                          return c.sdl_takes;
+                                        },
+                                        [&] {
+                                          ask("ffmpeg");
+                                          return c.ffmpeg_fault;
+                                        }};
+    EXPECT_EQ(platform::ReadWave(c.wav, c.mixer_rate, readers), c.fault) << c.name;
+    EXPECT_EQ(asked, c.asked) << c.name;
   }
 }
 

@@ -127,9 +127,36 @@ AVCodecContext* AudioEncoder(const AVCodec* codec, AVSampleFormat format, int bi
   return c;
 }
 
+// The sample formats PutSample writes, planar or interleaved.
+bool Writable(AVSampleFormat format) {
+  const AVSampleFormat packed = av_get_packed_sample_fmt(format);
+  return packed == AV_SAMPLE_FMT_FLT || packed == AV_SAMPLE_FMT_S16 || packed == AV_SAMPLE_FMT_U8;
+}
+
+// Writes `v` (-1 to 1) as sample k of channel ch in the frame's sample format.
+void PutSample(AVFrame* frame, int ch, int k, double v) {
+  const auto format = static_cast<AVSampleFormat>(frame->format);
+  const bool planar = av_sample_fmt_is_planar(format);
+  std::uint8_t* plane = frame->data[planar ? ch : 0];
+  const int at = planar ? k : k * frame->ch_layout.nb_channels + ch;
+  switch (av_get_packed_sample_fmt(format)) {
+    case AV_SAMPLE_FMT_FLT:
+      reinterpret_cast<float*>(plane)[at] = float(v);
+      break;
+    case AV_SAMPLE_FMT_S16:
+      reinterpret_cast<std::int16_t*>(plane)[at] = std::int16_t(std::lround(v * 32767));
+      break;
+    case AV_SAMPLE_FMT_U8:
+      plane[at] = std::uint8_t(std::lround(128 + v * 127));
+      break;
+    default:
+      throw std::runtime_error("an encoder takes samples of a format the tests do not write");
+  }
+}
+
 // Sends `frames` sample frames of a sine tone to stream i, from sample frame `at` on, in
 // pieces of the encoder's frame size (or `piece` for encoders that take any size). Each
-// channel carries the tone; the encoder takes planar floats or interleaved 16-bit samples.
+// channel carries the tone.
 void SendTone(FileMuxer& mux, int i, double frequency, std::int64_t at, std::int64_t frames, int piece) {
   AVCodecContext* c = mux.Encoder(i);
   if (c->frame_size > 0) piece = c->frame_size;
@@ -145,12 +172,7 @@ void SendTone(FileMuxer& mux, int i, double frequency, std::int64_t at, std::int
     Check(av_frame_get_buffer(frame, 0), "sound frame");
     for (int k = 0; k < n; ++k) {
       const double v = 0.5 * std::sin(2 * kPi * frequency * double(at + done + k) / c->sample_rate);
-      for (int ch = 0; ch < channels; ++ch) {
-        if (c->sample_fmt == AV_SAMPLE_FMT_FLTP)
-          reinterpret_cast<float*>(frame->data[ch])[k] = float(v);
-        else
-          reinterpret_cast<std::int16_t*>(frame->data[0])[channels * k + ch] = std::int16_t(std::lround(v * 32767));
-      }
+      for (int ch = 0; ch < channels; ++ch) PutSample(frame, ch, k, v);
     }
     frame->pts = at + done;
     mux.Send(i, frame);
@@ -273,10 +295,12 @@ std::optional<std::vector<std::uint8_t>> EncodedToneWav(const WavCodec& codec, i
   const AVCodec* encoder = avcodec_find_encoder_by_name(codec.encoder);
   if (!encoder) return std::nullopt;
   FileMuxer mux("wav");
-  // The two sample formats SendTone writes: planar floats where the encoder takes them.
-  AVSampleFormat format = AV_SAMPLE_FMT_S16;
+  // A sample format SendTone writes, planar floats where the encoder takes them.
+  AVSampleFormat format = AV_SAMPLE_FMT_NONE;
   for (const AVSampleFormat* f = encoder->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
-    if (*f == AV_SAMPLE_FMT_FLTP) format = *f;
+    if (*f == AV_SAMPLE_FMT_FLTP || (format == AV_SAMPLE_FMT_NONE && Writable(*f))) format = *f;
+  if (format == AV_SAMPLE_FMT_NONE)
+    throw std::runtime_error(std::string(codec.encoder) + " takes no sample format the tests write");
   const int s = mux.AddStream(AudioEncoder(encoder, format, codec.bit_rate, codec.sample_rate, codec.channels));
   mux.Begin();
   SendTone(mux, s, frequency, 0, std::int64_t(ms) * codec.sample_rate / 1000, 1024);

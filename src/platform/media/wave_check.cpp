@@ -1,9 +1,10 @@
-// A WAV held in memory judged by the two readers the mixer is fed from: SDL's, then FFmpeg's.
+// A WAV held in memory judged by the two readers the mixer is fed from, in their order.
 #include "platform/media/wave_check.h"
 
 #include <SDL.h>
 
 #include <climits>
+#include <optional>
 
 #include "platform/media/sound_headers.h"
 
@@ -19,6 +20,13 @@ std::uint64_t MostMilliseconds(const WavInfo& info) {
   return frames * 1000 / info.sample_rate;
 }
 
+// SDL's reader hands PCM and float at the mixer's rate on almost as they are, many times
+// faster than FFmpeg; any other rate goes through SDL's resampler, and A-law, mu-law and
+// ADPCM through decoders, each slower than FFmpeg's.
+bool SdlReaderIsFaster(const WavInfo& info, int mixer_rate) {
+  return (info.format_tag == 1 || info.format_tag == 3) && info.sample_rate == static_cast<std::uint32_t>(mixer_rate);
+}
+
 bool SdlReaderTakes(std::span<const std::uint8_t> wav) {
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
@@ -31,19 +39,22 @@ bool SdlReaderTakes(std::span<const std::uint8_t> wav) {
 
 }  // namespace
 
-std::optional<WaveFault> SdlReaderFault(std::span<const std::uint8_t> wav) {
-  if (wav.size() > INT_MAX) return std::nullopt;
-  const std::optional<WavInfo> info = ParseWav(wav.data(), wav.size(), wav.size());
-  if (!info) return std::nullopt;
-  return MostMilliseconds(*info) > std::uint64_t{kMaxWaveSeconds} * 1000 ? WaveFault::TooLong : WaveFault::None;
+WaveFault ReadWave(std::span<const std::uint8_t> wav, int mixer_rate, const WaveReaders& readers) {
+  // SDL's reader takes its bytes' length as an int.
+  const std::optional<WavInfo> sdl_format =
+      wav.size() <= INT_MAX ? ParseWav(wav.data(), wav.size(), wav.size()) : std::nullopt;
+  if (sdl_format && MostMilliseconds(*sdl_format) > std::uint64_t{kMaxWaveSeconds} * 1000) return WaveFault::TooLong;
+  const bool sdl_first = sdl_format && SdlReaderIsFaster(*sdl_format, mixer_rate);
+  if (sdl_first && readers.sdl()) return WaveFault::None;
+  const WaveFault fault = readers.ffmpeg();
+  if (fault != WaveFault::Undecodable) return fault;
+  if (sdl_format && !sdl_first && readers.sdl()) return WaveFault::None;
+  return WaveFault::Undecodable;
 }
 
 WaveFault CheckWave(std::span<const std::uint8_t> wav) {
-  if (const std::optional<WaveFault> sdl_reader = SdlReaderFault(wav)) {
-    if (*sdl_reader != WaveFault::None) return *sdl_reader;
-    if (SdlReaderTakes(wav)) return WaveFault::None;
-  }
-  return DecodeWave(wav, kMixerFormat, nullptr);
+  return ReadWave(wav, kMixerFormat.rate,
+                  {[&] { return SdlReaderTakes(wav); }, [&] { return DecodeWave(wav, kMixerFormat, nullptr); }});
 }
 
 }  // namespace platform

@@ -1,22 +1,30 @@
 #pragma once
 // Which reader takes a WAV file held in memory on its way to the mixer, and whether it plays:
-// SDL's own for the formats it reads (PCM of 8 to 32 bits, 32-bit float, A-law, mu-law, MS and
-// IMA ADPCM), which it does faster than FFmpeg, and FFmpeg's decoders for every other codec and
-// for whatever SDL's reader refuses.
+// SDL's own reader takes the formats it knows (PCM of 8 to 32 bits, 32-bit float, A-law,
+// mu-law, MS and IMA ADPCM), FFmpeg's decoders every codec they know. Each is asked first
+// where it is the faster (bench/wave_bench.cpp), the other where the first refuses.
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <span>
 
 #include "platform/media/wave_decoder.h"
 
 namespace platform {
 
-// For a WAV in a format SDL's reader takes: None, or TooLong when its sound data can play
-// longer than kMaxWaveSeconds. Nothing for any other file, which FFmpeg alone may decode.
-std::optional<WaveFault> SdlReaderFault(std::span<const std::uint8_t> wav);
+// The two readers, as a caller asks them for a sound: `sdl` gives whether SDL's reader took
+// the bytes, `ffmpeg` what kept FFmpeg's decoding from taking them (None when it did).
+struct WaveReaders {
+  std::function<bool()> sdl;
+  std::function<WaveFault()> ffmpeg;
+};
 
-// What keeps the bytes from playing through the mixer, found as the real desktop finds it,
-// without an audio output; None when they play.
+// Hands the bytes to the readers in their order for a mixer playing at `mixer_rate` and gives
+// what keeps them from playing: None once one reader took them. A WAV in one of SDL's formats
+// whose sound data can play longer than kMaxWaveSeconds is refused before either is asked.
+WaveFault ReadWave(std::span<const std::uint8_t> wav, int mixer_rate, const WaveReaders& readers);
+
+// What keeps the bytes from playing, found as the real desktop finds it (with its mixer at
+// kMixerFormat) without an audio output; None when they play.
 WaveFault CheckWave(std::span<const std::uint8_t> wav);
 
 }  // namespace platform

@@ -67,19 +67,22 @@ void SdlAudio::SetVolumes(int music_percent, int sound_percent) {
 }
 
 WaveFault SdlAudio::PlayWave(const std::vector<std::uint8_t>& wav) {
-  const std::optional<WaveFault> sdl_reader = SdlReaderFault(wav);
-  if (sdl_reader && *sdl_reader != WaveFault::None) return *sdl_reader;
-  Mix_Chunk* chunk =
-      sdl_reader ? Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1) : nullptr;
+  Mix_Chunk* chunk = nullptr;
   std::vector<std::int16_t> decoded;
-  if (!chunk) {
+  const auto sdl_reader = [&] {
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    return chunk != nullptr;
+  };
+  const auto ffmpeg = [&] {
     const WaveFault fault = DecodeWave(wav, MixerFormat{rate_, channels_}, &decoded);
     if (fault != WaveFault::None) return fault;
     // The chunk points into the samples, which are kept beside it.
     chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(decoded.data()),
                               static_cast<Uint32>(decoded.size() * sizeof(std::int16_t)));
-    if (!chunk) return WaveFault::Undecodable;
-  }
+    return chunk ? WaveFault::None : WaveFault::Undecodable;
+  };
+  const WaveFault fault = ReadWave(wav, rate_, {sdl_reader, ffmpeg});
+  if (fault != WaveFault::None) return fault;
   Mix_HaltChannel(kWaveChannel);
   if (wave_) Mix_FreeChunk(wave_);
   wave_ = chunk;

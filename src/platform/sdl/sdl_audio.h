@@ -31,9 +31,8 @@ class SdlAudio {
   int Rate() const { return rate_; }
   int Channels() const { return channels_; }
 
-  // Stops the wave sound playing and starts this one, read by SDL_mixer where it reads the
-  // format and decoded by FFmpeg otherwise; gives what keeps it from playing, and then the
-  // sound playing goes on.
+  // Stops the wave sound playing and starts this one, read by SDL_mixer's reader or decoded
+  // by FFmpeg (ReadWave); gives what keeps it from playing, and then the sound playing goes on.
   WaveFault PlayWave(const std::vector<std::uint8_t>& wav);
 
   // Starts `music` (from `from_ms`), stopping other music; an earlier piece stopped this
