@@ -148,6 +148,16 @@ TEST(WaveDecoder, ASoundOfMoreThanFiveMinutesIsRefusedWhicheverReaderTakesIt) {
   }
 }
 
+TEST(WaveDecoder, ARateAboveWhatRecordersWriteIsUndecodable) {
+  // 64-bit float, which SDL's reader does not take.
+  const auto float64 = [](std::uint32_t rate) {
+    return fixture::RiffWave({3, 1, rate, rate * 8, 8, 64}, std::vector<std::uint8_t>(8000));
+  };
+  EXPECT_EQ(platform::CheckWave(float64(platform::kMaxWaveRate)), WaveFault::None);
+  EXPECT_EQ(platform::CheckWave(float64(platform::kMaxWaveRate + 1)), WaveFault::Undecodable);
+  EXPECT_EQ(platform::CheckWave(float64(2'000'000'000)), WaveFault::Undecodable);
+}
+
 TEST(WaveReaders, EachFormatGoesFirstToItsFasterReaderAndToTheOtherWhereTheFirstRefuses) {
   const std::vector<std::uint8_t> second(4000, 0);
   const std::vector<std::uint8_t> pcm44 = fixture::RiffWave({1, 2, 44100, 176400, 4, 16}, second);
@@ -179,7 +189,7 @@ TEST(WaveReaders, EachFormatGoesFirstToItsFasterReaderAndToTheOtherWhereTheFirst
   for (const auto& c : cases) {
     std::string asked;
     const auto ask = [&](const char* reader) { asked += (asked.empty() ? "" : " ") + std::string(reader); };
-    const platform::WaveReaders readers{[&] {
+    const platform::WaveReaders readers{[&](std::span<const std::uint8_t>) {
                                           ask("sdl");
                                           return c.sdl_takes;
                                         },
@@ -190,6 +200,23 @@ TEST(WaveReaders, EachFormatGoesFirstToItsFasterReaderAndToTheOtherWhereTheFirst
     EXPECT_EQ(platform::ReadWave(c.wav, c.mixer_rate, readers), c.fault) << c.name;
     EXPECT_EQ(asked, c.asked) << c.name;
   }
+}
+
+TEST(WaveReaders, SdlsReaderGetsADataChunkCutShortAsFarAsTheFileGoes) {
+  std::vector<std::uint8_t> cut = fixture::ToneWav(100, 440, 44100, 2);
+  const std::uint32_t held = static_cast<std::uint32_t>(cut.size() - 44);
+  for (int i = 0; i < 4; ++i) cut[40 + i] = 0xFF;  // the data chunk claims four gigabytes
+  std::vector<std::uint8_t> given;
+  const platform::WaveReaders readers{[&](std::span<const std::uint8_t> bytes) {
+                                        given.assign(bytes.begin(), bytes.end());
+                                        return true;
+                                      },
+                                      [] { return WaveFault::Undecodable; }};
+  ASSERT_EQ(platform::ReadWave(cut, 44100, readers), WaveFault::None);
+  ASSERT_EQ(given.size(), cut.size());
+  EXPECT_EQ(given[40] | (given[41] << 8) | (given[42] << 16) | (std::uint32_t(given[43]) << 24), held);
+  EXPECT_TRUE(std::equal(given.begin() + 44, given.end(), cut.begin() + 44));
+  EXPECT_EQ(platform::CheckWave(cut), WaveFault::None);
 }
 
 TEST(WaveSound, EachSoundIsPlayedOrReportedWithTheMessageOfItsFault) {

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "platform/media/sound_headers.h"
 
@@ -27,6 +28,17 @@ bool SdlReaderIsFaster(const WavInfo& info, int mixer_rate) {
   return (info.format_tag == 1 || info.format_tag == 3) && info.sample_rate == static_cast<std::uint32_t>(mixer_rate);
 }
 
+// SDL's reader allocates what the data chunk claims before it reads a byte of it, so that a
+// chunk cut short (or a length of four gigabytes over a few bytes) would take that much
+// memory: it reads such a file as far as it goes, from a copy whose data chunk says so.
+bool AskSdlReader(std::span<const std::uint8_t> wav, const WavInfo& info, const WaveReaders& readers) {
+  if (!info.data_cut) return readers.sdl(wav);
+  const std::size_t end = static_cast<std::size_t>(info.data_start + info.data_bytes);
+  std::vector<std::uint8_t> whole(wav.begin(), wav.begin() + static_cast<std::ptrdiff_t>(end));
+  for (int i = 0; i < 4; ++i) whole[info.data_start - 4 + i] = static_cast<std::uint8_t>(info.data_bytes >> (8 * i));
+  return readers.sdl(whole);
+}
+
 bool SdlReaderTakes(std::span<const std::uint8_t> wav) {
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
@@ -45,16 +57,15 @@ WaveFault ReadWave(std::span<const std::uint8_t> wav, int mixer_rate, const Wave
       wav.size() <= INT_MAX ? ParseWav(wav.data(), wav.size(), wav.size()) : std::nullopt;
   if (sdl_format && MostMilliseconds(*sdl_format) > std::uint64_t{kMaxWaveSeconds} * 1000) return WaveFault::TooLong;
   const bool sdl_first = sdl_format && SdlReaderIsFaster(*sdl_format, mixer_rate);
-  if (sdl_first && readers.sdl()) return WaveFault::None;
+  if (sdl_first && AskSdlReader(wav, *sdl_format, readers)) return WaveFault::None;
   const WaveFault fault = readers.ffmpeg();
   if (fault != WaveFault::Undecodable) return fault;
-  if (sdl_format && !sdl_first && readers.sdl()) return WaveFault::None;
+  if (sdl_format && !sdl_first && AskSdlReader(wav, *sdl_format, readers)) return WaveFault::None;
   return WaveFault::Undecodable;
 }
 
 WaveFault CheckWave(std::span<const std::uint8_t> wav) {
-  return ReadWave(wav, kMixerFormat.rate,
-                  {[&] { return SdlReaderTakes(wav); }, [&] { return DecodeWave(wav, kMixerFormat, nullptr); }});
+  return ReadWave(wav, kMixerFormat.rate, {SdlReaderTakes, [&] { return DecodeWave(wav, kMixerFormat, nullptr); }});
 }
 
 }  // namespace platform

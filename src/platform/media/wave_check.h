@@ -12,9 +12,10 @@
 namespace platform {
 
 // The two readers, as a caller asks them for a sound: `sdl` gives whether SDL's reader took
-// the bytes, `ffmpeg` what kept FFmpeg's decoding from taking them (None when it did).
+// the bytes it is given (the sound's, or a copy made whole), `ffmpeg` what kept FFmpeg's
+// decoding of the sound from taking it (None when it did).
 struct WaveReaders {
-  std::function<bool()> sdl;
+  std::function<bool(std::span<const std::uint8_t>)> sdl;
   std::function<WaveFault()> ffmpeg;
 };
 

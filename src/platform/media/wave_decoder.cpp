@@ -233,7 +233,7 @@ class WaveDecoding {
 
   WaveFault Take(const AVFrame* frame) {
     const int channels = frame->ch_layout.nb_channels;
-    if (frame->sample_rate <= 0 || channels <= 0) return WaveFault::Undecodable;
+    if (frame->sample_rate <= 0 || frame->sample_rate > kMaxWaveRate || channels <= 0) return WaveFault::Undecodable;
     frames_ += frame->nb_samples;
     samples_ += std::int64_t{frame->nb_samples} * channels;
     seconds_ += double(frame->nb_samples) / frame->sample_rate;

@@ -29,6 +29,11 @@ inline constexpr std::uint32_t kMaxWaveSeconds = 5 * 60;
 // millions, whose five minutes would never end decoding.
 inline constexpr std::int64_t kMaxWaveSamples = std::int64_t{kMaxWaveSeconds} * 48000 * 8;
 
+// The highest sample rate FFmpeg's decoding takes: 384 kHz, the highest any recorder writes.
+// The resampler from a rate in the millions, which a header may claim, takes tens of
+// milliseconds to build and much memory, and from one in the billions never ends.
+inline constexpr int kMaxWaveRate = 384000;
+
 // The mixer's sample format: 16-bit signed, interleaved, in the machine's byte order.
 struct MixerFormat {
   int rate = 0;
@@ -40,8 +45,9 @@ inline constexpr MixerFormat kMixerFormat{44100, 2};
 
 // Decodes the sound of `wav`, a whole RIFF WAVE file, with FFmpeg, reading the bytes where they
 // lie. A packet the decoder refuses is skipped, as players skip it; a file of which nothing
-// decodes is Undecodable. With `samples`, the sound is converted into it at `format`; without,
-// it is only decoded, to learn whether it plays.
+// decodes, or that decodes at a rate above kMaxWaveRate, is Undecodable. With `samples`, the
+// sound is converted into it at `format`; without, it is only decoded, to learn whether it
+// plays.
 WaveFault DecodeWave(std::span<const std::uint8_t> wav, MixerFormat format, std::vector<std::int16_t>* samples);
 
 }  // namespace platform

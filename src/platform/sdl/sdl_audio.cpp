@@ -69,8 +69,8 @@ void SdlAudio::SetVolumes(int music_percent, int sound_percent) {
 WaveFault SdlAudio::PlayWave(const std::vector<std::uint8_t>& wav) {
   Mix_Chunk* chunk = nullptr;
   std::vector<std::int16_t> decoded;
-  const auto sdl_reader = [&] {
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  const auto sdl_reader = [&](std::span<const std::uint8_t> bytes) {
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     return chunk != nullptr;
   };
   const auto ffmpeg = [&] {
