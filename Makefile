@@ -15,7 +15,7 @@ BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all build deps run test soak bench sanitize fuzz clean install package
+.PHONY: all build deps run test soak bench sanitize tsan fuzz clean install package
 
 all: build
 
@@ -67,6 +67,25 @@ sanitize: deps
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
+# The test suite again under ThreadSanitizer, in a build folder of its own: the film's decoder
+# and presenter, the loop's workers and the audio callback beside the UI thread. Libraries
+# built without the sanitizer are suppressed, each with its reason (scripts/tsan.supp); the
+# software renderer keeps the GL driver's threads out, as under the other sanitizers.
+TSAN_DIR ?= build-tsan
+TSAN_ENV = TSAN_OPTIONS=suppressions=$(CURDIR)/scripts/tsan.supp:second_deadlock_stack=1:history_size=4 \
+	SDL_RENDER_DRIVER=software SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1
+
+# TSAN_AREAS builds and runs a part of the suite (CI: `make tsan TSAN_AREAS='platform;sound;film;e2e'`,
+# where the engine's threads run); empty, the whole suite.
+TSAN_AREAS ?=
+TSAN_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELNA_TSAN=ON -DKORVELNA_WERROR=$(WERROR) \
+	$(if $(TSAN_AREAS),-DKORVELNA_TEST_AREAS="$(TSAN_AREAS)",-UKORVELNA_TEST_AREAS)
+
+tsan: deps
+	cmake -S . -B $(TSAN_DIR) -G Ninja $(TSAN_FLAGS)
+	$(TSAN_ENV) cmake --build $(TSAN_DIR) -j $(JOBS)
+	$(TSAN_ENV) ctest --test-dir $(TSAN_DIR) --output-on-failure -j $(JOBS)
+
 # The fuzz targets (fuzz/README.md) built with clang and libFuzzer in a build folder of their
 # own, then each run for FUZZ_RUNS inputs over its corpus, seeds and regression inputs.
 FUZZ_DIR ?= build-fuzz
@@ -97,4 +116,4 @@ package: deps $(BUILD_DIR)/build.ninja
 	@ls $(BUILD_DIR)/package/*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR)

@@ -51,11 +51,21 @@ def archive_input(entries, tail=b""):
     return struct.pack("<H", len(index)) + index + data
 
 
-def bmp(width, height, bits, pixels, palette=b"", compression=0, top_down=False, masks=b""):
-    info = struct.pack("<IiiHHIIiiII", 40, width, -height if top_down else height, 1, bits, compression,
-                       len(pixels), 2835, 2835, len(palette) // 4, 0)
-    offset = 14 + len(info) + len(masks) + len(palette)
-    return b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + info + masks + palette + pixels
+def bmp(width, height, bits, pixels, palette=b"", compression=0, top_down=False, masks=b"", header=40, gap=0):
+    """A bitmap file; masks lie inside a header of 52 bytes or more, after a smaller one."""
+    if header == 12:
+        info = struct.pack("<IHHHH", 12, width, height, 1, bits)
+        colours = len(palette) // 3
+    else:
+        colours = len(palette) // 4
+        info = struct.pack("<IiiHHIIiiII", header, width, -height if top_down else height, 1, bits, compression,
+                           len(pixels), 2835, 2835, colours, 0)
+        if header >= 52:
+            info = (info + masks).ljust(header, b"\0")[:header]
+            masks = b""
+    offset = 14 + len(info) + len(masks) + len(palette) + gap
+    return (b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + info + masks + palette + b"\xee" * gap
+            + pixels)
 
 
 def rows(width, height, bits, pixel):
@@ -96,6 +106,28 @@ def bitmaps():
     rle4 = bytes([4, 0x12, 0, 4, 0x34, 0x56, 0, 0, 3, 0x78, 0, 1])
     yield "rle4.bmp", bmp(6, 2, 4, rle4, palette16, compression=2)
     yield "cut-short.bmp", bmp(8, 8, 24, rows(8, 2, 24, lambda x, y: b"\x01\x02\x03"))
+    # Every header size, the masks Windows draws, palettes shorter than the depth allows.
+    yield "core-8bit-short-palette.bmp", bmp(5, 3, 8, rows(5, 3, 8, lambda x, y: bytes([(x + y) % 3])),
+                                             b"\x10\x20\x30\x40\x50\x60\x70\x80\x90", header=12)
+    yield "core-24bit.bmp", bmp(3, 2, 24, rows(3, 2, 24, lambda x, y: bytes([x * 80, y * 80, 1])), header=12)
+    yield "8bit-index-past-palette.bmp", bmp(20, 2, 8, rows(20, 2, 8, lambda x, y: bytes([x * 13])), palette16)
+    yield "16bit-555-default.bmp", bmp(4, 2, 16, rows(4, 2, 16, lambda x, y: struct.pack("<H", 0x7FFF >> x)))
+    yield "16bit-231-v4.bmp", bmp(6, 2, 16, rows(6, 2, 16, lambda x, y: struct.pack("<H", x * 11 + y)),
+                                  compression=3, masks=struct.pack("<III", 0x30, 0x0E, 0x01), header=108)
+    yield "16bit-4444-alpha-v5.bmp", bmp(3, 3, 16, rows(3, 3, 16, lambda x, y: struct.pack("<H", 0xF123 >> y)),
+                                         compression=3, masks=struct.pack("<IIII", 0xF00, 0xF0, 0xF, 0xF000), header=124)
+    yield "32bit-unusual-order.bmp", bmp(3, 2, 32, rows(3, 2, 32, lambda x, y: bytes([x * 80, y * 80, 9, 200])),
+                                         compression=3, masks=struct.pack("<III", 0xFF, 0xFF000000, 0xFF0000))
+    yield "32bit-111110-v3.bmp", bmp(3, 2, 32, rows(3, 2, 32, lambda x, y: struct.pack("<I", 0x9ABCDEF0 >> x)),
+                                     compression=3, masks=struct.pack("<IIII", 0xFFE00000, 0x1FFC00, 0x3FF, 0), header=56)
+    yield "32bit-71807-v2.bmp", bmp(2, 2, 32, rows(2, 2, 32, lambda x, y: struct.pack("<I", 0x12345678 << x)),
+                                    compression=3, masks=struct.pack("<III", 0xFE000000, 0x01FFFF80, 0x7F), header=52)
+    yield "24bit-gap-before-pixels.bmp", bmp(3, 2, 24, rows(3, 2, 24, lambda x, y: b"\x05\x06\x07"), gap=100)
+    # Run-length codes: an odd absolute run, a move past the top, a file cut short in a run.
+    yield "rle4-odd-absolute.bmp", bmp(7, 2, 4, bytes([0, 5, 0x34, 0x51, 0x20, 0, 0, 0, 0, 2, 3, 0, 1, 0x50, 0, 1]),
+                                       palette16, compression=2)
+    yield "rle8-move-past-top.bmp", bmp(4, 2, 8, bytes([6, 1, 0, 2, 0, 9, 2, 2]), palette256, compression=1)
+    yield "rle8-cut-short.bmp", bmp(5, 3, 8, bytes([2, 7, 0, 0, 0, 5, 1, 2]), palette256, compression=1)
     yield "empty.bmp", b""
 
 

@@ -56,7 +56,7 @@ void EntryPictures::Report(platform::Application& application) {
   const std::string message = fresh.size() == 1 ? fresh[0]->what
                                                 : "Cannot load " + std::to_string(fresh.size()) + " of " +
                                                       std::to_string(asked_) + " entries; the first: " + fresh[0]->what;
-  application.ShowErrorOnce(message, ArchiveDataFile(archive_name_));
+  application.Errors().ShowOnce(message, ArchiveDataFile(archive_name_));
 }
 
 std::string PictureFault::Why() const {

@@ -58,7 +58,7 @@ TForm1::TForm1(platform::Application& application)
       LMDWaveComp1(application),
       LMDWaveComp2(application),
       TransitionList1(state::kScreenTransitions),
-      RestoredLevelEnd(application, platform::Application::kTransitionMs, [this] { RestoredLevelEndTimer(); }) {
+      RestoredLevelEnd(application, platform::ScreenCompositor::kTransitionMs, [this] { RestoredLevelEndTimer(); }) {
   SetClientColor(platform::kBlack);
   SetCursor(platform::CursorId::HandPoint);
   SetKeyPreview(true);
@@ -80,7 +80,7 @@ void TForm1::FormCreate() {
   scroll.Report(App());
   if (archive_error) std::rethrow_exception(archive_error);
   if (!ArchiveHoldsEntries(*state::LevelArchive))
-    App().ShowError(
+    App().Errors().Show(
         "The level archive holds no entries: no level can be played",
         platform::ResolvePath(archive::ArchiveFileName(state::ContentRoot + state::kLevelArchiveName, ".dzi")));
 }

@@ -74,7 +74,7 @@ void TForm1::LoadLocac() {
   try {
     sound::PlayMusic(state::InProgramDir(state::SoundFileName(LevelMusic[state::CurrentLevel - 1])));
   } catch (const std::exception& e) {
-    App().ReportExceptionOnce(e);
+    App().Errors().ReportOnce(e);
   }
   // The table holds 36 objects; further lines are not objects.
   ObjectCount = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), state::kMaxObjects));
@@ -96,7 +96,7 @@ void TForm1::LoadLocac() {
       ObjectCount = i;
       e.SetFileName(platform::Cp1251ToUtf8(description + ", line " + std::to_string(i + 1) + " (" + state::ContentRoot +
                                            state::kLevelArchiveName + ")"));
-      App().ReportExceptionOnce(e);
+      App().Errors().ReportOnce(e);
       break;
     }
     if (state::RestorePending) LevelObjects[i].Found = state::RestoredFound[i];

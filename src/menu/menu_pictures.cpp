@@ -37,9 +37,9 @@ class PictureFailures {
     if (count_ == 0) return;
     const std::string total = std::to_string(kMenuPictureCount);
     if (all_)
-      application.ShowError("Cannot load the menu's " + total + " pictures: " + first_, file_);
+      application.Errors().Show("Cannot load the menu's " + total + " pictures: " + first_, file_);
     else
-      application.ShowError(
+      application.Errors().Show(
           "Cannot load " + std::to_string(count_) + " of the menu's " + total + " pictures; the first: " + first_,
           file_);
   }

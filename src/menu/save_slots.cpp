@@ -48,7 +48,7 @@ void TForm2::ListSlots() {
       }
       ListBox1.SetItem(slot, lines[0]);
     } catch (const std::exception& e) {
-      App().ReportException(e);
+      App().Errors().Report(e);
     }
   }
 }

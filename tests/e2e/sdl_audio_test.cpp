@@ -112,7 +112,7 @@ TEST(SdlSound, MusicAndAWaveSoundReachTheOutputMixedAndTheEndIsNotifiedOnTheUiTh
     const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(sound.notes[0].at - played).count();
     EXPECT_GT(after, 1300);
     EXPECT_LT(after, 2500);
-    EXPECT_TRUE(sound.app->ErrorLog().empty());
+    EXPECT_TRUE(sound.app->Errors().Log().empty());
   }
 
   // The output starts when the device opens; the music a moment later.
@@ -204,7 +204,7 @@ TEST(SdlSound, WaveSoundsInMp3AndGsmReachTheOutputAndANewOneStopsTheOld) {
     };
     stretch(bell, "bell.wav");
     stretch(gong_sound, "gong.wav");
-    EXPECT_TRUE(sound.app->ErrorLog().empty());
+    EXPECT_TRUE(sound.app->Errors().Log().empty());
   }
   const std::vector<std::uint8_t> pcm = ReadFile(output);
   constexpr std::size_t kFrameBytes = 4;  // 16-bit stereo
@@ -238,11 +238,11 @@ TEST(SdlSound, WithoutASoundOutputDevicesStillMeasureAndNotifyOnTime) {
   const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(sound.notes[0].at - played).count();
   EXPECT_GE(after, 550);
   EXPECT_LT(after, 1000);
-  EXPECT_TRUE(sound.app->ErrorLog().empty());
+  EXPECT_TRUE(sound.app->Errors().Log().empty());
 
   bell.LoadFromFile(dir.Path() + "/bad.wav");
   bell.Play();
-  EXPECT_EQ(sound.app->ErrorLog().size(), 1u) << "a damaged sound is still reported";
+  EXPECT_EQ(sound.app->Errors().Log().size(), 1u) << "a damaged sound is still reported";
   const std::string err = testing::internal::GetCapturedStderr();
   const std::string line = "korvelna: no sound output";
   ASSERT_NE(err.find(line), std::string::npos) << err;
@@ -273,7 +273,7 @@ TEST(SdlSound, TheGameStartsAndPlaysSilentlyWithoutASoundOutput) {
     sound.RunUntil(Clock::now() + std::chrono::milliseconds(300));
 
     EXPECT_TRUE(game::LevelObjects[0].Found);
-    EXPECT_TRUE(sound.app->ErrorLog().empty());
+    EXPECT_TRUE(sound.app->Errors().Log().empty());
     bool music = false;
     for (const auto* device : sound.app->Media().Devices())
       music |= device->Playing() && device->Path() == folder.Path() + "/sound/Forest.mp3";

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
+
+#include "support/vector_levels.h"
 
 namespace {
 
@@ -41,6 +44,41 @@ TEST(WidenRow24To32, GivesEachPixelItsBytesAndAZeroAndStopsAtTheRowsEnd) {
     for (int i = 0; i < count; ++i)
       ASSERT_EQ(pixels[i], bytes[3 * i] | bytes[3 * i + 1] << 8 | bytes[3 * i + 2] << 16) << "pixel " << i;
     EXPECT_EQ(pixels[count], 0xDEADBEEF);
+  }
+}
+
+// Each vector form gives the portable form's bytes, at lengths around the steps of 16, 32 and
+// 64 bytes, from inputs that do not start on a vector's boundary, and writes nothing past the
+// row; sprites' key colour is among the pixels, with and without a high byte.
+TEST(PixelRowForms, EveryVectorFormGivesThePortableFormsBytes) {
+  const auto levels = testsupport::VectorLevelsBeyondPortable();
+  if (levels.empty()) GTEST_SKIP() << testsupport::kNoVectorFormHere;
+  const platform::PixelRowForms portable = platform::PixelRowFormsAt(platform::VectorLevel::Portable);
+  std::mt19937 random(11);
+  for (const platform::VectorLevel level : levels) {
+    const platform::PixelRowForms forms = platform::PixelRowFormsAt(level);
+    for (int count : {1, 3, 7, 8, 15, 16, 17, 31, 33, 63, 64, 65, 1023, 1024}) {
+      SCOPED_TRACE(testing::Message() << platform::VectorLevelName(level) << ", " << count << " pixels");
+      std::vector<std::uint32_t> source(count + 1), under(count + 2);
+      for (auto& pixel : source) pixel = random() % 3 == 0 ? 0xFF00FF | (random() % 2) << 24 : random();
+      for (auto& pixel : under) pixel = random();
+      auto vector_under = under, portable_under = under;
+      forms.keyed_copy_32(vector_under.data() + 1, source.data() + 1, count);
+      portable.keyed_copy_32(portable_under.data() + 1, source.data() + 1, count);
+      EXPECT_EQ(vector_under, portable_under) << "keyed copy";
+
+      std::vector<std::uint8_t> bytes(3 * count + 1);
+      for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
+      std::vector<std::uint32_t> widened(count + 1, 0xDEADBEEF), widened_portably(count + 1, 0xDEADBEEF);
+      forms.widen_24_to_32(widened.data(), bytes.data() + 1, count);
+      portable.widen_24_to_32(widened_portably.data(), bytes.data() + 1, count);
+      EXPECT_EQ(widened, widened_portably) << "widening";
+
+      auto darkened = bytes, darkened_portably = bytes;
+      forms.darken(darkened.data() + 1, bytes.size() - 2, 37, 60);
+      portable.darken(darkened_portably.data() + 1, bytes.size() - 2, 37, 60);
+      EXPECT_EQ(darkened, darkened_portably) << "darkening";
+    }
   }
 }
 

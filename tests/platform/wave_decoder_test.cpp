@@ -235,7 +235,7 @@ TEST(WaveSound, EachSoundIsPlayedOrReportedWithTheMessageOfItsFault) {
   EXPECT_EQ(desktop.WavePlays()[0].path, dir.Path() + "/mp3.wav");
   const std::vector<std::string> expected = {platform::WaveSound::kUndecodableMessage,
                                              platform::WaveSound::kTooLongMessage};
-  EXPECT_EQ(app.ErrorLog(), expected);
+  EXPECT_EQ(app.Errors().Log(), expected);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+#include "support/vector_levels.h"
+
 namespace {
 
 using platform::Yuv420Planes;
@@ -31,14 +33,6 @@ struct Planes {
   }
 };
 
-// The vector forms this processor has (the portable one is the reference).
-std::vector<platform::Yuv420Form> VectorFormsHere() {
-  std::vector<platform::Yuv420Form> forms;
-  for (auto form : {platform::Yuv420Form::Avx512, platform::Yuv420Form::Avx2})
-    if (platform::Yuv420FormRunsHere(form)) forms.push_back(form);
-  return forms;
-}
-
 // The vector forms run sixteen or thirty-two pixels a step and two rows at a time: widths
 // around those steps, odd widths and heights, rows padded beyond the picture, and output that
 // does and does not start on a 64-byte boundary must give exactly what the pixel-by-pixel
@@ -50,11 +44,14 @@ TEST(Yuv420ToBgrx, VectorFormsMatchThePortableOneExactly) {
   const Case cases[] = {{1, 1, 0, 0},   {2, 2, 0, 4},      {15, 3, 1, 0},  {16, 2, 0, 0}, {17, 3, 2, 4},
                         {31, 3, 5, 0},  {32, 2, 0, 0},     {33, 5, 7, 4},  {63, 4, 1, 0}, {65, 7, 64, 0},
                         {100, 9, 3, 4}, {1024, 16, 32, 0}, {1024, 5, 0, 4}};
+  const auto levels = testsupport::VectorLevelsBeyondPortable();
+  if (levels.empty()) GTEST_SKIP() << testsupport::kNoVectorFormHere;
   std::mt19937 random(7);
-  for (const platform::Yuv420Form form : VectorFormsHere()) {
+  for (const platform::VectorLevel level : levels) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << "form " << int(form) << ", " << c.width << " x " << c.height << " padded by "
-                                      << c.padding << ", output " << c.misalign << " bytes past a boundary");
+      SCOPED_TRACE(testing::Message() << platform::VectorLevelName(level) << ", " << c.width << " x " << c.height
+                                      << " padded by " << c.padding << ", output " << c.misalign
+                                      << " bytes past a boundary");
       Planes planes(c.width, c.height, c.padding);
       for (auto* plane : {&planes.y, &planes.u, &planes.v})
         for (auto& sample : *plane) sample = std::uint8_t(random());
@@ -65,8 +62,8 @@ TEST(Yuv420ToBgrx, VectorFormsMatchThePortableOneExactly) {
           reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(fast_store.data()) + 63) / 64 * 64) +
           c.misalign;
       std::vector<std::uint8_t> portable(size, 0xAB);
-      platform::Yuv420ToBgrx(planes.view, fast, pitch, form);
-      platform::Yuv420ToBgrx(planes.view, portable.data(), pitch, platform::Yuv420Form::Portable);
+      platform::Yuv420ToBgrx(planes.view, fast, pitch, level);
+      platform::Yuv420ToBgrx(planes.view, portable.data(), pitch, platform::VectorLevel::Portable);
       EXPECT_EQ(std::vector<std::uint8_t>(fast, fast + size), portable);
       // The bytes past each row's pixels are left alone.
       for (int row = 0; row < c.height; ++row)
@@ -95,7 +92,7 @@ TEST(Yuv420ToBgrx, StudioRangeColoursBecomeTheScreensColours) {
     std::fill(planes.u.begin(), planes.u.end(), c.u);
     std::fill(planes.v.begin(), planes.v.end(), c.v);
     std::vector<std::uint8_t> out(64 * 2 * 4);
-    platform::Yuv420ToBgrx(planes.view, out.data(), 64 * 4, platform::Yuv420Form::Portable);
+    platform::Yuv420ToBgrx(planes.view, out.data(), 64 * 4, platform::VectorLevel::Portable);
     for (int pixel : {0, 63, 127}) {
       EXPECT_NEAR(out[4 * pixel + 0], c.blue, 2);
       EXPECT_NEAR(out[4 * pixel + 1], c.green, 2);

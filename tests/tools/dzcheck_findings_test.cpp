@@ -12,6 +12,7 @@
 #include "game_check.h"
 #include "level_checks.h"
 #include "platform/graphics/picture.h"
+#include "support/bitmap_files.h"
 #include "support/cursor_file.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"
@@ -152,6 +153,17 @@ std::vector<FindingCase> Cases() {
   const auto mp3_in_wav = [] { return fixture::EncodedToneWav(fixture::kMp3InWav, 300, 1000).value(); };
   return {
       {"clean level", [](Level&) {}, {}},
+      {"clean level, its mask run-length compressed and its scene at 16 bits",
+       Folder([](fixture::GameFolder& f) {
+         f.CompressMasks();
+         fixture::BitmapFile scene;
+         scene.width = 1024;
+         scene.height = 768;
+         scene.bits = 16;
+         scene.pixels.assign(std::size_t{1024} * 768 * 2, 0x42);
+         f.AddLevelEntry("lvl1\\BG.bmp", scene.Bytes());
+       }),
+       {}},
       // Errors.
       {"colour missing from the mask",
        Lines({"100|100|clBlue|bell.wav|Bell|none|", kCupLine}, {kCup}),

@@ -2,9 +2,14 @@
 // one to the other steadily.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "platform/transitions/transition_pixels.h"
 #include "platform/transitions/transitions.h"
+#include "support/vector_levels.h"
 
 namespace {
 
@@ -93,6 +98,46 @@ TEST(TransitionPictures, PicturesOfDifferentSizesShowTheNewOneWithoutAnEffect) {
   effect->Draw(Solid(kOld, 640, 480), Solid(kNew), 0.5, out);
   EXPECT_EQ(out.Pixel(0, 0), kNew);
   EXPECT_EQ(out.Pixel(1023, 767), kNew);
+}
+
+// The rows the transitions are drawn from: each vector form gives the portable form's pixels,
+// at lengths around its steps, from inputs off a vector's boundary, with weights, factors,
+// thresholds and fronts at their ends and between.
+TEST(TransitionRowForms, EveryVectorFormGivesThePortableFormsPixels) {
+  const auto levels = testsupport::VectorLevelsBeyondPortable();
+  if (levels.empty()) GTEST_SKIP() << testsupport::kNoVectorFormHere;
+  const platform::TransitionRowForms portable = platform::TransitionRowFormsAt(platform::VectorLevel::Portable);
+  std::mt19937 random(5);
+  for (const platform::VectorLevel level : levels) {
+    const platform::TransitionRowForms forms = platform::TransitionRowFormsAt(level);
+    for (int count : {1, 7, 8, 9, 31, 32, 33, 1023, 1024}) {
+      std::vector<std::uint32_t> a(count + 1), b(count + 1);
+      std::vector<std::uint8_t> threshold(count + 1);
+      std::vector<std::int16_t> front(count + 1);
+      for (int i = 0; i <= count; ++i) {
+        a[i] = random();
+        b[i] = random();
+        threshold[i] = static_cast<std::uint8_t>(random());
+        front[i] = static_cast<std::int16_t>(random() % 800 - 16);
+      }
+      for (int amount : {0, 1, 128, 255, 256}) {
+        SCOPED_TRACE(testing::Message() << platform::VectorLevelName(level) << ", " << count << " pixels, " << amount);
+        std::vector<std::uint32_t> out(count + 1, 0xDEADBEEF), expected(count + 1, 0xDEADBEEF);
+        forms.blend(out.data(), a.data() + 1, b.data() + 1, count, amount);
+        portable.blend(expected.data(), a.data() + 1, b.data() + 1, count, amount);
+        EXPECT_EQ(out, expected) << "blend";
+        forms.scale(out.data(), a.data() + 1, count, amount);
+        portable.scale(expected.data(), a.data() + 1, count, amount);
+        EXPECT_EQ(out, expected) << "scale";
+        forms.select_by_threshold(out.data(), a.data(), b.data(), threshold.data() + 1, count, amount);
+        portable.select_by_threshold(expected.data(), a.data(), b.data(), threshold.data() + 1, count, amount);
+        EXPECT_EQ(out, expected) << "select by threshold";
+        forms.select_by_front(out.data(), a.data(), b.data(), front.data() + 1, count, amount * 3 - 10);
+        portable.select_by_front(expected.data(), a.data(), b.data(), front.data() + 1, count, amount * 3 - 10);
+        EXPECT_EQ(out, expected) << "select by front";
+      }
+    }
+  }
 }
 
 }  // namespace

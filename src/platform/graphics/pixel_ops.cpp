@@ -1,35 +1,55 @@
 #include "platform/graphics/pixel_ops.h"
 
-// The widest vectors the processor has, picked when the program starts (function
-// multiversioning through an ifunc resolver): the loops below are bound by memory, and only the
-// widest loads and stores reach its speed. Where clones are not available (another processor
-// family, a C library without ifunc) the loops are compiled once, for the baseline.
-#if defined(__x86_64__) && defined(__GLIBC__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define KORVELNA_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#endif
-#endif
-#ifndef KORVELNA_WIDEST_VECTORS
-#define KORVELNA_WIDEST_VECTORS
-#endif
-
+// The loops below are bound by memory, and only the widest loads and stores the processor has
+// reach its speed: each is compiled for every level of vectors and the widest that runs here is
+// taken.
 #include <array>
-
-#include "platform/system/vector_instructions.h"
 
 namespace platform {
 namespace {
 constexpr std::uint32_t kKey = 0x00FF00FF;  // R 255, G 0, B 255 as an XRGB pixel
 constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
-}  // namespace
 
-KORVELNA_WIDEST_VECTORS
-void KeyedCopyRow32(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count) {
+KORVELNA_LOOP_BODY void KeyedCopyLoop(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count) {
   for (int i = 0; i < count; ++i) {
     const std::uint32_t s = src[i];
     dst[i] = (s & kRgbMask) == kKey ? dst[i] : s;
   }
 }
+
+KORVELNA_LOOP_BODY void DarkenLoop(std::uint8_t* __restrict bytes, std::size_t count, std::uint8_t amount,
+                                   std::uint8_t floor) {
+  // A difference below zero is below floor too, so a subtraction that stops at zero gives the
+  // same maximum; in bytes, both steps are single vector instructions.
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t v = bytes[i];
+    const std::uint8_t lowered = v > amount ? static_cast<std::uint8_t>(v - amount) : 0;
+    bytes[i] = lowered > floor ? lowered : floor;
+  }
+}
+
+void KeyedCopyPortable(std::uint32_t* dst, const std::uint32_t* src, int count) { KeyedCopyLoop(dst, src, count); }
+void DarkenPortable(std::uint8_t* bytes, std::size_t count, std::uint8_t amount, std::uint8_t floor) {
+  DarkenLoop(bytes, count, amount, floor);
+}
+#ifdef KORVELNA_X86_VECTORS
+KORVELNA_FOR_AVX2 void KeyedCopyAvx2(std::uint32_t* dst, const std::uint32_t* src, int count) {
+  KeyedCopyLoop(dst, src, count);
+}
+KORVELNA_FOR_AVX2 void DarkenAvx2(std::uint8_t* bytes, std::size_t count, std::uint8_t amount, std::uint8_t floor) {
+  DarkenLoop(bytes, count, amount, floor);
+}
+#endif
+#ifdef KORVELNA_AVX512_FORMS
+KORVELNA_FOR_AVX512 void KeyedCopyAvx512(std::uint32_t* dst, const std::uint32_t* src, int count) {
+  KeyedCopyLoop(dst, src, count);
+}
+KORVELNA_FOR_AVX512 void DarkenAvx512(std::uint8_t* bytes, std::size_t count, std::uint8_t amount, std::uint8_t floor) {
+  DarkenLoop(bytes, count, amount, floor);
+}
+#endif
+
+}  // namespace
 
 void KeyedCopyRow24(std::uint8_t* __restrict dst, const std::uint32_t* __restrict src, int count) {
   for (int i = 0; i < count; ++i) {
@@ -51,8 +71,8 @@ void WidenRow24To32Scalar(std::uint32_t* __restrict dst, const std::uint8_t* __r
 #ifdef KORVELNA_X86_VECTORS
 // Sixteen pixels at a time: three 16-byte loads, four byte shuffles. Every x86-64
 // processor since 2006 has SSSE3; the compiler does not find this on its own.
-__attribute__((target("ssse3"))) void WidenRow24To32Ssse3(std::uint32_t* __restrict dst,
-                                                          const std::uint8_t* __restrict src, int count) {
+KORVELNA_FOR_SSSE3 void WidenRow24To32Ssse3(std::uint32_t* __restrict dst, const std::uint8_t* __restrict src,
+                                            int count) {
   const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
   int i = 0;
   for (; i + 16 <= count; i += 16) {
@@ -79,9 +99,8 @@ __attribute__((target("ssse3"))) void WidenRow24To32Ssse3(std::uint32_t* __restr
 // Sixteen pixels a step: forty-eight bytes in, each pixel's three put in place by one byte
 // permutation that zeroes every fourth byte; the row's end in one masked step, which reads
 // and writes nothing past it. About twice the SSSE3 form's speed.
-__attribute__((target("avx512bw,avx512vbmi"))) void WidenRow24To32Permuted(std::uint32_t* __restrict dst,
-                                                                           const std::uint8_t* __restrict src,
-                                                                           int count) {
+KORVELNA_FOR_AVX512_VBMI void WidenRow24To32Permuted(std::uint32_t* __restrict dst, const std::uint8_t* __restrict src,
+                                                     int count) {
   alignas(64) static constexpr std::array<std::uint8_t, 64> kSpread = [] {
     std::array<std::uint8_t, 64> spread{};
     for (int j = 0; j < 64; ++j) spread[j] = static_cast<std::uint8_t>(j % 4 == 3 ? 0 : 3 * (j / 4) + j % 4);
@@ -104,34 +123,45 @@ __attribute__((target("avx512bw,avx512vbmi"))) void WidenRow24To32Permuted(std::
 }
 #endif
 
-using WidenRow = void (*)(std::uint32_t*, const std::uint8_t*, int);
-
-WidenRow WidestWidening() {
-#ifdef KORVELNA_AVX512_FORMS
-  if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi")) return WidenRow24To32Permuted;
-#endif
+PixelRowForms FormsAt(VectorLevel level) {
+  PixelRowForms forms{KeyedCopyPortable, WidenRow24To32Scalar, DarkenPortable};
 #ifdef KORVELNA_X86_VECTORS
-  if (__builtin_cpu_supports("ssse3")) return WidenRow24To32Ssse3;
+  if (level >= VectorLevel::Ssse3) forms.widen_24_to_32 = WidenRow24To32Ssse3;
+  if (level >= VectorLevel::Avx2) {
+    forms.keyed_copy_32 = KeyedCopyAvx2;
+    forms.darken = DarkenAvx2;
+  }
 #endif
-  return WidenRow24To32Scalar;
+#ifdef KORVELNA_AVX512_FORMS
+  if (level >= VectorLevel::Avx512) {
+    forms.keyed_copy_32 = KeyedCopyAvx512;
+    forms.darken = DarkenAvx512;
+  }
+  if (level >= VectorLevel::Avx512Vbmi) forms.widen_24_to_32 = WidenRow24To32Permuted;
+#endif
+  static_cast<void>(level);
+  return forms;
+}
+
+const PixelRowForms& WidestForms() {
+  static const PixelRowForms forms = FormsAt(VectorLevelHere());
+  return forms;
 }
 
 }  // namespace
 
-void WidenRow24To32(std::uint32_t* dst, const std::uint8_t* src, int count) {
-  static const WidenRow widen = WidestWidening();
-  widen(dst, src, count);
+PixelRowForms PixelRowFormsAt(VectorLevel level) { return FormsAt(level); }
+
+void KeyedCopyRow32(std::uint32_t* dst, const std::uint32_t* src, int count) {
+  WidestForms().keyed_copy_32(dst, src, count);
 }
 
-KORVELNA_WIDEST_VECTORS
-void DarkenBytes(std::uint8_t* __restrict bytes, std::size_t count, std::uint8_t amount, std::uint8_t floor) {
-  // A difference below zero is below floor too, so a subtraction that stops at zero gives the
-  // same maximum; in bytes, both steps are single vector instructions.
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t v = bytes[i];
-    const std::uint8_t lowered = v > amount ? static_cast<std::uint8_t>(v - amount) : 0;
-    bytes[i] = lowered > floor ? lowered : floor;
-  }
+void WidenRow24To32(std::uint32_t* dst, const std::uint8_t* src, int count) {
+  WidestForms().widen_24_to_32(dst, src, count);
+}
+
+void DarkenBytes(std::uint8_t* bytes, std::size_t count, std::uint8_t amount, std::uint8_t floor) {
+  WidestForms().darken(bytes, count, amount, floor);
 }
 
 }  // namespace platform

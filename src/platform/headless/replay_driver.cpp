@@ -160,7 +160,7 @@ bool ReplayDriver::Execute(const std::string& line) {
       return false;
     }
     // Without a point, the click lands wherever the pointer is, whoever moved it there.
-    const Point at = moves ? Point{a, b} : app_.Pointer();
+    const Point at = moves ? Point{a, b} : app_.Input().Pointer();
     if (moves) backend_.Inject(InputEvent{InputKind::MouseMove, a, b});
     if (verb != "move") Click(at, verb == "dblclick");
     return true;

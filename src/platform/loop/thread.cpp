@@ -30,12 +30,11 @@ bool Thread::Terminated() const {
 }
 
 void Thread::Synchronize(std::function<void()> fn) {
-  std::uint64_t ticket = 0;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (terminated_) return;
-    ticket = synchronized_ + 1;
-  }
+  // The message is posted under the lock that Terminate takes, so that once Terminate has
+  // returned this thread posts nothing more: its application may end then.
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (terminated_) return;
+  const std::uint64_t ticket = synchronized_ + 1;
   // Marks the call done when the message is destroyed, whether it ran or the loop
   // dropped it unrun.
   struct Done {
@@ -61,8 +60,10 @@ void Thread::Synchronize(std::function<void()> fn) {
       done->error = std::current_exception();
     }
   });
+  // The message may have run already: the last hold on `done`, let go here, takes the lock.
+  lock.unlock();
   done.reset();
-  std::unique_lock<std::mutex> lock(mutex_);
+  lock.lock();
   wake_.wait(lock, [&] { return terminated_ || synchronized_ >= ticket; });
   if (synchronize_error_) std::rethrow_exception(std::exchange(synchronize_error_, nullptr));
 }

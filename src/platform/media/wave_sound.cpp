@@ -15,7 +15,7 @@ void WaveSound::Play() {
   // A sound that cannot be decoded is reported, and whatever the handler does after
   // starting it still happens: the sound was never more than an accompaniment.
   if (const char* message = FaultMessage(app_.Desktop().PlayWave(wav_, native_path_)))
-    app_.ShowErrorOnce(message, native_path_);
+    app_.Errors().ShowOnce(message, native_path_);
 }
 
 const char* WaveSound::FaultMessage(WaveFault fault) {

@@ -64,9 +64,8 @@ constexpr PixelOrder kPixelOrder;
 
 // Two rows that share their chroma, thirty-two pixels a step; the rest one at a time.
 // The last row of a picture of odd height comes as both rows.
-__attribute__((target("avx512bw,avx512vbmi"))) void Avx512RowPair(const std::uint8_t* y0, const std::uint8_t* y1,
-                                                                  const std::uint8_t* u, const std::uint8_t* v,
-                                                                  std::uint8_t* out0, std::uint8_t* out1, int width) {
+KORVELNA_FOR_AVX512_VBMI void Avx512RowPair(const std::uint8_t* y0, const std::uint8_t* y1, const std::uint8_t* u,
+                                            const std::uint8_t* v, std::uint8_t* out0, std::uint8_t* out1, int width) {
   const __m512i luma_offset = _mm512_set1_epi16(kLumaOffset);
   const __m512i chroma_offset = _mm512_set1_epi16(128);
   const __m512i opaque = _mm512_set1_epi16(255);
@@ -128,15 +127,14 @@ struct Avx2Chroma {
 
 constexpr std::int8_t kNone = -128;  // a shuffle index that gives 0
 
-__attribute__((target("avx2"))) inline __m256i Avx2BothHalves(const std::uint8_t* sixteen) {
+KORVELNA_FOR_AVX2 inline __m256i Avx2BothHalves(const std::uint8_t* sixteen) {
   return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sixteen)));
 }
 
-__attribute__((target("avx2"))) inline void Avx2SixteenPixels(const std::uint8_t* y, const Avx2Chroma& chroma,
-                                                                std::uint8_t* out) {
-  const __m256i order = _mm256_setr_epi8(kNone, 0, kNone, 1, kNone, 2, kNone, 3, kNone, 8, kNone, 9, kNone, 10, kNone,
-                                         11, kNone, 4, kNone, 5, kNone, 6, kNone, 7, kNone, 12, kNone, 13, kNone, 14,
-                                         kNone, 15);
+KORVELNA_FOR_AVX2 inline void Avx2SixteenPixels(const std::uint8_t* y, const Avx2Chroma& chroma, std::uint8_t* out) {
+  const __m256i order =
+      _mm256_setr_epi8(kNone, 0, kNone, 1, kNone, 2, kNone, 3, kNone, 8, kNone, 9, kNone, 10, kNone, 11, kNone, 4,
+                       kNone, 5, kNone, 6, kNone, 7, kNone, 12, kNone, 13, kNone, 14, kNone, 15);
   const __m256i y128 = _mm256_avg_epu16(_mm256_shuffle_epi8(Avx2BothHalves(y), order), _mm256_setzero_si256());
   const __m256i luma =
       _mm256_add_epi16(_mm256_mulhrs_epi16(y128, _mm256_set1_epi16(kLumaScale)), _mm256_set1_epi16(kLumaOffset - 32));
@@ -144,7 +142,7 @@ __attribute__((target("avx2"))) inline void Avx2SixteenPixels(const std::uint8_t
   const __m256i b = _mm256_mulhrs_epi16(_mm256_adds_epi16(luma, chroma.blue), divide_by_64);
   const __m256i g = _mm256_mulhrs_epi16(_mm256_adds_epi16(luma, chroma.green), divide_by_64);
   const __m256i r = _mm256_mulhrs_epi16(_mm256_adds_epi16(luma, chroma.red), divide_by_64);
-  const __m256i blue_red = _mm256_packus_epi16(b, r);                          // [B0-3 8-11 R.. | B4-7 12-15 R..]
+  const __m256i blue_red = _mm256_packus_epi16(b, r);                           // [B0-3 8-11 R.. | B4-7 12-15 R..]
   const __m256i green_opaque = _mm256_packus_epi16(g, _mm256_set1_epi16(255));  // [G0-3 8-11 255.. | ..]
   const __m256i blue_green = _mm256_unpacklo_epi8(blue_red, green_opaque);
   const __m256i red_opaque = _mm256_unpackhi_epi8(blue_red, green_opaque);
@@ -154,7 +152,7 @@ __attribute__((target("avx2"))) inline void Avx2SixteenPixels(const std::uint8_t
 
 // The chroma terms of sixteen pixels from the two chroma rows in both halves, each sample
 // doubled: `order` picks samples 0-7, or 8-15, as the sixteen-pixel step takes its pixels.
-__attribute__((target("avx2"))) inline Avx2Chroma Avx2ChromaTerms(__m256i u, __m256i v, __m256i order) {
+KORVELNA_FOR_AVX2 inline Avx2Chroma Avx2ChromaTerms(__m256i u, __m256i v, __m256i order) {
   const __m256i half = _mm256_set1_epi16(16384);  // 128 x 128
   const __m256i zero = _mm256_setzero_si256();
   const __m256i cu7 = _mm256_sub_epi16(_mm256_avg_epu16(_mm256_shuffle_epi8(u, order), zero), half);
@@ -166,12 +164,11 @@ __attribute__((target("avx2"))) inline Avx2Chroma Avx2ChromaTerms(__m256i u, __m
 }
 
 // Thirty-two pixels a step, then sixteen, the rest one at a time.
-__attribute__((target("avx2"))) void Avx2RowPair(const std::uint8_t* y0, const std::uint8_t* y1, const std::uint8_t* u,
-                                                 const std::uint8_t* v, std::uint8_t* out0, std::uint8_t* out1,
-                                                 int width) {
-  const __m256i first_order = _mm256_setr_epi8(kNone, 0, kNone, 0, kNone, 1, kNone, 1, kNone, 4, kNone, 4, kNone, 5,
-                                               kNone, 5, kNone, 2, kNone, 2, kNone, 3, kNone, 3, kNone, 6, kNone, 6,
-                                               kNone, 7, kNone, 7);
+KORVELNA_FOR_AVX2 void Avx2RowPair(const std::uint8_t* y0, const std::uint8_t* y1, const std::uint8_t* u,
+                                   const std::uint8_t* v, std::uint8_t* out0, std::uint8_t* out1, int width) {
+  const __m256i first_order =
+      _mm256_setr_epi8(kNone, 0, kNone, 0, kNone, 1, kNone, 1, kNone, 4, kNone, 4, kNone, 5, kNone, 5, kNone, 2, kNone,
+                       2, kNone, 3, kNone, 3, kNone, 6, kNone, 6, kNone, 7, kNone, 7);
   const __m256i second_order = _mm256_add_epi8(first_order, _mm256_set1_epi16(8 << 8));
   int x = 0;
   for (; x + 32 <= width; x += 32) {
@@ -222,53 +219,18 @@ void PortableRowPair(const std::uint8_t* y0, const std::uint8_t* y1, const std::
 
 }  // namespace
 
-bool Yuv420FormRunsHere(Yuv420Form form) {
-  switch (form) {
-    case Yuv420Form::Avx512:
-#ifdef KORVELNA_AVX512_FORMS
-      return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
-#else
-      return false;
-#endif
-    case Yuv420Form::Avx2:
-#ifdef KORVELNA_X86_VECTORS
-      return __builtin_cpu_supports("avx2");
-#else
-      return false;
-#endif
-    case Yuv420Form::Portable:
-      return true;
-  }
-  return false;
-}
-
-Yuv420Form FastestYuv420Form() {
-  static const Yuv420Form fastest = Yuv420FormRunsHere(Yuv420Form::Avx512) ? Yuv420Form::Avx512
-                                    : Yuv420FormRunsHere(Yuv420Form::Avx2) ? Yuv420Form::Avx2
-                                                                           : Yuv420Form::Portable;
-  return fastest;
-}
-
-void Yuv420ToBgrx(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch, Yuv420Form form) {
-  if (!Yuv420FormRunsHere(form)) form = Yuv420Form::Portable;
+void Yuv420ToBgrx(const Yuv420Planes& planes, std::uint8_t* out, int out_pitch, VectorLevel level) {
   // Plain stores, not streamed past the caches: the picture is read again soon, by the copy
   // into the window, and where the last-level cache holds it beside the decoder's pictures
   // that copy and the next conversion find it there (a tenth of the film's rate with 32 MiB).
-  switch (form) {
+  level = std::min(level, VectorLevelHere());
 #ifdef KORVELNA_AVX512_FORMS
-    case Yuv420Form::Avx512:
-      ConvertRowPairs(planes, out, out_pitch, Avx512RowPair);
-      return;
+  if (level >= VectorLevel::Avx512Vbmi) return ConvertRowPairs(planes, out, out_pitch, Avx512RowPair);
 #endif
 #ifdef KORVELNA_X86_VECTORS
-    case Yuv420Form::Avx2:
-      ConvertRowPairs(planes, out, out_pitch, Avx2RowPair);
-      return;
+  if (level >= VectorLevel::Avx2) return ConvertRowPairs(planes, out, out_pitch, Avx2RowPair);
 #endif
-    default:
-      ConvertRowPairs(planes, out, out_pitch, PortableRowPair);
-      return;
-  }
+  ConvertRowPairs(planes, out, out_pitch, PortableRowPair);
 }
 
 }  // namespace platform

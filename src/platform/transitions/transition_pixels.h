@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 
-// The row loops of the show transitions, compiled for vectorisation (see
-// cmake/Platform.cmake): a transition frame must cost no more than a few copies of a screen.
+#include "platform/system/vector_instructions.h"
+
+// The row loops of the show transitions, each in the widest vector form this processor runs
+// (cmake/Layers.cmake compiles them for vectorisation): a transition frame must cost no more
+// than a few copies of a screen.
 // Rows are 32-bit pixels (B, G, R, unused).
 namespace platform {
 
@@ -31,5 +34,17 @@ void SelectRowByThreshold(std::uint32_t* out, const std::uint32_t* from, const s
 // own front.
 void SelectRowByFront(std::uint32_t* out, const std::uint32_t* from, const std::uint32_t* to, const std::int16_t* front,
                       int count, int row);
+
+// The rows above as compiled for a level of vectors (the widest form each has at or below it),
+// so that a form can be held against the portable one.
+struct TransitionRowForms {
+  void (*blend)(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b, int count, int weight);
+  void (*scale)(std::uint32_t* out, const std::uint32_t* src, int count, int factor);
+  void (*select_by_threshold)(std::uint32_t* out, const std::uint32_t* from, const std::uint32_t* to,
+                              const std::uint8_t* threshold, int count, int level);
+  void (*select_by_front)(std::uint32_t* out, const std::uint32_t* from, const std::uint32_t* to,
+                          const std::int16_t* front, int count, int row);
+};
+TransitionRowForms TransitionRowFormsAt(VectorLevel level);
 
 }  // namespace platform
