@@ -74,9 +74,11 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_SOURCE_DIR}/pac
         DESTINATION ${KORVELNA_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/COPYING DESTINATION ${KORVELNA_DOCDIR} COMPONENT licence_text)
 
-# What `make run` builds (the game, its demo and its icons) and what `make install` and
-# `make package` build (that, the tools and the compressed pages), without the tests.
+# What `make run` builds (the game, its translations, its demo and its icons) and what
+# `make install` and `make package` build (that, the tools and the compressed pages), without
+# the tests.
 add_custom_target(playable DEPENDS korvelna)
+add_dependencies(playable translations)
 add_custom_target(installable DEPENDS packaging_files)
 add_dependencies(installable playable)
 foreach(target demo_content icons)
