@@ -2,11 +2,12 @@
 # MODE=update, written to po/korvelna.pot and merged into every po/LANG.po; with MODE=check,
 # compared with po/korvelna.pot, failing where they differ. The date of the extraction is no
 # difference.
-# Set by the caller: XGETTEXT, MSGMERGE, SOURCE_DIR, SOURCES, TEMPLATE, SCRATCH, PO_FILES, MODE.
+# Set by the caller: XGETTEXT, MSGMERGE, SOURCE_DIR, SOURCES, TEMPLATE, SCRATCH, PO_FILES,
+# BUGS_ADDRESS, MODE.
 execute_process(
   COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --keyword= --keyword=Tr --keyword=TrN:1,2
-          --keyword=TrLater --add-comments=TRANSLATORS: --add-location=file --sort-by-file
-          --package-name=korvelna "--copyright-holder=Korvelna developers" --msgid-bugs-address=
+          --keyword=TrLater --keyword=TrNLater:1,2 --add-comments=TRANSLATORS: --add-location=file --sort-by-file
+          --package-name=korvelna "--copyright-holder=Korvelna developers" "--msgid-bugs-address=${BUGS_ADDRESS}"
           --files-from=${SOURCES} --output=${SCRATCH}
   WORKING_DIRECTORY ${SOURCE_DIR}
   COMMAND_ERROR_IS_FATAL ANY)

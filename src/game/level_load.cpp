@@ -5,8 +5,10 @@
 #include "game/game_screen.h"
 #include "platform/loop/application.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
 #include "platform/system/string_list.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 #include "sound/music.h"
 #include "state/game_state.h"
 
@@ -63,10 +65,13 @@ void TForm1::LoadLocac() {
     if (!read) {
       // An archive that did not open, or holds nothing, was reported then.
       if (ArchiveHoldsEntries(*state::LevelArchive))
-        scene.Fail(description, " is not in the archive: the level has no objects");
+        scene.Fail(platform::Formatted(platform::Tr("%s is not in the archive: the level has no objects"),
+                                       platform::Cp1251ToUtf8(description)));
     } else {
       lines = std::move(*read);
-      if (lines.empty()) scene.Fail(description, " is empty: the level has no objects");
+      if (lines.empty())
+        scene.Fail(platform::Formatted(platform::Tr("%s is empty: the level has no objects"),
+                                       platform::Cp1251ToUtf8(description)));
     }
   } catch (const std::exception& e) {
     scene.FailReading(description, e);

@@ -3,9 +3,12 @@
 #include "platform/system/translations.h"
 
 #include <atomic>
+#include <cstdio>
 
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
+#include "platform/system/message_format.h"
+#include "platform/system/preferred_languages.h"
 
 namespace platform {
 namespace {
@@ -69,6 +72,15 @@ CatalogChoice FindCatalog(const std::string& cp1251_locale_dir, const std::strin
     if (IsEnglish(language)) return choice;
   }
   return choice;
+}
+
+void SpeakTheUsersLanguage(const char* program, const std::string& locale_from_executable, const std::string& domain) {
+  CatalogChoice choice =
+      FindCatalog(ExecutableDirectory() + "/" + locale_from_executable, domain, PreferredLanguages());
+  UseCatalog(std::move(choice.catalog));
+  if (!choice.problem.empty())
+    std::fprintf(stderr, "%s: %s\n", program,
+                 Formatted(Tr("%s; its translations are not used"), choice.problem).c_str());
 }
 
 }  // namespace platform

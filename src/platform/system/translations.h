@@ -19,6 +19,12 @@ const char* Tr(const char* english);
 const char* TrN(const char* one, const char* many, std::uint64_t n);
 // Marks a message that is translated where it is used, with Tr, for the extraction alone.
 constexpr const char* TrLater(const char* english) { return english; }
+// The same for a message whose form a count decides, translated with TrN.
+struct PluralMessage {
+  const char* one;
+  const char* many;
+};
+constexpr PluralMessage TrNLater(const char* one, const char* many) { return {one, many}; }
 
 // The catalog Tr and TrN take their translations from; none, English. Set while the program
 // starts, before any other thread runs.
@@ -36,5 +42,11 @@ struct CatalogChoice {
 // messages are written in English, so English needs no catalog: the search ends there.
 CatalogChoice FindCatalog(const std::string& cp1251_locale_dir, const std::string& domain,
                           const std::vector<std::string>& languages);
+
+// What a program does as it starts: the catalog of the first language the user reads that
+// has one (PreferredLanguages), from the folder `locale_from_executable` relative to the
+// executable's (korvelna_build's relations), is in use for the rest of the run. A catalog
+// that is there but cannot be read is told on standard error as "program: ...".
+void SpeakTheUsersLanguage(const char* program, const std::string& locale_from_executable, const std::string& domain);
 
 }  // namespace platform
