@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <vector>
 
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
@@ -21,6 +22,27 @@ std::unique_ptr<const MessageCatalog>& OwnedCatalog() {
   return catalog;
 }
 std::atomic<const MessageCatalog*> current_catalog{nullptr};
+
+// "games/../share/locale" as "share/locale", for the messages that name a catalog.
+std::string WithoutDotDot(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+    parts.push_back(path.substr(start, slash - start));
+  parts.push_back(path.substr(start));
+  std::vector<std::string> kept;
+  for (const std::string& part : parts) {
+    if (part == "." && !kept.empty()) continue;
+    if (part == ".." && !kept.empty() && kept.back() != ".." && !kept.back().empty()) {
+      kept.pop_back();
+      continue;
+    }
+    kept.push_back(part);
+  }
+  std::string joined;
+  for (std::size_t i = 0; i < kept.size(); ++i) joined += (i ? "/" : "") + kept[i];
+  return joined;
+}
 
 bool IsEnglish(const std::string& language) {
   return language == "C" || language == "POSIX" || language == "en" || language.rfind("en_", 0) == 0 ||
@@ -61,7 +83,7 @@ CatalogChoice FindCatalog(const std::string& cp1251_locale_dir, const std::strin
           choice.language = language;
           return choice;
         }
-        problem = ResolvePath(path) + ": " + problem;
+        problem = WithoutDotDot(ResolvePath(path)) + ": " + problem;
       } catch (const Exception& e) {
         problem = e.what();
       }
