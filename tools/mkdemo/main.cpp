@@ -43,6 +43,29 @@ int Usage(const std::string& problem) {
   return 2;
 }
 
+// A number of one or two digits, as levels and threads are given; 0 for anything else.
+int SmallNumber(const std::string& text) {
+  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(text);
+}
+
+int WriteDemo(const mkdemo::Options& options) {
+  auto start = std::chrono::steady_clock::now();
+  try {
+    mkdemo::Generate(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mkdemo: %s\n", e.what());
+    return 1;
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  char shown_seconds[32];
+  std::snprintf(shown_seconds, sizeof shown_seconds, "%.1f", seconds);
+  // TRANSLATORS: the folder, then the seconds it took, such as 2.5.
+  std::printf("mkdemo: %s\n",
+              platform::Formatted(platform::Tr("wrote %s in %s s"), options.folder.string(), shown_seconds).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,14 +108,7 @@ int main(int argc, char** argv) {
         options.levels.clear();
         std::stringstream list(value("--levels"));
         for (std::string item; std::getline(list, item, ',');) {
-          int n = 0;
-          try {
-            std::size_t used = 0;
-            n = std::stoi(item, &used);
-            if (used != item.size()) n = 0;
-          } catch (const std::exception&) {
-            n = 0;
-          }
+          const int n = SmallNumber(item);
           if (n < 1 || n > 15)
             return Usage(platform::Formatted(platform::Tr("no level '%s'; levels are 1 to 15"), item));
           options.levels.insert(n);
@@ -100,10 +116,7 @@ int main(int argc, char** argv) {
       } else if (arg == "--sheets") {
         options.sheets = value("--sheets");
       } else if (arg == "--threads") {
-        const std::string count = value("--threads");
-        const int n = count.size() <= 2 && count.find_first_not_of("0123456789") == std::string::npos && !count.empty()
-                          ? std::stoi(count)
-                          : 0;
+        const int n = SmallNumber(value("--threads"));
         if (n < 1 || n > 64) return Usage(platform::Tr("--threads wants a number from 1 to 64"));
         options.threads = unsigned(n);
       } else if (!arg.empty() && arg[0] == '-') {
@@ -119,19 +132,5 @@ int main(int argc, char** argv) {
     }
   }
   if (!have_folder) return Usage(platform::Tr("no folder given"));
-
-  auto start = std::chrono::steady_clock::now();
-  try {
-    mkdemo::Generate(options);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "mkdemo: %s\n", e.what());
-    return 1;
-  }
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  char shown_seconds[32];
-  std::snprintf(shown_seconds, sizeof shown_seconds, "%.1f", seconds);
-  // TRANSLATORS: the folder, then the seconds it took, such as 2.5.
-  std::printf("mkdemo: %s\n",
-              platform::Formatted(platform::Tr("wrote %s in %s s"), options.folder.string(), shown_seconds).c_str());
-  return 0;
+  return WriteDemo(options);
 }
