@@ -224,6 +224,28 @@ TEST(MessageCatalog, ACatalogWrittenBigEndianReadsTheSame) {
   EXPECT_STREQ(catalog.FindPlural("%d error", 22), "%d ошибки");
 }
 
+// The game's own words are the game's in every language: none of them is ever offered to a
+// translator, and the Russian catalog leaves each as it stands.
+TEST(MessageCatalog, NoneOfTheGamesOwnTextsIsTranslated) {
+  std::ifstream in(KORVELNA_SOURCE_DIR "/po/korvelna.pot");
+  const std::string extracted(std::istreambuf_iterator<char>(in), {});
+  ASSERT_NE(extracted.find("msgid \"There is no game in the folder"), std::string::npos) << "the template is read";
+  std::string problem;
+  std::ifstream mo(KORVELNA_LOCALE_DIR "/ru/LC_MESSAGES/korvelna.mo", std::ios::binary);
+  const std::optional<MessageCatalog> russian =
+      MessageCatalog::Parse(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(mo), {}), problem);
+  ASSERT_TRUE(russian) << problem;
+  for (const char* text : {"Cannot open file \"%s\". %s", "'%s' is not a valid integer value", "(пусто)",
+                           "404 Страница не найдена!", "File not found", "Invalid filename", "Too many open files",
+                           "File access denied", "Read beyond end of file", "I/O error %d", "Bitmap image is not valid",
+                           "List index out of bounds (%d)", "%d - %s", "Unknown error code", "Корвельна"}) {
+    std::string quoted;  // as a .po file writes it
+    for (const char c : std::string(text)) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+    EXPECT_EQ(extracted.find("msgid \"" + quoted + "\""), std::string::npos) << text;
+    EXPECT_EQ(russian->Find(text), nullptr) << text;
+  }
+}
+
 TEST(PreferredLanguages, TheEnvironmentIsReadAsGlibcReadsIt) {
   struct Case {
     std::map<std::string, std::string> environment;
