@@ -1,7 +1,7 @@
 // The language the program speaks: every message of its own goes through Tr (or TrN where a
 // count decides its form), which gives the translation of the catalog in use, or the English
 // message itself where there is none. The game's own texts and its content never pass here.
-// xgettext extracts the messages from these calls (po/CMakeLists.txt).
+// xgettext extracts the messages from these calls (cmake/Translations.cmake).
 #pragma once
 #include <cstdint>
 #include <memory>
