@@ -102,7 +102,8 @@ TEST(Settings, ADamagedFileIsReportedInTheUsersLanguage) {
       {"C", "The settings file \"" + file +
                 "\" is damaged: music_volume is \"loud\", not a whole number from 0 to 100; muted is \"perhaps\", not "
                 "yes or no. What it cannot say keeps its default."}};
-  for (const auto& [locale, report] : reports) {
+  for (const auto& [locale_name, report] : reports) {
+    const std::string& locale = locale_name;  // clang before 16 lets no lambda capture a binding
     const auto languages = platform::LanguagesFromEnvironment(
         [&](const char* name) { return std::string(name) == "LANG" ? locale.c_str() : nullptr; });
     platform::UseCatalog(platform::FindCatalog(KORVELNA_LOCALE_DIR, "korvelna", languages).catalog);

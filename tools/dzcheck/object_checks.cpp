@@ -189,7 +189,9 @@ void CheckUnclaimedColours(CheckContext& context, const LevelReading& reading, c
     if (!census.Find(o.object.MaskColor) && o.object.MaskColor <= 0xFFFFFF) lost.push_back(&o);
   const std::string mask = MaskName(reading);
   for (std::size_t i = 0; i < strays.size() && i < kStrayColoursListed; ++i) {
-    const auto& [colour, region] = strays[i];
+    // Not a structured binding: clang before 16 lets no lambda capture one.
+    const platform::TColor colour = strays[i].first;
+    const ColourRegion* region = strays[i].second;
     const platform::Rect& b = region->bounds;
     const int pixels = region->pixels, right = b.x + b.width - 1, bottom = b.y + b.height - 1;
     const auto nearest = std::min_element(lost.begin(), lost.end(), [&](const auto* a, const auto* b) {
