@@ -14,8 +14,9 @@
 namespace platform {
 namespace {
 
-// A catalog larger than this is not one of ours.
-constexpr std::size_t kMaxCatalogBytes = 8 << 20;
+// A catalog larger than this is not one of ours: the Russian one is some 50 KB. The reading
+// takes this much memory for the moment it reads.
+constexpr std::size_t kMaxCatalogBytes = 1 << 20;
 
 std::unique_ptr<const MessageCatalog>& OwnedCatalog() {
   static std::unique_ptr<const MessageCatalog> catalog;
