@@ -64,6 +64,7 @@ choose_prefix() {
     PREFIX="$LINK"
   fi
   WORK="$ROOT/$PORT_OUT/deps-work"
+  LOGS="$ROOT/$PORT_OUT/deps-logs"
   STAMPS="$PREFIX/share/korvelna-ports"
 }
 
@@ -81,16 +82,16 @@ start_prefix() {
   if [[ -d "$PREFIX" && "$(cat "$STAMPS/key" 2>/dev/null)" != "$KEY" ]]; then
     rm -rf "$PREFIX"
   fi
-  mkdir -p "$STAMPS" "$WORK/logs"
+  mkdir -p "$STAMPS" "$WORK" "$LOGS"
   echo "$KEY" >"$STAMPS/key"
   : >>"$STAMPS/times"
 }
 
-# Runs build_NAME once per prefix, its output in WORK/logs/NAME.log, its time in STAMPS/times.
+# Runs build_NAME once per prefix, its output in LOGS/NAME.log, its time in STAMPS/times.
 run_step() {
   local name=$1
   [[ -f "$STAMPS/done-$name" ]] && return
-  local log="$WORK/logs/$name.log" start=$SECONDS
+  local log="$LOGS/$name.log" start=$SECONDS
   say "building $name"
   # Started in the background and waited for: in a condition, the subshell's set -e would not
   # hold, and a failed command would not stop the step.

@@ -53,16 +53,16 @@ port_finish() {
   local pc
   for pc in "$PREFIX"/lib/pkgconfig/*.pc; do
     awk '
-      /^Requires.private:/ { sub(/^Requires.private:/, ""); private_requires = private_requires " " $0; next }
-      /^Libs.private:/ { sub(/^Libs.private:/, ""); private_libs = private_libs " " $0; next }
-      { lines[++n] = $0 }
+      function value(line) { sub(/^[^:]*:[ \t]*/, "", line); sub(/[ \t,]*$/, "", line); return line }
+      function join(a, b, separator) { return a == "" ? b : b == "" ? a : a separator b }
+      /^Requires:/ { requires = join(requires, value($0), ", "); next }
+      /^Requires.private:/ { requires = join(requires, value($0), ", "); next }
+      /^Libs:/ { libs = join(libs, value($0), " "); next }
+      /^Libs.private:/ { private_libs = join(private_libs, value($0), " "); next }
+      { print }
       END {
-        for (i = 1; i <= n; i++) {
-          line = lines[i]
-          if (line ~ /^Requires:/ && private_requires != "") line = line (line ~ /: *$/ ? "" : ",") private_requires
-          if (line ~ /^Libs:/) line = line private_libs
-          print line
-        }
+        print "Requires: " requires
+        print "Libs: " join(libs, private_libs, " ")
       }' "$pc" >"$pc.new"
     mv "$pc.new" "$pc"
   done
