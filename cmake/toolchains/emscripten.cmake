@@ -19,7 +19,16 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KORVELNA_DEPS_PREFIX)
 # node 18 and later has a fetch of its own, which emscripten 3.1.6's loader takes for a
 # browser's and fails to read the .wasm file with.
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
+# Each try_compile reads this file again, and Debian's asks emcc for its versions twice each time
+# (a second of Python for every check of a configure step): they are handed down instead.
+if(KORVELNA_EMSCRIPTEN_VERSIONS)
+  list(GET KORVELNA_EMSCRIPTEN_VERSIONS 0 EMSCRIPTEN_VERSION)
+  list(GET KORVELNA_EMSCRIPTEN_VERSIONS 1 CMAKE_C_COMPILER_VERSION)
+  set(CMAKE_CXX_COMPILER_VERSION "${CMAKE_C_COMPILER_VERSION}")
+endif()
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+set(KORVELNA_EMSCRIPTEN_VERSIONS "${EMSCRIPTEN_VERSION};${CMAKE_C_COMPILER_VERSION}")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KORVELNA_EMSCRIPTEN_VERSIONS)
 
 list(APPEND CMAKE_FIND_ROOT_PATH "${KORVELNA_DEPS_PREFIX}")
 set(CMAKE_PREFIX_PATH "${KORVELNA_DEPS_PREFIX}")

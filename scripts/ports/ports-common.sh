@@ -25,10 +25,10 @@ die() {
 
 # Installs what is missing of PORT_PACKAGES, refusing any install that would remove a package.
 install_packages() {
-  local missing=() p status
+  local missing=() p
   for p in "${PORT_PACKAGES[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+    # One line per architecture the package is installed for.
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep "^install ok installed$" >/dev/null || missing+=("$p")
   done
   [[ ${#missing[@]} -eq 0 ]] && return
   if [[ $(id -u) -ne 0 ]]; then
@@ -37,11 +37,14 @@ install_packages() {
   fi
   say "installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  local removed
-  removed=$(apt-get install -s --no-install-recommends "${missing[@]}" | awk '/^Remv/ { print $2 }')
+  apt-get update -qq || die "apt-get update failed"
+  local plan removed
+  plan=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>&1) ||
+    die "apt-get cannot install ${missing[*]}:
+$plan"
+  removed=$(awk '/^Remv/ { print $2 }' <<<"$plan")
   [[ -z "$removed" ]] || die "installing ${missing[*]} would remove $(echo $removed); install them by hand if that is right"
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || die "apt-get install ${missing[*]} failed"
 }
 
 # A hash of everything that decides the prefix's content: these scripts, the pinned versions,
@@ -122,7 +125,7 @@ cmake_install() {
     -DCMAKE_C_FLAGS_RELEASE="$PORT_CFLAGS -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="$PORT_CFLAGS -DNDEBUG" \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_PREFIX_PATH="$PREFIX" \
     -DCMAKE_TOOLCHAIN_FILE="$PORT_TOOLCHAIN" -DKORVELNA_DEPS_PREFIX="$PREFIX" \
-    -DBUILD_SHARED_LIBS="$PORT_SHARED" "$@"
+    -DBUILD_SHARED_LIBS="$PORT_SHARED" "${PORT_CMAKE_OPTIONS[@]}" "$@"
   cmake --build build -j "$JOBS"
   cmake --install build
 }

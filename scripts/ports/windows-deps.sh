@@ -43,6 +43,7 @@ port_tools() {
   PORT_TOOLCHAIN="$ROOT/cmake/toolchains/mingw-w64-x86_64.cmake"
   PORT_MPG123_CPU=x86-64
   PORT_SDL_OPTIONS=()
+  PORT_CMAKE_OPTIONS=()
   PORT_FFMPEG_OPTIONS=(--target-os=mingw32 --arch=x86_64 --cross-prefix=$triple- --cc="$CC" --cxx="$CXX"
     --x86asmexe=nasm --enable-w32threads --enable-shared --disable-static)
 }
