@@ -18,7 +18,7 @@ case "${1:-}" in
   web)
     out="$ROOT/build-web"
     toolchain="$ROOT/cmake/toolchains/emscripten.cmake"
-    export NODE_PATH=/usr/share/nodejs
+    export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
     ;;
   *)
     echo "usage: $0 windows|web" >&2

@@ -57,8 +57,9 @@ write_compile_wrappers() {
 }
 
 port_tools() {
-  # Debian's emcc runs its JavaScript optimisers with the modules of Debian's node.
-  export NODE_PATH=/usr/share/nodejs
+  # Debian's emcc runs its JavaScript optimisers with the modules of Debian's node, and its
+  # Python as the first python3 of PATH, which may be another installation's slower one.
+  export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
   local tools="$ROOT/$PORT_OUT/deps-tools"
   write_compile_wrappers "$tools"
   export CC="$tools/emcc-compile" CXX="$tools/em++-compile" AR=emar RANLIB=emranlib NM=emnm
