@@ -7,6 +7,7 @@
 #   PORT_OUT        its build folder (build-windows, build-web)
 #   PORT_PACKAGES   the Debian packages it needs
 #   PORT_KEY_TOOLS  the packages whose versions change what it builds (compilers, assemblers)
+#   PORT_KEY_FILES  its own files that change what it builds (its script, its toolchain file)
 #   PORT_STEPS      the libraries to build, in order (each a function build_NAME)
 # and the functions port_tools (sets compilers and flags) and port_finish (after the last step).
 
@@ -47,11 +48,11 @@ $plan"
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || die "apt-get install ${missing[*]} failed"
 }
 
-# A hash of everything that decides the prefix's content: these scripts, the pinned versions,
-# FFmpeg's components, the toolchain files and the versions of the compilers.
+# A hash of everything that decides the prefix's content: the scripts that build it, the pinned
+# versions, FFmpeg's components, the port's toolchain file and the versions of the compilers.
 prefix_key() {
   {
-    cat "$HERE"/*.sh "$LOCK" "$FFMPEG_COMPONENTS" "$ROOT"/cmake/toolchains/*
+    cat "$HERE"/{ports-common,libraries,debian-sources}.sh "$LOCK" "$FFMPEG_COMPONENTS" "${PORT_KEY_FILES[@]}"
     dpkg-query -W -f='${Package} ${Version}\n' "${PORT_KEY_TOOLS[@]}" 2>/dev/null
   } | sha256sum | cut -c1-16
 }

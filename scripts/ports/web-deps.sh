@@ -21,6 +21,7 @@ PORT_OUT=build-web
 PORT_PACKAGES=(emscripten nodejs node-acorn cmake ninja-build make pkg-config dpkg-dev xz-utils bzip2
   libcli11-dev nlohmann-json3-dev)
 PORT_KEY_TOOLS=(emscripten clang-14 lld-14 binaryen cmake libcli11-dev nlohmann-json3-dev)
+PORT_KEY_FILES=("$HERE/web-deps.sh" "$ROOT/cmake/toolchains/emscripten.cmake")
 PORT_STEPS=(zlib ogg vorbis flac mpg123 lame gsm freetype sdl2 sdl2_image sdl2_mixer sdl2_ttf
   ffmpeg inih googletest header_only)
 

@@ -25,6 +25,7 @@ PORT_PACKAGES=(
 )
 PORT_KEY_TOOLS=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   binutils-mingw-w64-x86-64 nasm cmake libcli11-dev nlohmann-json3-dev)
+PORT_KEY_FILES=("$HERE/windows-deps.sh" "$ROOT/cmake/toolchains/mingw-w64-x86_64.cmake" "$ROOT/cmake/toolchains/wine-run.sh")
 PORT_STEPS=(zlib ogg vorbis flac mpg123 lame gsm freetype sdl2 sdl2_image sdl2_mixer sdl2_ttf
   ffmpeg inih googletest benchmark header_only)
 
