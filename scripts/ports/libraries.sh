@@ -79,12 +79,14 @@ build_gsm() {
   install -D -m 644 inc/gsm.h "$PREFIX/include/gsm/gsm.h"
 }
 
-# FreeType for SDL_ttf and the engine's own reading of font tables; without its optional
-# helpers (compressed fonts, PNG glyphs, HarfBuzz), which the game's fonts do not use.
+# FreeType for SDL_ttf and the engine's own reading of font tables; without the optional
+# libraries (PNG glyphs, HarfBuzz, bzip2, Brotli), which the game's fonts do not use. Its gzip
+# reader takes the prefix's zlib: the copy FreeType would compile in otherwise clashes with it
+# in a static link.
 build_freetype() {
   enter_source freetype
-  cmake_install -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  cmake_install -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$PREFIX/include" \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 
 build_sdl2() {

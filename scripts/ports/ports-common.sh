@@ -7,6 +7,7 @@
 #   PORT_OUT        its build folder (build-windows, build-web)
 #   PORT_PACKAGES   the Debian packages it needs
 #   PORT_KEY_TOOLS  the packages whose versions change what it builds (compilers, assemblers)
+#   PORT_KEY_FILES  its own files that change what it builds (its script, its toolchain file)
 #   PORT_STEPS      the libraries to build, in order (each a function build_NAME)
 # and the functions port_tools (sets compilers and flags) and port_finish (after the last step).
 
@@ -25,10 +26,10 @@ die() {
 
 # Installs what is missing of PORT_PACKAGES, refusing any install that would remove a package.
 install_packages() {
-  local missing=() p status
+  local missing=() p
   for p in "${PORT_PACKAGES[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+    # One line per architecture the package is installed for.
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep "^install ok installed$" >/dev/null || missing+=("$p")
   done
   [[ ${#missing[@]} -eq 0 ]] && return
   if [[ $(id -u) -ne 0 ]]; then
@@ -37,18 +38,21 @@ install_packages() {
   fi
   say "installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  local removed
-  removed=$(apt-get install -s --no-install-recommends "${missing[@]}" | awk '/^Remv/ { print $2 }')
+  apt-get update -qq || die "apt-get update failed"
+  local plan removed
+  plan=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>&1) ||
+    die "apt-get cannot install ${missing[*]}:
+$plan"
+  removed=$(awk '/^Remv/ { print $2 }' <<<"$plan")
   [[ -z "$removed" ]] || die "installing ${missing[*]} would remove $(echo $removed); install them by hand if that is right"
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || die "apt-get install ${missing[*]} failed"
 }
 
-# A hash of everything that decides the prefix's content: these scripts, the pinned versions,
-# FFmpeg's components, the toolchain files and the versions of the compilers.
+# A hash of everything that decides the prefix's content: the scripts that build it, the pinned
+# versions, FFmpeg's components, the port's toolchain file and the versions of the compilers.
 prefix_key() {
   {
-    cat "$HERE"/*.sh "$LOCK" "$FFMPEG_COMPONENTS" "$ROOT"/cmake/toolchains/*
+    cat "$HERE"/{ports-common,libraries,debian-sources}.sh "$LOCK" "$FFMPEG_COMPONENTS" "${PORT_KEY_FILES[@]}"
     dpkg-query -W -f='${Package} ${Version}\n' "${PORT_KEY_TOOLS[@]}" 2>/dev/null
   } | sha256sum | cut -c1-16
 }
@@ -64,6 +68,7 @@ choose_prefix() {
     PREFIX="$LINK"
   fi
   WORK="$ROOT/$PORT_OUT/deps-work"
+  LOGS="$ROOT/$PORT_OUT/deps-logs"
   STAMPS="$PREFIX/share/korvelna-ports"
 }
 
@@ -81,16 +86,16 @@ start_prefix() {
   if [[ -d "$PREFIX" && "$(cat "$STAMPS/key" 2>/dev/null)" != "$KEY" ]]; then
     rm -rf "$PREFIX"
   fi
-  mkdir -p "$STAMPS" "$WORK/logs"
+  mkdir -p "$STAMPS" "$WORK" "$LOGS"
   echo "$KEY" >"$STAMPS/key"
   : >>"$STAMPS/times"
 }
 
-# Runs build_NAME once per prefix, its output in WORK/logs/NAME.log, its time in STAMPS/times.
+# Runs build_NAME once per prefix, its output in LOGS/NAME.log, its time in STAMPS/times.
 run_step() {
   local name=$1
   [[ -f "$STAMPS/done-$name" ]] && return
-  local log="$WORK/logs/$name.log" start=$SECONDS
+  local log="$LOGS/$name.log" start=$SECONDS
   say "building $name"
   # Started in the background and waited for: in a condition, the subshell's set -e would not
   # hold, and a failed command would not stop the step.
@@ -121,7 +126,7 @@ cmake_install() {
     -DCMAKE_C_FLAGS_RELEASE="$PORT_CFLAGS -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="$PORT_CFLAGS -DNDEBUG" \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_PREFIX_PATH="$PREFIX" \
     -DCMAKE_TOOLCHAIN_FILE="$PORT_TOOLCHAIN" -DKORVELNA_DEPS_PREFIX="$PREFIX" \
-    -DBUILD_SHARED_LIBS="$PORT_SHARED" "$@"
+    -DBUILD_SHARED_LIBS="$PORT_SHARED" "${PORT_CMAKE_OPTIONS[@]}" "$@"
   cmake --build build -j "$JOBS"
   cmake --install build
 }

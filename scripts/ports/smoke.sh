@@ -18,7 +18,7 @@ case "${1:-}" in
   web)
     out="$ROOT/build-web"
     toolchain="$ROOT/cmake/toolchains/emscripten.cmake"
-    export NODE_PATH=/usr/share/nodejs
+    export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
     ;;
   *)
     echo "usage: $0 windows|web" >&2
@@ -27,6 +27,8 @@ case "${1:-}" in
 esac
 [[ -d "$out/deps/lib" ]] || { echo "smoke: no libraries in $out/deps: build them with scripts/ports/$1-deps.sh" >&2; exit 1; }
 
+# Made anew each time: pkg-config's answers, kept in the cache, would outlive a rebuilt prefix.
+rm -rf "$out/smoke"
 cmake -S "$HERE/smoke" -B "$out/smoke" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain"
 cmake --build "$out/smoke" -j "$JOBS"
 if [[ $1 == windows && -z "${DISPLAY:-}" ]]; then

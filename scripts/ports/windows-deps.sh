@@ -22,9 +22,13 @@ PORT_PACKAGES=(
   # FFmpeg's assembly, the libraries' build systems, the unpacking of Debian's sources
   nasm cmake ninja-build make pkg-config dpkg-dev xz-utils bzip2
   libcli11-dev nlohmann-json3-dev
+  # the installer of make windows (it builds no library, so it is no part of the key)
+  nsis
 )
 PORT_KEY_TOOLS=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   binutils-mingw-w64-x86-64 nasm cmake libcli11-dev nlohmann-json3-dev)
+# The Wine runner runs programs and builds nothing: it is no part of the key.
+PORT_KEY_FILES=("$HERE/windows-deps.sh" "$ROOT/cmake/toolchains/mingw-w64-x86_64.cmake")
 PORT_STEPS=(zlib ogg vorbis flac mpg123 lame gsm freetype sdl2 sdl2_image sdl2_mixer sdl2_ttf
   ffmpeg inih googletest benchmark header_only)
 
@@ -43,6 +47,7 @@ port_tools() {
   PORT_TOOLCHAIN="$ROOT/cmake/toolchains/mingw-w64-x86_64.cmake"
   PORT_MPG123_CPU=x86-64
   PORT_SDL_OPTIONS=()
+  PORT_CMAKE_OPTIONS=()
   PORT_FFMPEG_OPTIONS=(--target-os=mingw32 --arch=x86_64 --cross-prefix=$triple- --cc="$CC" --cxx="$CXX"
     --x86asmexe=nasm --enable-w32threads --enable-shared --disable-static)
 }

@@ -12,10 +12,16 @@ namespace {
 
 const std::string kDzcheck = fixture::Program(std::string(KORVELNA_BIN_DIR) + "/dzcheck");
 
-fixture::CommandResult Dzcheck(const std::vector<std::string>& arguments) {
+// dzcheck with these arguments; under `locale` (LANG, the other locale variables unset) where
+// one is given.
+fixture::CommandResult Dzcheck(const std::vector<std::string>& arguments, const std::string& locale = "") {
   fixture::ProgramRun run;
   run.arguments = {kDzcheck};
   run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
+  if (!locale.empty()) {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) run.environment[variable] = std::nullopt;
+    run.environment["LANG"] = locale;
+  }
   return fixture::RunProgram(run);
 }
 
@@ -78,6 +84,32 @@ TEST_F(DzcheckOutput, GivesTheSameFindingsAsOneJsonDocument) {
   EXPECT_EQ(nlohmann::json::parse(run.out), expected);
 }
 
+// Under a Russian locale the text is Russian, but for the game's own words ("Cannot open file
+// ..."), which are the game's in every language, and the JSON document stays English for the
+// programs that read it; under C all is English.
+TEST_F(DzcheckOutput, FollowsTheUsersLanguageButItsJsonStaysEnglish) {
+  const std::string russian = "ru_RU.UTF-8";
+  const std::string game_words = "Cannot open file \"" + folder_.Path() + "/sound/d3.wav\". No such file or directory";
+  const auto text = Dzcheck({folder_.Path()}, russian);
+  EXPECT_EQ(text.exit_code, 1);
+  EXPECT_EQ(text.out,
+            "lvl1\\config.txt:1: предупреждение: \"Ромашка \": кадра его анимации lvl1\\0\\4.bmp нет в архиве "
+            "уровней: на этом кадре его находка ничего не покажет\n"
+            "sound\\d3.wav: ошибка: звук завершения уровня: " +
+                game_words + "\n" + folder_.Path() + ": 1 ошибка, 1 предупреждение: игру нельзя пройти до конца\n");
+
+  const auto json = Dzcheck({"--json", folder_.Path()}, russian);
+  const auto english = Dzcheck({"--json", folder_.Path()});
+  EXPECT_EQ(json.exit_code, 1);
+  EXPECT_EQ(json.out, english.out);
+  EXPECT_EQ(nlohmann::json::parse(json.out)["findings"][1]["message"], "the level's completion sound: " + game_words);
+
+  const auto c = Dzcheck({folder_.Path()}, "C");
+  EXPECT_NE(c.out.find("sound\\d3.wav: error: the level's completion sound: " + game_words + "\n"), std::string::npos)
+      << c.out;
+  EXPECT_NE(c.out.find(": 1 error, 1 warning: the game cannot be played to its end\n"), std::string::npos) << c.out;
+}
+
 TEST_F(DzcheckOutput, ChecksOneLevelAloneWithLevel) {
   const auto level1 = Dzcheck({"--level", "1", folder_.Path()});
   EXPECT_EQ(level1.exit_code, 0);
@@ -112,6 +144,15 @@ TEST(DzcheckTool, RefusesWhatIsNotAGameAndAWrongCommandLineWithStatusTwo) {
     EXPECT_EQ(run.err, c.error) << shown;
     EXPECT_EQ(run.out, "") << shown;
   }
+}
+
+TEST(DzcheckTool, RefusesWhatIsNotAGameInTheUsersLanguage) {
+  fixture::TempDir empty;
+  const auto russian = Dzcheck({empty.Path()}, "ru_RU.UTF-8");
+  EXPECT_EQ(russian.exit_code, 2);
+  EXPECT_EQ(russian.err, "dzcheck: " + empty.Path() + ": это не папка игры: в ней нет ни menu.dzi, ни data1.dzi\n");
+  const auto usage = Dzcheck({}, "ru_RU.UTF-8");
+  EXPECT_EQ(usage.err, "dzcheck: не указана папка игры\nПодробнее: 'dzcheck --help'.\n");
 }
 
 TEST(DzcheckTool, ShowsItsUsageAndVersion) {

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/font_faces.h"
 #include "platform/system/errors.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 FcConfig* Fontconfig() {
   static FcConfig* config = [] {
     FcConfig* c = FcInitLoadConfigAndFonts();
-    if (!c) throw Exception("Cannot load the font configuration (fontconfig)");
+    if (!c) throw Exception(Tr("Cannot load the font configuration (fontconfig)"));
     return c;
   }();
   return config;
@@ -62,6 +63,7 @@ std::optional<FaceFile> FindFamily(const std::string& family, bool bold) { retur
 
 std::optional<FaceFile> AnyFace(const std::string& family, bool bold) { return MatchFamily(family, bold, false); }
 
-std::string WhereFacesAreLookedFor() { return "fontconfig found no fonts"; }
+// TRANSLATORS: where no font face was found, after the face's name.
+std::string WhereFacesAreLookedFor() { return Tr("fontconfig found no fonts"); }
 
 }  // namespace platform

@@ -10,9 +10,11 @@
 
 #include "platform/graphics/font_faces.h"
 #include "platform/system/files.h"
+#include "platform/system/message_format.h"
 #include "platform/system/os/os_files.h"
 #include "platform/system/os/os_fonts.h"
 #include "platform/system/read_only_file.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -109,6 +111,7 @@ std::optional<FaceFile> AnyFace(const std::string& family, bool bold) {
   return std::nullopt;
 }
 
-std::string WhereFacesAreLookedFor() { return "no font files in \"" + FontFolder() + "\""; }
+// TRANSLATORS: where no font face was found, after the face's name; %s is a folder.
+std::string WhereFacesAreLookedFor() { return Formatted(Tr("no font files in \"%s\""), FontFolder()); }
 
 }  // namespace platform

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/translations.h"
+
 namespace mkdemo {
 namespace {
 
@@ -133,7 +135,7 @@ void WriteIcon(const std::filesystem::path& png, int size) {
   const Surface surface = DrawIcon(size);
   std::filesystem::create_directories(png.parent_path());
   if (cairo_surface_write_to_png(surface.get(), png.string().c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(png.string() + ": cannot write the icon");
+    throw std::runtime_error(png.string() + ": " + platform::Tr("cannot write the icon"));
 }
 
 std::vector<unsigned char> PngBytes(int size) {
