@@ -1,7 +1,8 @@
 # Korvelna: `make` builds everything into build/, `make run` plays the demo content,
 # `make test` runs the whole test suite. Both install missing Debian packages first (`make run`
 # only those that playing needs). `make install` installs the game, `make package` makes a
-# Debian package of it.
+# Debian package of it. `make windows` cross-builds the Windows game, its zip and its installer
+# into build-windows/; `make test-windows` tests them under Wine.
 BUILD_DIR ?= build
 # CI sets WERROR=ON: warnings stop its builds.
 WERROR ?= OFF
@@ -15,7 +16,7 @@ BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all build deps run test soak bench sanitize tsan fuzz clean install package
+.PHONY: all build deps run test soak bench sanitize tsan fuzz clean install package windows windows-build test-windows
 
 all: build
 
@@ -44,7 +45,7 @@ run:
 test: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 	$(MAKE) build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE windows
 
 # Long play: twenty whole games in one process, with the memory, file descriptors and
 # threads measured after each (make test plays two).
@@ -115,5 +116,42 @@ package: deps $(BUILD_DIR)/build.ninja
 	cd $(BUILD_DIR) && cpack
 	@ls $(BUILD_DIR)/package/*.deb
 
+# Windows, cross-built with mingw-w64 (README, "Windows"): the libraries from Debian's sources
+# (scripts/ports/windows-deps.sh, kept once built), the demo game and the icon drawn by this
+# machine's mkdemo (cairo and pango are no Windows libraries here), the Windows build in
+# build-windows/engine, the zip and the installer in build-windows/.
+WINDOWS_DIR ?= build-windows
+WINDOWS_BUILD = $(WINDOWS_DIR)/engine
+WINDOWS_FLAGS = -DCMAKE_BUILD_TYPE=Release -DKORVELNA_WERROR=$(WERROR) \
+	-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64-x86_64.cmake \
+	-DKORVELNA_PREBUILT_DEMO=$(CURDIR)/$(WINDOWS_DIR)/demo \
+	-DKORVELNA_WINDOWS_ICON=$(CURDIR)/$(WINDOWS_DIR)/korvelna.ico \
+	-DKORVELNA_PACKAGE_DIR=$(CURDIR)/$(WINDOWS_DIR)
+
+windows-build: deps
+	bash scripts/ports/windows-deps.sh
+	$(MAKE) $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target mkdemo
+	@if [ ! -f $(WINDOWS_DIR)/demo/.mkdemo-files ] || [ $(BUILD_DIR)/bin/mkdemo -nt $(WINDOWS_DIR)/demo/.mkdemo-files ]; then \
+	  $(BUILD_DIR)/bin/mkdemo --force $(WINDOWS_DIR)/demo && \
+	  $(BUILD_DIR)/bin/mkdemo --windows-icon $(WINDOWS_DIR)/korvelna.ico; \
+	fi
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja $(WINDOWS_FLAGS)
+
+windows: windows-build
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target installable
+	cmake --build $(WINDOWS_BUILD) --target windows_packages
+	@ls $(WINDOWS_DIR)/*.zip $(WINDOWS_DIR)/*-setup.exe
+
+# The Windows suite under Wine (its tests listed and run by ctest through the Wine runner), then
+# the Windows game driven end to end from this build's tests (label windows).
+test-windows: windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DKORVELNA_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS_BUILD) \
+	  -DKORVELNA_WINDOWS_PACKAGES=$(CURDIR)/$(WINDOWS_DIR)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tests_windows
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -L windows
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)

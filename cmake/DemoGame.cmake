@@ -20,12 +20,18 @@ if(TARGET mkdemo)
     VERBATIM)
   add_custom_target(icons ALL DEPENDS ${icons_stamp})
 else()
-  # A folder made elsewhere, copied into the build tree once.
+  # A folder made elsewhere, copied into the build tree, and again when mkdemo wrote it anew
+  # (its list of the files it wrote is newer).
   function(korvelna_prebuilt target source destination stamp)
+    set(made_anew)
+    if(EXISTS ${source}/.mkdemo-files)
+      set(made_anew ${source}/.mkdemo-files)
+    endif()
     add_custom_command(
       OUTPUT ${stamp}
       COMMAND ${CMAKE_COMMAND} -E copy_directory ${source} ${destination}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS ${made_anew}
       COMMENT "Copying ${source} to ${destination}"
       VERBATIM)
     add_custom_target(${target} ALL DEPENDS ${stamp})

@@ -44,6 +44,11 @@ endif()
 cmake_path(SET KORVELNA_BUILD_ICONS NORMALIZE ${KORVELNA_GAME_DIR}/${KORVELNA_ICONS_FROM_GAME})
 # And the translations, which the tools in build/bin/ find through their own relation.
 cmake_path(SET KORVELNA_BUILD_LOCALE NORMALIZE ${KORVELNA_GAME_DIR}/${KORVELNA_LOCALE_FROM_GAME})
+# The Windows packages carry no tools: they stay in the build tree, beside the game folder whose
+# translations they read.
+if(WIN32)
+  file(RELATIVE_PATH KORVELNA_LOCALE_FROM_TOOLS ${KORVELNA_BIN_DIR} ${KORVELNA_BUILD_LOCALE})
+endif()
 cmake_path(SET locale_from_build_tools NORMALIZE ${KORVELNA_BIN_DIR}/${KORVELNA_LOCALE_FROM_TOOLS})
 if(NOT locale_from_build_tools STREQUAL KORVELNA_BUILD_LOCALE)
   message(WARNING "The tools in ${KORVELNA_BIN_DIR} look for their translations in ${locale_from_build_tools}, "

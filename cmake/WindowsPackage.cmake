@@ -48,7 +48,8 @@ add_custom_target(windows_stage
   COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${KORVELNA_STAGE} --strip
   COMMENT "Staging the Windows game folder in ${KORVELNA_STAGE}"
   VERBATIM)
-add_dependencies(windows_stage korvelna)
+# The translations are defined after this file, which add_dependencies allows.
+add_dependencies(windows_stage korvelna translations)
 foreach(target demo_content shipped_fonts)
   if(TARGET ${target})
     add_dependencies(windows_stage ${target})
@@ -94,6 +95,8 @@ add_custom_target(windows_packages DEPENDS windows_zip windows_installer)
 # What `make run` and `make install` build elsewhere, for the same names here.
 add_custom_target(playable DEPENDS korvelna)
 add_custom_target(installable DEPENDS korvelna)
+add_dependencies(playable translations)
+add_dependencies(installable translations)
 foreach(target demo_content shipped_fonts)
   if(TARGET ${target})
     add_dependencies(playable ${target})

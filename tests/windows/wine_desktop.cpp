@@ -70,7 +70,12 @@ std::vector<std::string> WinePrefix::Command(const std::vector<std::string>& win
 
 std::map<std::string, std::string> WinePrefix::Environment() const {
   // Wine takes its programs' arguments in the locale's encoding: UTF-8, for Cyrillic folders.
-  return {{"DISPLAY", display_}, {"LC_ALL", "C.UTF-8"}, {"KORVELNA_WINEPREFIX", ""}, {"WINEDEBUG", "-all"}};
+  // SDL draws in Windows' own windows there, whatever the test's environment says for Linux.
+  return {{"DISPLAY", display_},
+          {"LC_ALL", "C.UTF-8"},
+          {"KORVELNA_WINEPREFIX", ""},
+          {"WINEDEBUG", "-all"},
+          {"SDL_VIDEODRIVER", "windows"}};
 }
 
 fixture::CommandResult WinePrefix::Run(const std::vector<std::string>& windows_command, bool bare,
