@@ -42,6 +42,21 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/graphics/pixel_ops.
   PROPERTIES COMPILE_OPTIONS "-O3;-ftree-vectorize")
 
 korvelna_layer(sdl DIRS platform/sdl LINKS korvelna_platform PRIVATE_LINKS PkgConfig::SDL2 PkgConfig::FFMPEG)
+# Where SDL draws on an X server or a Wayland compositor, the window system is asked directly too
+# (platform/sdl/window_system.cpp): whether a window manager runs, and the connection's loss.
+# SDL links both libraries itself there.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  pkg_check_modules(XLIB IMPORTED_TARGET x11)
+  if(XLIB_FOUND)
+    target_link_libraries(korvelna_sdl PRIVATE PkgConfig::XLIB)
+    target_compile_definitions(korvelna_sdl PRIVATE KORVELNA_X11=1)
+  endif()
+  pkg_check_modules(WAYLAND_CLIENT IMPORTED_TARGET wayland-client)
+  if(WAYLAND_CLIENT_FOUND)
+    target_link_libraries(korvelna_sdl PRIVATE PkgConfig::WAYLAND_CLIENT)
+    target_compile_definitions(korvelna_sdl PRIVATE KORVELNA_WAYLAND=1)
+  endif()
+endif()
 korvelna_layer(headless DIRS platform/headless LINKS korvelna_platform)
 korvelna_layer(archive DIRS archive LINKS korvelna_platform)
 korvelna_layer(sound DIRS sound LINKS korvelna_archive)

@@ -55,11 +55,13 @@ XServer::XServer(platform::Size screen) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
-XServer::~XServer() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
+XServer::~XServer() { End(); }
+
+void XServer::End() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
 }
 
 bool XServer::Ready() const { return Shell("DISPLAY=" + display_ + " xdpyinfo > /dev/null 2>&1") == 0; }

@@ -29,6 +29,8 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
   bool Ready() const;
   const std::string& Display() const { return display_; }
+  // Ends the server now, as a session's end or a crash of it would, under whatever runs on it.
+  void End();
 
   // A screenshot of the whole screen, written to `path` (PPM); empty when it failed.
   Screenshot Shot(const std::string& path) const;

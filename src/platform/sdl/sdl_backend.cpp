@@ -8,6 +8,7 @@
 
 #include "platform/sdl/sdl_film_stream.h"
 #include "platform/sdl/sdl_music_stream.h"
+#include "platform/sdl/window_system.h"
 
 namespace platform {
 
@@ -88,6 +89,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
   }
   switch (event.type) {
     case SDL_QUIT:
+      EndProgramIfTheDisplayBroke(window_.Handle());
       quit_requested_ = true;
       return;
     case SDL_WINDOWEVENT:

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/screen_size.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/window_system.h"
 
 namespace platform {
 namespace {
@@ -90,6 +91,7 @@ SdlWindow::SdlWindow(const WindowOptions& options, std::function<void()> wake_lo
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw NoDisplayError("No display: Korvelna needs a graphical desktop (X11 or Wayland) to show its window");
   }
+  EndProgramWhenTheXServerGoes();
   original_desktop_ = DesktopSize(0);
   const Size size = StartingWindowSize(options.window_size, UsableArea(0));
   full_screen_ = mode_ == WindowMode::FullScreen;
