@@ -42,6 +42,8 @@ class XServer {
   bool ClickAt(platform::Point p) const;
   // The size of the visible window of this class (its WM_CLASS), once there is one.
   std::optional<platform::Size> WindowSize(const std::string& window_class) const;
+  // Its place on the screen and its size.
+  std::optional<platform::Rect> WindowPlace(const std::string& window_class) const;
 
  private:
   std::string display_;
