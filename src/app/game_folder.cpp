@@ -35,7 +35,7 @@ std::string Absolute(const std::string& native) {
   return text;
 }
 
-GameFolderChoice Refused(const std::string& problem) { return GameFolderChoice{std::nullopt, problem}; }
+GameFolderChoice Refused(const std::string& problem) { return GameFolderChoice{std::nullopt, problem, {}}; }
 
 GameFolderChoice Chosen(const std::string& native) {
   const std::optional<std::string> cp1251 = platform::Utf8ToCp1251(native);
@@ -43,10 +43,16 @@ GameFolderChoice Chosen(const std::string& native) {
     return Refused("The game folder \"" + native +
                    "\" has a name the game cannot use: its files are named in Windows-1251 (Latin and "
                    "Cyrillic letters).\nMove or rename the folder.");
-  return GameFolderChoice{*cp1251, {}};
+  return GameFolderChoice{*cp1251, {}, {}};
 }
 
-GameFolderChoice ChooseNamed(const std::string& named) {
+bool HoldsTheDemo(const std::string& cp1251_folder) {
+  return platform::FileExists(state::InFolder(cp1251_folder, state::kDemoFileListName));
+}
+
+}  // namespace
+
+GameFolderChoice ChooseNamedFolder(const std::string& named) {
   const std::string native = Absolute(named);
   struct stat st;
   if (::stat(native.c_str(), &st) != 0)
@@ -58,18 +64,28 @@ GameFolderChoice ChooseNamed(const std::string& named) {
   return choice;
 }
 
-}  // namespace
-
 bool HoldsGame(const std::string& cp1251_folder) {
   return HoldsPair(cp1251_folder, state::kMenuArchiveName) || HoldsPair(cp1251_folder, state::kLevelArchiveName);
 }
 
 GameFolderChoice ChooseGameFolder(const std::optional<std::string>& named, const std::string& executable_folder,
-                                  const std::string& installed_demo) {
-  if (named) return ChooseNamed(*named);
+                                  const std::string& installed_demo, const std::optional<std::string>& remembered) {
+  if (named) return ChooseNamedFolder(*named);
+  const GameFolderChoice beside = Chosen(executable_folder);
+  if (beside.folder && HoldsGame(*beside.folder) && !HoldsTheDemo(*beside.folder)) return beside;
+  std::string notice;
+  if (remembered) {
+    GameFolderChoice last = ChooseNamedFolder(*remembered);
+    if (last.folder) return last;
+    notice = "The game played last cannot be played again: " + last.problem.substr(0, last.problem.find('\n')) +
+             "\nThe demo game plays; drop a game's folder on the window to play it.";
+  }
   for (const std::string& candidate : {executable_folder, Absolute(installed_demo)}) {
-    GameFolderChoice choice = Chosen(candidate);
-    if (choice.folder && HoldsGame(*choice.folder)) return choice;
+    GameFolderChoice choice = candidate == executable_folder ? beside : Chosen(candidate);
+    if (choice.folder && HoldsGame(*choice.folder)) {
+      choice.notice = notice;
+      return choice;
+    }
   }
   return Refused("There is no game beside the program (\"" + executable_folder + "\")\nand no demo game in \"" +
                  Absolute(installed_demo) + "\".\nName the folder of a game: korvelna GAME_DIR.\n" + kWhatAGameHolds);

@@ -161,12 +161,12 @@ Game::Game(const std::string& folder_path, const std::string& user_data_home, pl
 void Game::Start() {
   StartWithTransition();
   // Tests of the menu look at it at once; the first showing's transition has tests of its own.
-  session.application.Compositor().SkipShowTransition();
+  session.App().Compositor().SkipShowTransition();
 }
 
 void Game::StartWithTransition() {
   session.Start();
-  session.application.ShowMainForm();
+  session.App().ShowMainForm();
 }
 
 platform::TColor Game::Pixel(int x, int y) { return session.desktop.PresentedFrame().Pixel(x, y); }

@@ -155,8 +155,8 @@ class Game {
   platform::Picture Frame();
   // Presents what a handler called by the test itself (not through the loop) drew, as the
   // loop would once it idles.
-  void PresentChanges() { session.application.Compositor().PresentChanges(); }
-  const std::vector<std::string>& Errors() const { return session.application.Errors().Log(); }
+  void PresentChanges() { session.App().Compositor().PresentChanges(); }
+  const std::vector<std::string>& Errors() const { return session.App().Errors().Log(); }
 
   std::ostringstream out;
   app::ReplaySession session;

@@ -71,7 +71,7 @@ bool KeyByName(std::string name, int& key, char& character) {
 }  // namespace
 
 ReplayDriver::ReplayDriver(Application& app, HeadlessBackend& backend, std::ostream& out)
-    : app_(app), backend_(backend), out_(out) {
+    : app_(&app), backend_(backend), out_(out) {
   backend_.SetIdleHandler([this](std::optional<std::uint64_t> deadline) { return OnIdle(deadline); });
 }
 
@@ -90,6 +90,8 @@ const char* ReplayDriver::Usage() {
          "  touch down|move|up X Y\n"
          "                   a finger on the screen at client point (X, Y)\n"
          "  close            the window's close, as its close button or the window manager gives it\n"
+         "  drop PATH        a file or folder dropped on the window (the rest of the line, spaces\n"
+         "                   and all); a game folder is played as the command line plays it\n"
          "  shot FILE        write the picture a player sees as a 24-bit BMP under --out\n"
          "  pixel X Y        print 'pixel X Y RRGGBB' of the picture a player sees\n"
          "  state            print the game's state as one JSON object\n"
@@ -107,7 +109,7 @@ void ReplayDriver::SetScript(std::istream& script) {
 
 void ReplayDriver::Do(const std::string& line) {
   queue_.push_back(line);
-  app_.RunUntil([this] { return Drained() && !app_.HasPendingWork(); });
+  app_->RunUntil([this] { return Drained() && !app_->HasPendingWork(); });
 }
 
 bool ReplayDriver::OnIdle(std::optional<std::uint64_t> deadline) {
@@ -124,7 +126,7 @@ bool ReplayDriver::OnIdle(std::optional<std::uint64_t> deadline) {
   } else if (source_) {
     line = source_();
     if (!line) {
-      app_.Terminate();
+      app_->Terminate();
       return true;
     }
   }
@@ -137,7 +139,7 @@ bool ReplayDriver::OnIdle(std::optional<std::uint64_t> deadline) {
   ++line_number_;
   if (!Execute(*line)) {
     malformed_message_ = "line " + std::to_string(line_number_) + ": cannot understand \"" + *line + "\"";
-    app_.Terminate();
+    app_->Terminate();
   }
   return true;
 }
@@ -160,7 +162,7 @@ bool ReplayDriver::Execute(const std::string& line) {
       return false;
     }
     // Without a point, the click lands wherever the pointer is, whoever moved it there.
-    const Point at = moves ? Point{a, b} : app_.Input().Pointer();
+    const Point at = moves ? Point{a, b} : app_->Input().Pointer();
     if (moves) backend_.Inject(InputEvent{InputKind::MouseMove, a, b});
     if (verb != "move") Click(at, verb == "dblclick");
     return true;
@@ -169,6 +171,15 @@ bool ReplayDriver::Execute(const std::string& line) {
   if (verb == "close") {
     if (words.size() != 1) return false;
     backend_.RequestClose(CloseRequest::Window);
+    return true;
+  }
+  if (verb == "drop") {
+    // The rest of the line, spaces and all: a folder's name may hold them.
+    const std::size_t at = line.find("drop") + 4;
+    const std::size_t start = line.find_first_not_of(" \t", at);
+    const std::size_t end = line.find_last_not_of(" \t");
+    if (start == std::string::npos) return false;
+    backend_.Drop(line.substr(start, end + 1 - start));
     return true;
   }
   if (verb == "pad") return Pad(words);
@@ -202,7 +213,7 @@ bool ReplayDriver::Execute(const std::string& line) {
     return custom->second(std::vector<std::string>(words.begin() + 1, words.end()));
   if (verb == "quit") {
     if (words.size() != 1) return false;
-    app_.Terminate();
+    app_->Terminate();
     return true;
   }
   return false;

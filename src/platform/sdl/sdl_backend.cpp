@@ -15,6 +15,9 @@ namespace platform {
 SdlBackend::SdlBackend(const WindowOptions& options) : window_(options, [this] { woken_ = true; }), input_(window_) {
   static const Uint32 wake_type = SDL_RegisterEvents(1);
   wake_event_type_ = wake_type;
+  // Files and folders dropped on the window are taken; dropped text is not, and left enabled
+  // it would be handed over in memory that each event's taker must free.
+  SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
 }
 
 std::uint64_t SdlBackend::NowMs() { return SDL_GetTicks64(); }
@@ -92,6 +95,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       EndProgramIfTheDisplayBroke(window_.Handle());
       quit_requested_ = true;
       return;
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        dropped_.emplace_back(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) ++window_closes_;
       input_.Translate(event, queue_);
@@ -112,6 +121,13 @@ CloseRequest SdlBackend::TakeCloseRequest() {
   if (window_closes_ == 0) return CloseRequest::None;
   --window_closes_;
   return CloseRequest::Window;
+}
+
+std::optional<std::string> SdlBackend::TakeDroppedPath() {
+  if (dropped_.empty()) return std::nullopt;
+  std::string path = std::move(dropped_.front());
+  dropped_.pop_front();
+  return path;
 }
 
 bool SdlBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) {
