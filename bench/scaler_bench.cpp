@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/graphics/picture.h"
@@ -25,12 +27,16 @@ void BM_LetterboxScaleWholePicture(benchmark::State& state) {
   const platform::Size output{int(state.range(0)), int(state.range(1))};
   const platform::Picture picture = Scene();
   const platform::LetterboxScaler scaler(platform::Size{1024, 768}, output);
-  std::vector<std::uint8_t> pixels(std::size_t(output.width) * std::size_t(output.height) * 4);
+  // The window's pixels are whole pages of their own (X's shared memory), as a buffer of this
+  // size from the allocator is not.
+  const std::size_t bytes = std::size_t(output.width) * std::size_t(output.height) * 4;
+  const std::unique_ptr<std::uint8_t, decltype(&std::free)> pixels(
+      static_cast<std::uint8_t*>(std::aligned_alloc(4096, (bytes + 4095) / 4096 * 4096)), &std::free);
   for (auto _ : state) {
-    scaler.Draw(picture, scaler.Shown(), pixels.data(), output.width * 4);
+    scaler.Draw(picture, scaler.Shown(), pixels.get(), output.width * 4);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * std::int64_t(pixels.size()));
+  state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
 }
 BENCHMARK(BM_LetterboxScaleWholePicture)->Args({1280, 1024})->Args({1920, 1080});
 

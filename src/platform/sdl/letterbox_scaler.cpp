@@ -10,35 +10,39 @@
 namespace platform {
 namespace {
 
-// Two channels of each pixel at a time, eight bits apart: weights of at most 256 keep every
+// Two channels of each pixel at a time, eight bits apart: weights of at most 128 keep every
 // product inside its own sixteen bits.
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-  const std::uint32_t keep = 256 - weight;
-  const std::uint32_t even = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight + 0x00800080u) >> 8) & 0x00FF00FFu;
+  const std::uint32_t keep = 128 - weight;
+  const std::uint32_t even = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight + 0x00400040u) >> 7) & 0x00FF00FFu;
   const std::uint32_t odd =
-      ((((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight + 0x00800080u)) & 0xFF00FF00u;
+      ((((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight + 0x00400040u) << 1) & 0xFF00FF00u;
   return even | odd;
 }
 
 }  // namespace
 
-LetterboxScaler::LetterboxScaler(Size picture, Size output)
+LetterboxScaler::LetterboxScaler(Size picture, Size output, VectorLevel level)
     : picture_(picture),
       output_(output),
       shown_(LetterboxRect(output, picture)),
       columns_(Taps(picture.width, shown_.width)),
-      rows_(Taps(picture.height, shown_.height)) {}
+      rows_(Taps(picture.height, shown_.height)),
+      forms_(letterbox::FormsAt(level)) {
+  if (forms_.width > 0 && shown_.width > 0)
+    blocks_ = letterbox::MakeColumnBlocks(columns_, shown_.width, forms_.width, picture.width);
+}
 
 std::vector<LetterboxScaler::Tap> LetterboxScaler::Taps(int picture_length, int shown_length) {
   std::vector<Tap> taps(std::size_t(std::max(shown_length, 0)));
   for (int i = 0; i < shown_length; ++i) {
-    // The picture coordinate of the output pixel's centre, less half a pixel, in 1/256.
-    const long fixed = std::lround((i + 0.5) * picture_length / shown_length * 256.0 - 128.0);
-    const long first = fixed >> 8;  // floor, also below zero
+    // The picture coordinate of the output pixel's centre, less half a pixel, in 1/128.
+    const long fixed = std::lround((i + 0.5) * picture_length / shown_length * 128.0 - 64.0);
+    const long first = fixed >> 7;  // floor, also below zero
     Tap& tap = taps[std::size_t(i)];
     tap.first = int(std::clamp<long>(first, 0, picture_length - 1));
     tap.second = int(std::clamp<long>(first + 1, 0, picture_length - 1));
-    tap.weight = std::uint32_t(fixed & 255);
+    tap.weight = std::uint32_t(fixed & 127);
   }
   return taps;
 }
@@ -63,6 +67,14 @@ void LetterboxScaler::Draw(const Picture& picture, const Rect& target, std::uint
   const int x0 = target.x - shown_.x, x1 = x0 + target.width;
   const int y0 = target.y - shown_.y, y1 = y0 + target.height;
   if (x0 < 0 || y0 < 0 || x1 > shown_.width || y1 > shown_.height || x1 <= x0) return;
+  if (blocks_.count > 0)
+    DrawByBlocks(picture, x0, x1, y0, y1, out, out_pitch);
+  else
+    DrawOneByOne(picture, x0, x1, y0, y1, out, out_pitch);
+}
+
+void LetterboxScaler::DrawOneByOne(const Picture& picture, int x0, int x1, int y0, int y1, std::uint8_t* out,
+                                   int out_pitch) const {
   const std::size_t width = std::size_t(x1 - x0);
   // A picture row blended along its columns, kept while the next output rows still use it.
   std::vector<std::uint32_t> blended[2] = {std::vector<std::uint32_t>(width), std::vector<std::uint32_t>(width)};
@@ -86,6 +98,31 @@ void LetterboxScaler::Draw(const Picture& picture, const Rect& target, std::uint
     const std::uint32_t* lower = blend_row(tap.second);
     auto* into = reinterpret_cast<std::uint32_t*>(out + std::ptrdiff_t(shown_.y + y) * out_pitch) + shown_.x + x0;
     for (std::size_t i = 0; i < width; ++i) into[i] = Blend(upper[i], lower[i], tap.weight);
+  }
+}
+
+void LetterboxScaler::DrawByBlocks(const Picture& picture, int x0, int x1, int y0, int y1, std::uint8_t* out,
+                                   int out_pitch) const {
+  const int from = x0 / blocks_.width, to = (x1 + blocks_.width - 1) / blocks_.width;
+  const std::size_t words = std::size_t(to - from) * 4 * std::size_t(blocks_.width);
+  // As the one-by-one form keeps its blended rows: two, each while the next output rows use it.
+  std::vector<std::int16_t> blended[2] = {std::vector<std::int16_t>(words), std::vector<std::int16_t>(words)};
+  int blended_row[2] = {-1, -1};
+  auto blend_row = [&](int source_row) -> const std::int16_t* {
+    for (int k = 0; k < 2; ++k)
+      if (blended_row[k] == source_row) return blended[k].data();
+    const int k = blended_row[0] == -1 || (blended_row[1] != -1 && blended_row[0] < blended_row[1]) ? 0 : 1;
+    forms_.horizontal(reinterpret_cast<const std::uint32_t*>(picture.Row(source_row)), columns_, blocks_, from, to,
+                      blended[k].data());
+    blended_row[k] = source_row;
+    return blended[k].data();
+  };
+  for (int y = y0; y < y1; ++y) {
+    const Tap& tap = rows_[std::size_t(y)];
+    const std::int16_t* upper = blend_row(tap.first);
+    const std::int16_t* lower = blend_row(tap.second);
+    auto* row = reinterpret_cast<std::uint32_t*>(out + std::ptrdiff_t(shown_.y + y) * out_pitch) + shown_.x;
+    forms_.vertical(upper, lower, tap.weight, x0, x1, row);
   }
 }
 
