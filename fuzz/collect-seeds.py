@@ -3,7 +3,7 @@
 
 Seeds come from the demo content that mkdemo makes (build/game by default) and from the
 shapes the tests build their fixtures in: small archives, level descriptions, slot files,
-pictures in every bitmap layout, cursors and replay scripts. The seeds are checked in, so the
+pictures in every bitmap layout, cursors, WAV sounds and replay scripts. The seeds are checked in, so the
 tests replay them without this script; run it again when the content or the formats change:
 
     python3 fuzz/collect-seeds.py [GAME_FOLDER]
@@ -171,6 +171,31 @@ def replay_scripts():
     yield "negative.txt", "wait -1\nclick -5 -5\nkey f13\n"
 
 
+def riff_wave(tag, channels, rate, byte_rate, block_align, bits, data, extra=b""):
+    fmt = struct.pack("<HHIIHH", tag, channels, rate, byte_rate, block_align, bits)
+    if extra:
+        fmt += struct.pack("<H", len(extra)) + extra
+    chunks = b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(data)) + data
+    return b"RIFF" + struct.pack("<I", 4 + len(chunks)) + b"WAVE" + chunks
+
+
+def waves(game):
+    """WAV files in SDL's formats and in codecs only FFmpeg decodes, a few hundred bytes each."""
+    pattern = bytes((i * 37 + 11) & 0xFF for i in range(640))
+    yield "pcm-16.wav", riff_wave(1, 1, 22050, 44100, 2, 16, pattern)
+    yield "pcm-8-stereo.wav", riff_wave(1, 2, 11025, 22050, 2, 8, pattern)
+    yield "float.wav", riff_wave(3, 1, 44100, 176400, 4, 32, pattern)
+    yield "alaw.wav", riff_wave(6, 1, 8000, 8000, 1, 8, pattern)
+    yield "ima-adpcm.wav", riff_wave(0x11, 1, 22050, 11100, 256, 4, pattern[:512], struct.pack("<H", 505))
+    yield "gsm-610.wav", riff_wave(0x31, 1, 8000, 1625, 65, 0, pattern[:650], struct.pack("<H", 320))
+    mp3 = (game / "sound" / "MENU.mp3").read_bytes()
+    yield "mp3-in-wav.wav", riff_wave(0x55, 2, 44100, 16000, 1, 0, mp3[:2048])
+    yield "extensible-pcm.wav", riff_wave(0xFFFE, 1, 22050, 44100, 2, 16, pattern,
+                                          struct.pack("<HI", 16, 4) + b"\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71")
+    yield "unknown-codec.wav", riff_wave(0x4242, 1, 8000, 1000, 1, 0, pattern)
+    yield "cut-in-format.wav", riff_wave(0x55, 2, 44100, 16000, 1, 0, b"")[:30]
+
+
 def write(target, name, content):
     folder = SEEDS / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -209,6 +234,10 @@ def main():
     write("cursor", "demo-han.cur", (GAME / "han.cur").read_bytes())
     for name, content in cursors():
         write("cursor", name, content)
+
+    write("wave", "demo-d1.wav", (GAME / "sound" / "d1.wav").read_bytes()[:4096])
+    for name, content in waves(GAME):
+        write("wave", name, content)
 
     for name, content in slots():
         write("slot", name, content)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,6 +177,45 @@ TEST(SdlSound, TheVolumesAndAMuteChangeWhatReachesTheOutput) {
   EXPECT_GT(bell_full, 0.1) << "the wave sounds at full volume";
   EXPECT_LT(strength(3, 440), 0.002) << "the music still silent";
   EXPECT_NEAR(strength(4, 1000) / bell_full, 0.3, 0.05);
+}
+
+// Wave sounds in codecs SDL's reader does not take, decoded by FFmpeg on their way to the
+// mixer: each is heard, and a new one stops the one playing.
+TEST(SdlSound, WaveSoundsInMp3AndGsmReachTheOutputAndANewOneStopsTheOld) {
+  fixture::TempDir dir;
+  dir.WriteFile("bell.wav", fixture::EncodedToneWav(fixture::kMp3InWav, 3000, 1000).value());
+  // GSM where the FFmpeg linked can write it, else MP3 at a rate of its own.
+  std::optional<std::vector<std::uint8_t>> gong = fixture::EncodedToneWav(fixture::kGsmInWav, 3000, 500);
+  if (!gong) gong = fixture::EncodedToneWav(fixture::kSmallMp3InWav, 3000, 500);
+  dir.WriteFile("gong.wav", gong.value());
+  const std::string output = dir.Path() + "/out.raw";
+  std::vector<std::uintmax_t> marks;  // bytes written at each moment
+  {
+    SdlSound sound("disk", output);
+    platform::WaveSound bell(*sound.app);
+    platform::WaveSound gong_sound(*sound.app);
+    auto stretch = [&](platform::WaveSound& wave, const char* name) {
+      wave.LoadFromFile(dir.Path() + "/" + name);
+      wave.Play();
+      sound.RunUntil(Clock::now() + std::chrono::milliseconds(300));  // what the mixer had ahead goes
+      marks.push_back(std::filesystem::file_size(output));
+      sound.RunUntil(Clock::now() + std::chrono::milliseconds(500));
+      marks.push_back(std::filesystem::file_size(output));
+    };
+    stretch(bell, "bell.wav");
+    stretch(gong_sound, "gong.wav");
+    EXPECT_TRUE(sound.app->Errors().Log().empty());
+  }
+  const std::vector<std::uint8_t> pcm = ReadFile(output);
+  constexpr std::size_t kFrameBytes = 4;  // 16-bit stereo
+  auto strength = [&](std::size_t i, double hz) {
+    return fixture::ToneStrength(pcm, marks[2 * i] / kFrameBytes, (marks[2 * i + 1] - marks[2 * i]) / kFrameBytes, hz,
+                                 kRate);
+  };
+  EXPECT_GT(strength(0, 1000), 0.15) << "the MP3 in a WAV";
+  EXPECT_LT(strength(0, 500), 0.02);
+  EXPECT_GT(strength(1, 500), 0.1) << "the second sound";
+  EXPECT_LT(strength(1, 1000), 0.02) << "the first one stopped";
 }
 
 TEST(SdlSound, WithoutASoundOutputDevicesStillMeasureAndNotifyOnTime) {

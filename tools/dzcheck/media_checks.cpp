@@ -3,7 +3,7 @@
 #include "platform/forms/cursor.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/media_files.h"
-#include "platform/media/sound_headers.h"
+#include "platform/media/wave_check.h"
 #include "platform/media/wave_sound.h"
 #include "platform/system/files.h"
 #include "sound/music_player.h"
@@ -52,7 +52,7 @@ std::optional<std::string> WaveChecks::Fault(const std::string& cp1251_path) {
   std::optional<std::string> fault;
   try {
     const std::vector<std::uint8_t> wav = platform::ReadWholeFile(cp1251_path);
-    if (!platform::ParseWav(wav.data(), wav.size(), wav.size())) fault = platform::WaveSound::kUndecodableMessage;
+    if (const char* message = platform::WaveSound::FaultMessage(platform::CheckWave(wav))) fault = message;
   } catch (const std::exception& e) {
     fault = e.what();
   }

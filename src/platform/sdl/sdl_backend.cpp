@@ -130,8 +130,8 @@ std::optional<std::string> SdlBackend::TakeDroppedPath() {
   return path;
 }
 
-bool SdlBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) {
-  if (!wav) return false;
+WaveFault SdlBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) {
+  if (!wav) return WaveFault::Undecodable;
   if (!audio_.Ready()) return Backend::PlayWave(wav, native_path);
   return audio_.PlayWave(*wav);
 }

@@ -52,7 +52,7 @@ class SdlBackend : public Backend {
   Size WindowSize() override { return window_.WindowSize(); }
 
   void SetVolumes(int music_percent, int sound_percent) override { audio_.SetVolumes(music_percent, sound_percent); }
-  bool PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
+  WaveFault PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
   MediaOpenResult OpenMedia(MediaKind kind, const std::string& native_path, UiPost post) override;
 
  private:
