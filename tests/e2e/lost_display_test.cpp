@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -107,10 +108,13 @@ TEST_F(LostDisplay, ASaveUnderWayWhenTheXServerEndsIsWholeOnTheDisk) {
   fixture::XServer x;
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
   const std::string mark = dir_.Path() + "/save-under-way";
+  // Under AddressSanitizer its run-time library would want to come first.
+  const char* asan = std::getenv("ASAN_OPTIONS");
   auto korvelna = StartGame({{"DISPLAY", x.Display()},
                              {"SDL_VIDEODRIVER", "x11"},
                              {"LD_PRELOAD", KORVELNA_SLOW_FSYNC},
-                             {"KORVELNA_SLOW_FSYNC_MARK", mark}});
+                             {"KORVELNA_SLOW_FSYNC_MARK", mark},
+                             {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0"}});
   auto shot_when = [&](const std::string& name, const std::function<bool(const fixture::Screenshot&)>& seen) {
     return seen(x.ShotWhen(dir_.Path() + "/" + name + ".ppm", 30s, seen));
   };
