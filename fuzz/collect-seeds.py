@@ -3,7 +3,8 @@
 
 Seeds come from the demo content that mkdemo makes (build/game by default) and from the
 shapes the tests build their fixtures in: small archives, level descriptions, slot files,
-pictures in every bitmap layout, cursors, WAV sounds and replay scripts. The seeds are checked in, so the
+pictures in every bitmap layout, cursors, WAV sounds, replay scripts and message catalogs
+(compiled by gettext's msgfmt from po/ and from small catalogs of their own). The seeds are checked in, so the
 tests replay them without this script; run it again when the content or the formats change:
 
     python3 fuzz/collect-seeds.py [GAME_FOLDER]
@@ -11,7 +12,9 @@ tests replay them without this script; run it again when the content or the form
 import pathlib
 import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 GAME = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else HERE.parent / "build" / "game"
@@ -202,6 +205,26 @@ def write(target, name, content):
     (folder / name).write_bytes(content.encode("cp1251") if isinstance(content, str) else content)
 
 
+def catalogs():
+    """Message catalogs compiled by msgfmt: each language of po/, in both byte orders, and small
+    ones whose plural rules and headers are the edges a reader meets."""
+    sources = {po.stem: po.read_text(encoding="utf-8") for po in sorted((HERE.parent / "po").glob("*.po"))}
+    header = 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n"Plural-Forms: {}\\n"\n\n'
+    plural = 'msgid "%d error"\nmsgid_plural "%d errors"\nmsgstr[0] "a"\nmsgstr[1] "b"\nmsgstr[2] "c"\n'
+    sources["one-form"] = header.format("nplurals=1; plural=0;") + plural
+    sources["division"] = header.format("nplurals=3; plural=(n%10/(n-1) > 1) ? 2 : n != 1;") + plural
+    sources["nested"] = header.format("nplurals=3; plural=!(!(n%3 == 1)) ? (n > 2 ? 2 : 1) : 0;") + plural
+    sources["header-only"] = header.format("nplurals=2; plural=n != 1;")
+    with tempfile.TemporaryDirectory() as scratch:
+        for name, text in sources.items():
+            po = pathlib.Path(scratch) / (name + ".po")
+            po.write_text(text, encoding="utf-8")
+            for order in ("little", "big"):
+                mo = pathlib.Path(scratch) / (name + "-" + order + ".mo")
+                subprocess.run(["msgfmt", "--endianness=" + order, "-o", str(mo), str(po)], check=True)
+                yield mo.name, mo.read_bytes()
+
+
 def main():
     if SEEDS.exists():
         shutil.rmtree(SEEDS)
@@ -243,6 +266,8 @@ def main():
         write("slot", name, content)
     for name, content in replay_scripts():
         write("replay", name, content)
+    for name, content in catalogs():
+        write("catalog", name, content)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,8 @@ PLAY_PACKAGES=(
   fonts-oldstandard fonts-dejavu-core
   # the command line; the replay runner's state report; the player's settings file
   libcli11-dev nlohmann-json3-dev libinih-dev
+  # the translations of the engine's messages: extracted, checked and compiled
+  gettext
   # the demo content generator
   libcairo2-dev libpango1.0-dev
 )
@@ -29,8 +31,9 @@ TEST_PACKAGES=(
   xvfb xauth xdotool imagemagick x11-utils libx11-dev libxfixes-dev openbox
   # a Wayland compositor, run as a window on Xvfb, which the display-lost test ends under the game
   weston
-  # the Debian package (dpkg-shlibdeps) and the checks of what is installed
-  dpkg-dev lintian desktop-file-utils appstream man-db
+  # the Debian package (dpkg-shlibdeps) and the checks of what is installed; the desktop
+  # entry read back by locale as the desktop reads it
+  dpkg-dev lintian desktop-file-utils appstream man-db python3-xdg
 )
 
 case "${1:-}" in

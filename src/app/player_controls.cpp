@@ -7,6 +7,8 @@
 #include "app/volume_bar.h"
 #include "platform/loop/application.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace app {
 
@@ -87,7 +89,7 @@ void PlayerControls::Screenshot() {
     platform::Picture frame;
     app_.Compositor().ComposeFrame(frame);
     const std::string path = WriteScreenshot(frame, places_.screenshot_folder);
-    std::fprintf(stderr, "korvelna: screenshot saved as %s\n", path.c_str());
+    std::fprintf(stderr, "korvelna: %s\n", platform::Formatted(platform::Tr("screenshot saved as %s"), path).c_str());
   } catch (const std::exception& e) {
     app_.Errors().ReportOnce(e);
   }

@@ -4,6 +4,7 @@
 #include "game/entry_pictures.h"
 #include "platform/loop/application.h"
 #include "platform/system/files.h"
+#include "platform/system/translations.h"
 #include "shell/shell_steps.h"
 #include "state/screen_transitions.h"
 
@@ -81,7 +82,7 @@ void TForm1::FormCreate() {
   if (archive_error) std::rethrow_exception(archive_error);
   if (!ArchiveHoldsEntries(*state::LevelArchive))
     App().Errors().Show(
-        "The level archive holds no entries: no level can be played",
+        platform::Tr("The level archive holds no entries: no level can be played"),
         platform::ResolvePath(archive::ArchiveFileName(state::ContentRoot + state::kLevelArchiveName, ".dzi")));
 }
 

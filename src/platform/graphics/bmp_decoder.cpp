@@ -16,6 +16,8 @@
 #include "platform/graphics/picture_memory.h"
 #include "platform/graphics/pixel_ops.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -25,7 +27,7 @@ SDL_Surface* SurfaceFor(const BmpHeader& header, SDL_Surface* reuse) {
                         reuse->format->format == SDL_PIXELFORMAT_XRGB8888 && reuse->pitch == header.width * 4;
   if (reusable) return reuse;
   SDL_Surface* surface = NewPictureSurface(header.width, header.height, PixelFormat::Bits32, Pixels::Uncleared);
-  if (!surface) throw Exception(std::string("Out of memory for a picture: ") + SDL_GetError());
+  if (!surface) throw Exception(Formatted(Tr("Out of memory for a picture: %s"), SDL_GetError()));
   return surface;
 }
 

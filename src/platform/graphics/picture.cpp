@@ -11,6 +11,8 @@
 #include "platform/graphics/pixel_ops.h"
 #include "platform/graphics/rendered_text.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -21,7 +23,7 @@ Uint32 SdlFormatOf(PixelFormat format) {
 
 SDL_Surface* NewSurface(int width, int height, PixelFormat format, Pixels pixels) {
   SDL_Surface* s = NewPictureSurface(width, height, format, pixels);
-  if (!s) throw Exception(std::string("Out of memory for a picture: ") + SDL_GetError());
+  if (!s) throw Exception(Formatted(Tr("Out of memory for a picture: %s"), SDL_GetError()));
   return s;
 }
 
@@ -105,7 +107,7 @@ void Picture::SetPixelFormat(PixelFormat format) {
   format_ = format;
   if (!surface_) return;
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SdlFormatOf(format), 0);
-  if (!converted) throw Exception(std::string("Cannot convert a picture: ") + SDL_GetError());
+  if (!converted) throw Exception(Formatted(Tr("Cannot convert a picture: %s"), SDL_GetError()));
   Adopt(converted);
 }
 

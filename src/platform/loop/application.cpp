@@ -6,6 +6,7 @@
 #include "platform/loop/timer.h"
 #include "platform/media/media_control.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 
@@ -180,7 +181,7 @@ void Application::Guarded(const std::function<void()>& fn) {
   } catch (const std::exception& e) {
     errors_.Report(e);
   } catch (...) {
-    errors_.Show("Unknown error");
+    errors_.Show(Tr("Unknown error"));
   }
 }
 

@@ -23,11 +23,11 @@ const char* WaveSound::FaultMessage(WaveFault fault) {
     case WaveFault::None:
       return nullptr;
     case WaveFault::Undecodable:
-      return kUndecodableMessage;
+      return Tr(kUndecodableMessage);
     case WaveFault::TooLong:
-      return kTooLongMessage;
+      return Tr(kTooLongMessage);
   }
-  return kUndecodableMessage;
+  return Tr(kUndecodableMessage);
 }
 
 }  // namespace platform

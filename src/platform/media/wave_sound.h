@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/media/wave_decoder.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 
@@ -21,12 +22,13 @@ class WaveSound {
   // reported (the message of their fault, the file beneath it) and nothing plays.
   void Play();
 
+  // In English; FaultMessage gives them in the user's language.
   static constexpr const char* kUndecodableMessage =
-      "The sound cannot be played: its file is damaged or is not a WAV sound.";
+      TrLater("The sound cannot be played: its file is damaged or is not a WAV sound.");
   static constexpr const char* kTooLongMessage =
-      "The sound cannot be played: it lasts more than the 5 minutes a sound may last.";
+      TrLater("The sound cannot be played: it lasts more than the 5 minutes a sound may last.");
   static_assert(kMaxWaveSeconds == 5 * 60, "kTooLongMessage names the limit");
-  // The message that reports `fault`; null for none.
+  // The message that reports `fault`, in the user's language; null for none.
   static const char* FaultMessage(WaveFault fault);
 
  private:

@@ -8,6 +8,8 @@
 
 #include "platform/media/wave_check.h"
 #include "platform/sdl/sound_queue.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -37,7 +39,9 @@ bool SdlAudio::Ready() {
   const bool init = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (init) Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC);
   if (!init || Mix_OpenAudio(kMixerFormat.rate, AUDIO_S16SYS, kMixerFormat.channels, 1024) != 0) {
-    std::fprintf(stderr, "korvelna: no sound output (%s); the game plays without sound\n", SDL_GetError());
+    // TRANSLATORS: %s is SDL's description of the fault.
+    std::fprintf(stderr, "korvelna: %s\n",
+                 Formatted(Tr("no sound output (%s); the game plays without sound"), SDL_GetError()).c_str());
     if (init) {
       Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -6,11 +6,14 @@
 #include "platform/graphics/screen_size.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/window_system.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
 
-std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+// `pattern` says what failed, with a %s for SDL's description.
+std::string SdlError(const char* pattern) { return Formatted(pattern, SDL_GetError()); }
 
 // The game's size, or as much of it as the desktop holds with the aspect ratio kept.
 Size WindowSizeFor(Size desktop) {
@@ -85,11 +88,11 @@ SdlWindow::SdlWindow(const WindowOptions& options, std::function<void()> wake_lo
   // A finger is a finger here, not a mouse: the application makes taps and drags of it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw NoDisplayError(SdlError("Cannot open the game's window (no display?)"));
+    throw NoDisplayError(SdlError(Tr("Cannot open the game's window (no display?): %s")));
   }
   if (OnlyAnInvisibleDisplay()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw NoDisplayError("No display: Korvelna needs a graphical desktop (X11 or Wayland) to show its window");
+    throw NoDisplayError(Tr("No display: Korvelna needs a graphical desktop (X11 or Wayland) to show its window"));
   }
   EndProgramWhenTheXServerGoes();
   original_desktop_ = DesktopSize(0);
@@ -103,7 +106,7 @@ SdlWindow::SdlWindow(const WindowOptions& options, std::function<void()> wake_lo
     SetWindowIcon(window_, options.icon_path);
   }
   if (!window_) {
-    const std::string message = SdlError("Cannot create the game's window");
+    const std::string message = SdlError(Tr("Cannot create the game's window: %s"));
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw Exception(message);
   }

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
+
 #if defined(KORVELNA_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -93,9 +96,9 @@ void EndProgramIfTheDisplayBroke([[maybe_unused]] SDL_Window* window) {
 }
 
 void EndForLostDisplay(const std::string& display) {
-  std::fprintf(stderr,
-               "korvelna: the display %s went away (its server ended or the connection to it broke); the game ends\n",
-               display.c_str());
+  const std::string said = Formatted(
+      Tr("the display %s went away (its server ended or the connection to it broke); the game ends"), display);
+  std::fprintf(stderr, "korvelna: %s\n", said.c_str());
   std::fflush(stderr);
   std::_Exit(1);
 }
