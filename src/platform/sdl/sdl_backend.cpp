@@ -101,6 +101,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         SDL_free(event.drop.file);
       }
       return;
+    case SDL_DROPTEXT:
+      // Not taken, as SDL is told (text pushed by another part of the program still comes).
+      SDL_free(event.drop.file);
+      return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) ++window_closes_;
       input_.Translate(event, queue_);
