@@ -20,6 +20,13 @@ function(korvelna_layer name)
     list(APPEND globs ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   endforeach()
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  # A room with a form per system: *_web.cpp in the browser, *_native.cpp everywhere else; the
+  # browser's fonts are shipped as files, the desktop's found through fontconfig.
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "(_native|font_faces_fontconfig)\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "(_web|font_faces_shipped)\\.cpp$")
+  endif()
   add_library(korvelna_${name} STATIC ${sources})
   target_include_directories(korvelna_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(korvelna_${name} PUBLIC ${LAYER_LINKS} PRIVATE ${LAYER_PRIVATE_LINKS})
@@ -32,7 +39,7 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 korvelna_layer(platform
   DIRS platform platform/loop platform/forms platform/graphics platform/transitions platform/media platform/system
   LINKS Threads::Threads
-  PRIVATE_LINKS PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::FREETYPE PkgConfig::FFMPEG)
+  PRIVATE_LINKS PkgConfig::SDL2 $<$<NOT:$<BOOL:${EMSCRIPTEN}>>:PkgConfig::FONTCONFIG> PkgConfig::FREETYPE PkgConfig::FFMPEG)
 # Pixel loops that must vectorise to keep drawing near memory speed.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/graphics/pixel_ops.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/transitions/transition_pixels.cpp
