@@ -20,9 +20,15 @@ function(korvelna_layer name)
     list(APPEND globs ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   endforeach()
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
-  # A room with a form per system: *_web.cpp in the browser, *_native.cpp everywhere else; the
-  # browser's fonts are shipped as files, the desktop's found through fontconfig.
+  # A room with a form per system: in the browser its *_web.cpp (in place of the *_posix.cpp of
+  # the same name) and no *_native.cpp; elsewhere no *_web.cpp. The browser's fonts are shipped
+  # as files, the desktop's found through fontconfig.
   if(EMSCRIPTEN)
+    foreach(source ${sources})
+      if(source MATCHES "^(.*)_web\\.cpp$")
+        list(REMOVE_ITEM sources ${CMAKE_MATCH_1}_posix.cpp)
+      endif()
+    endforeach()
     list(FILTER sources EXCLUDE REGEX "(_native|font_faces_fontconfig)\\.cpp$")
   else()
     list(FILTER sources EXCLUDE REGEX "(_web|font_faces_shipped)\\.cpp$")
@@ -38,6 +44,7 @@ endfunction()
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 korvelna_layer(platform
   DIRS platform platform/loop platform/forms platform/graphics platform/transitions platform/media platform/system
+    platform/system/os
   LINKS Threads::Threads
   PRIVATE_LINKS PkgConfig::SDL2 $<$<NOT:$<BOOL:${EMSCRIPTEN}>>:PkgConfig::FONTCONFIG> PkgConfig::FREETYPE PkgConfig::FFMPEG)
 # Pixel loops that must vectorise to keep drawing near memory speed.

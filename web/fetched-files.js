@@ -36,18 +36,20 @@ Module['korvelnaFiles'] = (function () {
   SiteSource.prototype.url = function (file) {
     return this.baseUrl + file.path.split('/').map(encodeURIComponent).join('/');
   };
+  // The bytes from start to end, as { start, bytes }: from a server that answers with the whole
+  // file instead, the whole file, kept at once so that it is asked for only once.
   SiteSource.prototype.read = function (file, start, end) {
     var range = 'bytes=' + start + '-' + (end - 1);
     return fetch(this.url(file), { headers: { Range: range } }).then(function (response) {
       if (response.status === 404 || response.status === 410) throw new NotFound(file.path);
       if (!response.ok) throw new Error(file.path + ': the server answered ' + response.status);
       return response.arrayBuffer().then(function (buffer) {
-        var bytes = new Uint8Array(buffer);
-        if (response.status === 200) bytes = bytes.subarray(start, end);
+        var whole = response.status === 200;
+        var piece = { start: whole ? 0 : start, bytes: new Uint8Array(buffer) };
         stats.requests++;
-        stats.bytes += bytes.length;
-        note(file, start, start + bytes.length, 'fetch');
-        return bytes;
+        stats.bytes += piece.bytes.length;
+        note(file, piece.start, piece.start + piece.bytes.length, 'fetch');
+        return piece;
       });
     });
   };
@@ -60,13 +62,13 @@ Module['korvelnaFiles'] = (function () {
     if (request.status === 404 || request.status === 410) throw new NotFound(file.path);
     if (request.status !== 200 && request.status !== 206) throw new Error(file.path + ': the server answered ' + request.status);
     var text = request.responseText;
-    var from = request.status === 200 ? start : 0;
-    var bytes = new Uint8Array(end - start);
-    for (var i = 0; i < bytes.length; i++) bytes[i] = text.charCodeAt(from + i) & 0xff;
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < bytes.length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
+    var piece = { start: request.status === 200 ? 0 : start, bytes: bytes };
     stats.syncRequests++;
     stats.syncBytes += bytes.length;
-    note(file, start, end, 'sync');
-    return bytes;
+    note(file, piece.start, piece.start + bytes.length, 'sync');
+    return piece;
   };
 
   // Files the player opened (File objects, from a folder picker or the browser's storage): read
@@ -77,7 +79,7 @@ Module['korvelnaFiles'] = (function () {
   }
   LocalSource.prototype.read = function (file, start, end) {
     return this.blobs[file.path].slice(start, end).arrayBuffer().then(function (buffer) {
-      return new Uint8Array(buffer);
+      return { start: start, bytes: new Uint8Array(buffer) };
     });
   };
 
@@ -85,8 +87,10 @@ Module['korvelnaFiles'] = (function () {
     return new URL('korvelna-block/' + file.digest + '/' + index + '/' + encodeURIComponent(file.path), location.href).href;
   }
 
-  function store(file, first, bytes) {
-    for (var at = 0, index = first; at < bytes.length; at += BLOCK, index++) {
+  // Keeps a piece of a file, which starts at a block's start, block by block.
+  function store(file, piece) {
+    var bytes = piece.bytes;
+    for (var at = 0, index = piece.start / BLOCK; at < bytes.length; at += BLOCK, index++) {
       var block = bytes.slice(at, Math.min(bytes.length, at + BLOCK));
       file.blocks.set(index, block);
       if (file.source.cacheable) {
@@ -115,8 +119,8 @@ Module['korvelnaFiles'] = (function () {
     }
     if (!missing.length) return Promise.all(waits);
     if (!file.source.cacheable) {
-      var whole = file.source.read(file, 0, file.size).then(function (bytes) {
-        store(file, 0, bytes);
+      var whole = file.source.read(file, 0, file.size).then(function (piece) {
+        store(file, piece);
       });
       for (var b = 0; b * BLOCK < file.size; b++) if (!file.blocks.has(b)) file.pending.set(b, whole);
       return Promise.all(waits.concat([whole]));
@@ -143,8 +147,8 @@ Module['korvelnaFiles'] = (function () {
           else runs.push({ first: index, last: index });
         });
         return Promise.all(runs.map(function (run) {
-          return file.source.read(file, run.first * BLOCK, blockEnd(file, run.last)).then(function (bytes) {
-            store(file, run.first, bytes);
+          return file.source.read(file, run.first * BLOCK, blockEnd(file, run.last)).then(function (piece) {
+            store(file, piece);
           });
         }));
       });
@@ -189,7 +193,7 @@ Module['korvelnaFiles'] = (function () {
     });
   }
 
-  // A film's blocks are kept `ahead` bytes beyond the furthest its reader has read.
+  // A film's blocks are kept `ahead` bytes beyond where its reader read last.
   function keepAhead(file) {
     if (!file.ahead || file.streaming || file.gone) return;
     var last = Math.min(Math.floor((file.size - 1) / BLOCK), Math.floor((file.readTo + file.ahead) / BLOCK));
@@ -223,7 +227,7 @@ Module['korvelnaFiles'] = (function () {
       var upTo = lacking;
       while (upTo < last && !file.blocks.has(upTo + 1)) upTo++;
       try {
-        store(file, lacking, file.source.readSync(file, lacking * BLOCK, blockEnd(file, upTo)));
+        store(file, file.source.readSync(file, lacking * BLOCK, blockEnd(file, upTo)));
       } catch (e) {
         throw new FS.ErrnoError(e instanceof NotFound ? 44 /* ENOENT */ : 29 /* EIO */);
       }
@@ -237,7 +241,7 @@ Module['korvelnaFiles'] = (function () {
       buffer.set(block.subarray(from, from + n), offset + (at - position));
       at += n;
     }
-    file.readTo = Math.max(file.readTo, end);
+    file.readTo = end;
     keepAhead(file);
     return end - position;
   }
