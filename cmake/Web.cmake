@@ -11,6 +11,8 @@ set(KORVELNA_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the browser's s
 set(KORVELNA_WEB_SOURCES ${CMAKE_SOURCE_DIR}/web)
 
 target_link_options(korvelna PRIVATE
+  # Binaryen's size optimisations over the whole program, after ASYNCIFY's instrumentation.
+  -Os
   -sASYNCIFY
   # The deepest wait (a film's nested loop inside a level's end) keeps a long stack.
   -sASYNCIFY_STACK_SIZE=262144

@@ -53,6 +53,11 @@ Module['korvelnaFiles'] = (function () {
       });
     });
   };
+  SiteSource.prototype.exists = function (file) {
+    return fetch(this.url(file), { method: 'HEAD' }).then(function (response) {
+      return response.status !== 404 && response.status !== 410;
+    });
+  };
   SiteSource.prototype.readSync = function (file, start, end) {
     var request = new XMLHttpRequest();
     request.open('GET', this.url(file), false);
@@ -191,6 +196,16 @@ Module['korvelnaFiles'] = (function () {
       if (e instanceof NotFound) forget(file);
       else err('korvelna: ' + path + ': ' + e);
     });
+  }
+
+  // Whether the source still has a file, asked once before it is first opened.
+  function check(path) {
+    var file = fileAt(path);
+    if (!file || file.checked || !file.source.exists) return Promise.resolve();
+    file.checked = true;
+    return file.source.exists(file).then(function (there) {
+      if (!there) forget(file);
+    }, function () {});
   }
 
   // A film's blocks are kept `ahead` bytes beyond where its reader read last.
@@ -383,6 +398,7 @@ Module['korvelnaFiles'] = (function () {
       for (var name in values) ENV[name] = values[name];
     },
     prepare: prepare,
+    check: check,
     streamAhead: streamAhead,
   };
 })();

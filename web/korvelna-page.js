@@ -44,7 +44,7 @@
     woken: false,
     resolveWait: null,
     padConnected: false,
-    film: { first: null, pictures: 0, late: 0, lateness: [] },
+    film: { first: null, pictures: 0, lateness: [], pts: [] },
     started: performance.now(),
   };
 
@@ -90,6 +90,7 @@
     if (film.first === null) film.first = performance.now();
     film.pictures++;
     film.lateness.push(lateMs);
+    film.pts.push(ptsMs);
   }
 
   // ---- Full screen, with Esc kept for the game where the browser can lock the keyboard ----
@@ -205,16 +206,11 @@
     return name;
   }
 
-  // Opening a folder: the engine checks it as its command line does, with the folder mounted
-  // where the engine would see it; a game is then kept and played, anything else told here.
+  // Opening a folder: it is kept, and the page starts again with it; there the engine checks it
+  // as its command line does before it plays it (the engine cannot be asked while it runs).
   async function openFolder(folder) {
     if (!folder.files.length) {
       tell('The folder "' + folder.name + '" is empty: it holds no game.');
-      return;
-    }
-    const problem = checkFolder(folder);
-    if (problem) {
-      tell('"' + folder.name + '" is no game folder.\n\n' + problem);
       return;
     }
     tell('');
@@ -222,13 +218,14 @@
     location.search = '?game=' + encodeURIComponent(name);
   }
 
-  let checked = 0;
-  function checkFolder(folder) {
-    const listing = { files: folder.files.map(([path, file]) => ({ path: path, size: file.size, digest: '' })) };
-    const blobs = Object.fromEntries(folder.files);
-    const mountPoint = '/checked/' + (++checked);
-    Module.korvelnaFiles.mountFolder(mountPoint, listing, new Module.korvelnaFiles.LocalSource(blobs));
-    return Module.ccall('korvelna_game_folder_problem', 'string', ['string'], [mountPoint]);
+  async function checkedGame(gameName, gamePath) {
+    const problem = await Module.ccall('korvelna_game_folder_problem', 'string', ['string'], [gamePath], { async: true });
+    if (!problem) return true;
+    tell('"' + gameName + '" is no game folder.\n\n' + problem);
+    await (await storageRoot()).removeEntry(gameName, { recursive: true }).catch(() => {});
+    history.replaceState(null, '', location.pathname);
+    listGames('');
+    return false;
   }
 
   document.getElementById('open-folder').addEventListener('click', async () => {
@@ -293,7 +290,9 @@
     }
     await files.mountPersistent(PERSISTENT);
     files.setEnvironment({ XDG_DATA_HOME: PERSISTENT + '/data', XDG_CONFIG_HOME: PERSISTENT + '/config',
-                           HOME: '/home/web_user', LANG: navigator.language.replace('-', '_') + '.UTF-8' });
+                           HOME: '/home/web_user',
+                           // SDL's own drawing onto a 2D canvas: WebGL would copy each picture twice more.
+                           SDL_RENDER_DRIVER: 'software', LANG: navigator.language.replace('-', '_') + '.UTF-8' });
     files.watchWrites(downloadIfPicture);
     return gamePath;
   }
@@ -304,6 +303,7 @@
     korvelnaPage: { waitForEvents: waitForEvents, wake: endWait, noteFilmPicture: noteFilmPicture, state: page },
     print: (text) => console.log(text),
     printErr: (text) => {
+      if (/^Blocking on the main thread/.test(text)) return;
       errors.push(text);
       console.error(text);
     },
@@ -327,8 +327,9 @@
         Module.removeRunDependency('korvelna-folders');
       }, (error) => tell('The game\'s files could not be found on the site: ' + error));
     });
-    Module.onRuntimeInitialized = () => {
+    Module.onRuntimeInitialized = async () => {
       say('');
+      if (gameName && !(await checkedGame(gameName, Module.korvelnaGamePath))) return;
       page.mainStarted = performance.now();
       Module.callMain(['--window', Module.korvelnaGamePath]);
     };

@@ -17,8 +17,8 @@ inline constexpr bool kFilesAreFetched = false;
 // Reads to the end of a file, whatever its length.
 inline constexpr std::uint64_t kToTheEnd = UINT64_MAX;
 
-// Brings a file's first bytes, which tells whether the server has it: a file it has not leaves
-// the folder before it is opened, so that opening it fails as a file missing on a disk does.
+// Asks whether the server has a file (none of its bytes): a file it has not leaves the folder
+// before it is opened, so that opening it fails as a file missing on a disk does.
 void FetchBeforeOpening(const std::string& native_path);
 
 // Brings `count` bytes from `offset` (kToTheEnd: the rest of the file), so that the read after

@@ -12,11 +12,11 @@ EM_ASYNC_JS(void, korvelna_fetch_range, (const char* path, double offset, double
   await Module.korvelnaFiles.prepare(UTF8ToString(path), offset, count);
 });
 
+EM_ASYNC_JS(void, korvelna_check_file, (const char* path), { await Module.korvelnaFiles.check(UTF8ToString(path)); });
+
 EM_JS(void, korvelna_fetch_ahead, (const char* path, double bytes_ahead), {
   Module.korvelnaFiles.streamAhead(UTF8ToString(path), bytes_ahead);
 });
-
-constexpr double kFirstBytes = 1;
 
 double AsDouble(std::uint64_t n) { return n == platform::kToTheEnd ? -1.0 : static_cast<double>(n); }
 
@@ -24,7 +24,7 @@ double AsDouble(std::uint64_t n) { return n == platform::kToTheEnd ? -1.0 : stat
 
 namespace platform {
 
-void FetchBeforeOpening(const std::string& native_path) { korvelna_fetch_range(native_path.c_str(), 0, kFirstBytes); }
+void FetchBeforeOpening(const std::string& native_path) { korvelna_check_file(native_path.c_str()); }
 
 void FetchBeforeReading(const std::string& native_path, std::uint64_t offset, std::uint64_t count) {
   if (count == 0) return;
