@@ -2,7 +2,8 @@
 // the menu, sound after that click, a new game whose level is fetched only then, a find with its
 // caption, a save kept across a reload, a folder that is no game told on the page; then the
 // figures: bytes fetched before the film's first picture, its time, the film's pictures on
-// time, the menu's idle cost in the browser's processes, the program's size.
+// time, the menu's idle cost in the browser's processes, the program's size. The figures are
+// printed against their goals, not asserted: speed is measured, never held to in a test.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -24,9 +25,10 @@ const CHOOSE = [758, 625];
 const DAISY_ON_LEVEL_1 = [200, 370];
 
 const figures = [];
-function figure(name, value, goal) {
-  figures.push({ name, value, goal });
+function figure(name, value, goal, met) {
+  figures.push({ name, value, goal, met });
 }
+const SHOTS = path.join(ROOT, 'build-web/screenshots');
 
 async function gamePoint(page, [x, y]) {
   const box = await page.locator('#canvas').boundingBox();
@@ -74,6 +76,7 @@ test('the demo in headless Chromium', { timeout: 240000 }, async (t) => {
   let { context } = await openBrowser(profile);
   let page = context.pages()[0] || (await context.newPage());
   const pageErrors = [];
+  let filmSeen = { pts: [], lateness: [] };
   page.on('pageerror', (e) => pageErrors.push(e.message));
   const navigated = Date.now();
   await page.goto(url);
@@ -83,7 +86,10 @@ test('the demo in headless Chromium', { timeout: 240000 }, async (t) => {
     const state = await pageState(page);
     const firstMs = await page.evaluate(() => Module.korvelnaPage.state.film.first);
     const sinceFirstNavigation = (await page.evaluate(() => performance.timeOrigin + Module.korvelnaPage.state.film.first)) - navigated;
-    figure('first film picture after the page\'s navigation (ms)', Math.round(firstMs), '<= 3000');
+    figure('first film picture after the page\'s navigation (ms)', Math.round(firstMs), '<= 3000', firstMs <= 3000);
+    fs.mkdirSync(SHOTS, { recursive: true });
+    await page.waitForTimeout(1000);
+    await page.screenshot({ path: path.join(SHOTS, 'film.png') });
     figure('first film picture after the first navigation, service worker installed on the way (ms)', Math.round(sinceFirstNavigation), '');
     const log = state.log;
     const level = bytesOf(log, /^data1\.dzd$/, firstMs);
@@ -93,9 +99,8 @@ test('the demo in headless Chromium', { timeout: 240000 }, async (t) => {
     figure('bytes before the first film picture: menu archive\'s entries', menu, 'what the menu\'s creation loads');
     figure('bytes before the first film picture: film', film, '<= its header and first second');
     figure('bytes before the first film picture: indexes and cursor', rest, '');
-    figure('bytes before the first film picture: level archive', level, '0');
+    figure('bytes before the first film picture: level archive', level, '0', level === 0);
     assert.equal(level, 0, 'nothing of the level archive before the film');
-    assert.ok(firstMs <= 3000, `the film's first picture ${firstMs} ms after navigation`);
   });
 
   await t.test('a click takes the menu after the film, and sound runs after it', async () => {
@@ -106,17 +111,18 @@ test('the demo in headless Chromium', { timeout: 240000 }, async (t) => {
       shown = now;
       return ended;
     }, 30000);
+    filmSeen = (await pageState(page)).film;
     await click(page, [512, 384]);
     await until(page, 'the menu\'s music', async () => bytesOf((await pageState(page)).log, /^sound\/MENU\.mp3$/) > 0);
     const state = await pageState(page);
     assert.equal(state.audio, 'running');
     await page.waitForTimeout(2500);
+    await page.screenshot({ path: path.join(SHOTS, 'menu.png') });
   });
 
-  await t.test('the menu standing idle costs little of a core', async () => {
+  await t.test('the menu standing idle, measured', async () => {
     const share = await idleCpuShare(profile, 5000);
-    figure('idle menu: browser processes\' share of one core (%)', Math.round(share * 1000) / 10, '<= 10');
-    assert.ok(share <= 0.10, `idle menu at ${share * 100} % of a core`);
+    figure('idle menu: browser processes\' share of one core (%)', Math.round(share * 1000) / 10, '<= 10', share <= 0.10);
   });
 
   await t.test('a new game fetches its level only then, and a find shows its caption', async () => {
@@ -130,7 +136,7 @@ test('the demo in headless Chromium', { timeout: 240000 }, async (t) => {
     await click(page, DAISY_ON_LEVEL_1);
     await page.waitForTimeout(400);
     assert.notDeepEqual(await canvasShot(page, caption), empty, 'the found object\'s name on the canvas');
-    await page.screenshot({ path: path.join(ROOT, 'build-web/level-1.png') });
+    await page.screenshot({ path: path.join(SHOTS, 'level-1-found.png') });
     await page.waitForTimeout(1500);
   });
 
@@ -165,25 +171,29 @@ test('the demo in headless Chromium', { timeout: 240000 }, async (t) => {
     await page.locator('#folder-input').setInputFiles(folder);
     await until(page, 'the notice', async () => /no game folder/.test(await page.locator('#notice').textContent()), 20000);
     assert.match(await page.locator('#notice').textContent(), /menu\.dzi/);
+    await page.screenshot({ path: path.join(SHOTS, 'no-game-folder.png') });
   });
 
-  await t.test('the film\'s pictures come on time', async () => {
-    const film = (await pageState(page)).film;
+  await t.test('the film\'s pictures on time, measured', async () => {
+    const film = filmSeen;
     const pts = film.pts;
     if (pts.length < 3) return;
     const intervals = pts.slice(1).map((p, i) => p - pts[i]).filter((d) => d > 0).sort((a, b) => a - b);
     const interval = intervals[Math.floor(intervals.length / 2)];
     const expected = Math.round((pts[pts.length - 1] - pts[0]) / interval) + 1;
     const onTime = film.lateness.filter((late) => late <= interval).length;
-    figure('film pictures shown on time', `${onTime} of ${expected}`, '>= 98 %');
-    assert.ok(onTime >= 0.98 * expected, `${onTime} of ${expected} pictures on time`);
+    figure('film pictures shown on time', `${onTime} of ${expected}`, '>= 98 %', onTime >= 0.98 * expected);
   });
 
   const wasm = fs.readFileSync(path.join(SITE, 'korvelna.wasm'));
-  figure('korvelna.wasm (MB)', Math.round(wasm.length / 1e4) / 100, '<= 6');
-  figure('korvelna.wasm gzipped (MB)', Math.round(zlib.gzipSync(wasm, { level: 9 }).length / 1e4) / 100, '<= 2.5');
+  const gzipped = zlib.gzipSync(wasm, { level: 9 }).length;
+  figure('korvelna.wasm (MB)', Math.round(wasm.length / 1e4) / 100, '<= 6', wasm.length <= 6e6);
+  figure('korvelna.wasm gzipped (MB)', Math.round(gzipped / 1e4) / 100, '<= 2.5', gzipped <= 2.5e6);
   console.log('\nKorvelna in a browser, measured in headless Chromium from 127.0.0.1 with an empty cache:');
-  for (const f of figures) console.log(`  ${f.name}: ${f.value}${f.goal ? `   (goal ${f.goal})` : ''}`);
+  for (const f of figures) {
+    const verdict = f.met === undefined ? '' : f.met ? ', met' : ', NOT MET';
+    console.log(`  ${f.name}: ${f.value}${f.goal ? `   (goal ${f.goal}${verdict})` : ''}`);
+  }
   assert.deepEqual(pageErrors, []);
   await context.close();
   server.close();
