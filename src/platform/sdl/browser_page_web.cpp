@@ -25,7 +25,9 @@ bool WaitForEvent(SDL_Event& event, int timeout_ms) {
   }
 }
 
-void WakeEventWait() { MAIN_THREAD_ASYNC_EM_ASM({ Module.korvelnaPage.wake(); }); }
+void WakeEventWait() {
+  MAIN_THREAD_ASYNC_EM_ASM({ Module.korvelnaPage.wake(); });
+}
 
 void NoteFilmPicture(std::uint32_t pts_ms, double late_ms) {
   EM_ASM({ Module.korvelnaPage.noteFilmPicture($0, $1); }, pts_ms, late_ms);

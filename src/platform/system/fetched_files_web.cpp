@@ -8,15 +8,13 @@
 namespace {
 
 // Offsets and counts pass as doubles: exact up to 2^53, far beyond any file of a game.
-EM_ASYNC_JS(void, korvelna_fetch_range, (const char* path, double offset, double count), {
-  await Module.korvelnaFiles.prepare(UTF8ToString(path), offset, count);
-});
+EM_ASYNC_JS(void, korvelna_fetch_range, (const char* path, double offset, double count),
+            { await Module.korvelnaFiles.prepare(UTF8ToString(path), offset, count); });
 
 EM_ASYNC_JS(void, korvelna_check_file, (const char* path), { await Module.korvelnaFiles.check(UTF8ToString(path)); });
 
-EM_JS(void, korvelna_fetch_ahead, (const char* path, double bytes_ahead), {
-  Module.korvelnaFiles.streamAhead(UTF8ToString(path), bytes_ahead);
-});
+EM_JS(void, korvelna_fetch_ahead, (const char* path, double bytes_ahead),
+      { Module.korvelnaFiles.streamAhead(UTF8ToString(path), bytes_ahead); });
 
 double AsDouble(std::uint64_t n) { return n == platform::kToTheEnd ? -1.0 : static_cast<double>(n); }
 
