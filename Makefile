@@ -15,7 +15,7 @@ BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all build deps run test soak bench sanitize tsan fuzz clean install package
+.PHONY: all build deps run test soak bench sanitize tsan fuzz clean install package web serve-web test-web
 
 all: build
 
@@ -115,5 +115,19 @@ package: deps $(BUILD_DIR)/build.ninja
 	cd $(BUILD_DIR) && cpack
 	@ls $(BUILD_DIR)/package/*.deb
 
+# The browser's site in build-web/site (README "In a browser"); served on 127.0.0.1 for a person
+# to play (WEB_PORT, 8080 by default); played in headless Chromium by the browser's tests,
+# which end with the fetch, size and speed figures.
+WEB_PORT ?= 8080
+web:
+	JOBS=$(JOBS) WERROR=$(WERROR) bash scripts/web/build-site.sh
+
+serve-web: web
+	node tests/web/serve.mjs build-web/site $(WEB_PORT)
+
+test-web: web
+	bash scripts/web/install-test-tools.sh
+	node --test --test-concurrency=1 tests/web/
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR) build-web/engine build-web/site

@@ -20,6 +20,19 @@ function(korvelna_layer name)
     list(APPEND globs ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   endforeach()
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  # A room with a form per system: in the browser its *_web.cpp (in place of the *_posix.cpp of
+  # the same name) and no *_native.cpp; elsewhere no *_web.cpp. The browser's fonts are shipped
+  # as files, the desktop's found through fontconfig.
+  if(EMSCRIPTEN)
+    foreach(source ${sources})
+      if(source MATCHES "^(.*)_web\\.cpp$")
+        list(REMOVE_ITEM sources ${CMAKE_MATCH_1}_posix.cpp)
+      endif()
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "(_native|font_faces_fontconfig)\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "(_web|font_faces_shipped)\\.cpp$")
+  endif()
   add_library(korvelna_${name} STATIC ${sources})
   target_include_directories(korvelna_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(korvelna_${name} PUBLIC ${LAYER_LINKS} PRIVATE ${LAYER_PRIVATE_LINKS})
@@ -31,8 +44,9 @@ endfunction()
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 korvelna_layer(platform
   DIRS platform platform/loop platform/forms platform/graphics platform/transitions platform/media platform/system
+    platform/system/os
   LINKS Threads::Threads
-  PRIVATE_LINKS PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::FREETYPE PkgConfig::FFMPEG)
+  PRIVATE_LINKS PkgConfig::SDL2 $<$<NOT:$<BOOL:${EMSCRIPTEN}>>:PkgConfig::FONTCONFIG> PkgConfig::FREETYPE PkgConfig::FFMPEG)
 # Pixel loops that must vectorise to keep drawing near memory speed.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/graphics/pixel_ops.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/transitions/transition_pixels.cpp

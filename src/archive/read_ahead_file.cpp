@@ -59,6 +59,7 @@ void ReadAheadFile::Open(const std::string& native_path) {
   path_ = native_path;
   // Without waiting: a pipe put in the archive's place reads as an empty file, where opening it
   // would wait for a writer.
+  platform::FetchBeforeOpening(native_path);
   const int fd = ::open(native_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw EInOutError::FromErrno(errno, path_);
   struct stat info {};
@@ -83,7 +84,7 @@ std::span<const std::uint8_t> ReadAheadFile::ReadIntoKeptBuffer(std::uint64_t of
     // much memory for the rest of the game.
     if (wanted > kept_capacity_ || (wanted == kKeptReadAhead && kept_capacity_ > kKeptReadAhead)) {
       // Not cleared: every byte handed out is read first.
-      kept_ = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+      kept_.reset(new std::uint8_t[wanted]);
       kept_capacity_ = wanted;
     }
     kept_start_ = offset;
@@ -98,6 +99,7 @@ std::span<const std::uint8_t> ReadAheadFile::ReadIntoKeptBuffer(std::uint64_t of
 }
 
 std::size_t ReadAheadFile::ReadAt(std::uint64_t offset, std::uint8_t* destination, std::size_t count) {
+  platform::FetchBeforeReading(path_, offset, std::min<std::uint64_t>(count, length_ - std::min(offset, length_)));
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::pread(fd_, destination + done, count - done, static_cast<off_t>(offset + done));

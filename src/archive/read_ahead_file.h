@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "platform/system/fetched_files.h"
+
 namespace archive {
 
 // A file opened read-only by the archive reader. The reader copies entries in 1 KiB pieces;
@@ -14,8 +16,9 @@ class ReadAheadFile {
  public:
   static constexpr std::size_t kWindowSize = 64 * 1024;
   // A system call costs as much as copying several kilobytes; a quarter of a megabyte still
-  // stays in the processor's cache while its pictures are decoded.
-  static constexpr std::size_t kKeptReadAhead = 256 * 1024;
+  // stays in the processor's cache while its pictures are decoded. Where files are fetched,
+  // bytes read ahead are bytes on the wire that may never be used: nothing is read ahead.
+  static constexpr std::size_t kKeptReadAhead = platform::kFilesAreFetched ? 0 : 256 * 1024;
 
   ReadAheadFile() = default;
   ReadAheadFile(ReadAheadFile&& other) noexcept;

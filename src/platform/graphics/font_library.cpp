@@ -1,7 +1,8 @@
+// Fonts as the desktop the game was made for lays them out: faces found by name, sizes in points
+// or cell heights, and each face's cell from its Windows metrics.
 #include "platform/graphics/font_library.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
@@ -13,7 +14,9 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/graphics/font_faces.h"
 #include "platform/system/errors.h"
+#include "platform/system/fetched_files.h"
 #include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
 #include "platform/system/translations.h"
@@ -27,36 +30,6 @@ namespace {
 constexpr const char* kDisplayFaceFallback = "Old Standard TT";
 constexpr const char* kSansFallback = "DejaVu Sans";
 
-struct FaceFile {
-  std::string path;
-  int index = 0;
-  bool synthetic_bold = false;  // the face has no bold file: embolden the regular one
-  bool operator<(const FaceFile& o) const {
-    return std::tie(path, index, synthetic_bold) < std::tie(o.path, o.index, o.synthetic_bold);
-  }
-};
-
-// Family names compare as fontconfig compares them: letter case and blanks aside.
-bool SameName(const std::string& a, const std::string& b) {
-  auto squeeze = [](const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-      if (c != ' ') out.push_back(static_cast<char>(std::tolower(c)));
-    }
-    return out;
-  };
-  return squeeze(a) == squeeze(b);
-}
-
-FcConfig* Fontconfig() {
-  static FcConfig* config = [] {
-    FcConfig* c = FcInitLoadConfigAndFonts();
-    if (!c) throw Exception(Tr("Cannot load the font configuration (fontconfig)"));
-    return c;
-  }();
-  return config;
-}
-
 void EnsureFontRenderer() {
   static const bool ready = [] {
     if (TTF_Init() != 0) throw Exception(Formatted(Tr("Cannot start the font renderer: %s"), TTF_GetError()));
@@ -65,61 +38,27 @@ void EnsureFontRenderer() {
   (void)ready;
 }
 
-bool HasFamily(FcPattern* match, const std::string& family) {
-  FcChar8* name = nullptr;
-  for (int n = 0; FcPatternGetString(match, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
-    if (SameName(reinterpret_cast<const char*>(name), family)) return true;
-  }
-  return false;
-}
-
-// fontconfig always answers with some font; `exact_family` keeps only an answer that
-// really is the family asked for, which is how "the system has this face" is decided.
-std::optional<FaceFile> MatchFamily(const std::string& family, bool bold, bool exact_family) {
-  FcConfig* config = Fontconfig();
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return std::nullopt;
-
-  std::optional<FaceFile> found;
-  FcChar8* file = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && (!exact_family || HasFamily(match, family))) {
-    FaceFile face;
-    face.path = reinterpret_cast<const char*>(file);
-    FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
-    int weight = FC_WEIGHT_REGULAR;
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    face.synthetic_bold = bold && weight < FC_WEIGHT_DEMIBOLD;
-    found = face;
-  }
-  FcPatternDestroy(match);
-  return found;
-}
-
 FaceFile FindFaceFile(const std::string& face, bool bold) {
   std::vector<std::string> candidates{face};
-  candidates.push_back(SameName(face, kGameDisplayFace) ? kDisplayFaceFallback : kSansFallback);
+  candidates.push_back(SameFamilyName(face, kGameDisplayFace) ? kDisplayFaceFallback : kSansFallback);
   candidates.push_back(kSansFallback);
   for (const std::string& family : candidates) {
-    if (auto found = MatchFamily(family, bold, true)) return *found;
+    if (auto found = FindFamily(family, bold)) return *found;
   }
-  // Not even the pinned fallbacks are installed: take whatever fontconfig offers.
-  if (auto found = MatchFamily(face, bold, false)) return *found;
-  throw Exception(Formatted(Tr("No font file serves the face \"%s\" (fontconfig found no fonts)"), face));
+  // Not even the pinned fallbacks are there: take whatever face there is.
+  if (auto found = AnyFace(face, bold)) return *found;
+  // TRANSLATORS: the face asked for, and where faces were looked for.
+  throw Exception(Formatted(Tr("No font file serves the face \"%s\" (%s)"), face, WhereFacesAreLookedFor()));
 }
 
 const FaceFile& ResolveFace(const std::string& face, bool bold) {
   static std::map<std::pair<std::string, bool>, FaceFile> resolved;
   auto key = std::make_pair(face, bold);
   auto it = resolved.find(key);
-  if (it == resolved.end()) it = resolved.emplace(key, FindFaceFile(face, bold)).first;
+  if (it == resolved.end()) {
+    it = resolved.emplace(key, FindFaceFile(face, bold)).first;
+    FetchBeforeReading(it->second.path, 0, kToTheEnd);
+  }
   return it->second;
 }
 
@@ -269,6 +208,17 @@ int RenderedBaseline(TTF_Font* font, std::string_view utf8) {
     }
   }
   return baseline;
+}
+
+bool SameFamilyName(const std::string& a, const std::string& b) {
+  auto squeeze = [](const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+      if (c != ' ') out.push_back(static_cast<char>(std::tolower(c)));
+    }
+    return out;
+  };
+  return squeeze(a) == squeeze(b);
 }
 
 }  // namespace platform

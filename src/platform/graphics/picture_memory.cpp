@@ -1,7 +1,6 @@
 #include "platform/graphics/picture_memory.h"
 
 #include <SDL.h>
-#include <sys/mman.h>
 
 #include <array>
 #include <atomic>
@@ -10,11 +9,12 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/system/os/os_memory.h"
+
 namespace platform {
 namespace {
 
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
-constexpr std::size_t kSmallPage = 4096;
+using os::kSmallPage;
 // From this size a picture has a mapping of its own.
 constexpr std::size_t kOwnMappingFrom = std::size_t{1} << 20;
 
@@ -28,34 +28,6 @@ constexpr std::size_t kBlockAlignment = 64;
 
 constexpr std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
-// An anonymous mapping (zero pages) of `bytes`, starting on a large page's boundary where it
-// is at least one large page long, and asked to be backed by large pages.
-void* MapPages(std::size_t bytes) {
-  if (bytes < kLargePage) {
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return p == MAP_FAILED ? nullptr : p;
-  }
-  // Mapped a large page longer, then trimmed to start on a boundary.
-  void* p = mmap(nullptr, bytes + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) return nullptr;
-  const auto start = reinterpret_cast<std::uintptr_t>(p);
-  const std::uintptr_t aligned = RoundUp(start, kLargePage);
-  if (aligned > start) munmap(p, aligned - start);
-  const std::uintptr_t end = start + bytes + kLargePage;
-  if (end > aligned + bytes) munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
-  madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
-  return reinterpret_cast<void*>(aligned);
-}
-
-// Asks the kernel to give a mapping all its pages now, in one call (Linux 5.14 and later;
-// elsewhere the pages come as they are first written).
-void Populate(void* memory, std::size_t bytes) {
-#ifndef MADV_POPULATE_WRITE
-  constexpr int MADV_POPULATE_WRITE = 23;
-#endif
-  madvise(memory, bytes, MADV_POPULATE_WRITE);
-}
-
 // Shared pixels; the open scope on its thread counts as one more user while it hands them out.
 struct PixelBlock {
   std::atomic<int> users{1};
@@ -66,7 +38,7 @@ struct PixelBlock {
 
 void Release(PixelBlock* block) {
   if (block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-  munmap(block->base, block->bytes);
+  os::UnmapPages(block->base, block->bytes);
   delete block;
 }
 
@@ -81,7 +53,7 @@ void CloseOpenBlock() {
   open_block = nullptr;
   const std::size_t kept = RoundUp(block->used, kSmallPage);
   if (kept < block->bytes) {
-    munmap(block->base + kept, block->bytes - kept);
+    os::TrimPages(block->base, block->bytes, kept);
     block->bytes = kept;
   }
   Release(block);
@@ -91,9 +63,9 @@ void CloseOpenBlock() {
 std::pair<PixelBlock*, void*> TakeFromBlock(std::size_t bytes) {
   PixelBlock* block = open_block;
   if (!block || block->used + bytes > block->bytes) {
-    void* memory = MapPages(kBlockBytes);
+    void* memory = os::MapZeroedPages(kBlockBytes);
     if (!memory) return {nullptr, nullptr};
-    Populate(memory, kBlockBytes);
+    os::PopulatePages(memory, kBlockBytes);
     CloseOpenBlock();
     block = open_block = new PixelBlock;
     block->base = static_cast<std::uint8_t*>(memory);
@@ -168,7 +140,7 @@ class FreedMappings {
       }
       dropped = std::exchange(*place, Mapping{memory, bytes});
     }
-    if (dropped.memory) munmap(dropped.memory, dropped.bytes);
+    if (dropped.memory) os::UnmapPages(dropped.memory, dropped.bytes);
   }
 
  private:
@@ -188,11 +160,11 @@ SDL_Surface* NewMappedSurface(const Layout& layout, Pixels pixels) {
   // Fresh pages are zero: black already, and lazily, which a kept mapping is not.
   void* memory = pixels == Pixels::BlackLazily ? nullptr : freed_mappings.Take(bytes);
   if (memory && pixels == Pixels::Black) std::memset(memory, 0, bytes);
-  if (!memory) memory = MapPages(bytes);
+  if (!memory) memory = os::MapZeroedPages(bytes);
   if (!memory) return nullptr;
   SDL_Surface* s = SurfaceOn(memory, layout);
   if (!s) {
-    munmap(memory, bytes);
+    os::UnmapPages(memory, bytes);
     return nullptr;
   }
   s->userdata = const_cast<char*>(&kOwnMapping);

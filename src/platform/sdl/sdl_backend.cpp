@@ -6,6 +6,7 @@
 #include <climits>
 #include <utility>
 
+#include "platform/sdl/browser_page.h"
 #include "platform/sdl/sdl_film_stream.h"
 #include "platform/sdl/sdl_music_stream.h"
 #include "platform/sdl/window_system.h"
@@ -58,6 +59,7 @@ void SdlBackend::Wake() {
   SDL_Event event{};
   event.type = wake_event_type_;
   if (SDL_PushEvent(&event) != 1) wake_pending_ = false;
+  WakeEventWait();
 }
 
 void SdlBackend::Sleep(std::uint32_t ms) {
@@ -75,9 +77,7 @@ void SdlBackend::TakeQueuedEvents() {
 
 bool SdlBackend::PumpEvents(int timeout_ms) {
   SDL_Event event;
-  const bool got = timeout_ms == 0  ? SDL_PollEvent(&event) == 1
-                   : timeout_ms < 0 ? SDL_WaitEvent(&event) == 1
-                                    : SDL_WaitEventTimeout(&event, timeout_ms) == 1;
+  const bool got = timeout_ms == 0 ? SDL_PollEvent(&event) == 1 : WaitForEvent(event, timeout_ms);
   if (!got) return false;
   HandleEvent(event);
   while (SDL_PollEvent(&event) == 1) HandleEvent(event);

@@ -5,10 +5,14 @@
 
 #include <cerrno>
 
+#include "platform/system/fetched_files.h"
+
 namespace platform {
 
-ReadOnlyFile::ReadOnlyFile(const std::string& native_path)
-    : fd_(::open(native_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+ReadOnlyFile::ReadOnlyFile(const std::string& native_path) : path_(native_path) {
+  FetchBeforeOpening(native_path);
+  fd_ = ::open(native_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
 
 ReadOnlyFile::~ReadOnlyFile() {
   if (fd_ >= 0) ::close(fd_);
@@ -17,6 +21,7 @@ ReadOnlyFile::~ReadOnlyFile() {
 bool ReadOnlyFile::Status(struct stat& st) const { return ::fstat(fd_, &st) == 0; }
 
 std::optional<std::size_t> ReadOnlyFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t count) const {
+  FetchBeforeReading(path_, offset, count);
   auto* bytes = static_cast<std::uint8_t*>(buffer);
   std::size_t got = 0;
   while (got < count) {

@@ -27,6 +27,7 @@ class ReadOnlyFile {
   std::optional<std::size_t> ReadAt(std::uint64_t offset, void* buffer, std::size_t count) const;
 
  private:
+  std::string path_;
   int fd_ = -1;
 };
 
