@@ -104,25 +104,37 @@ void LetterboxScaler::DrawOneByOne(const Picture& picture, int x0, int x1, int y
 void LetterboxScaler::DrawByBlocks(const Picture& picture, int x0, int x1, int y0, int y1, std::uint8_t* out,
                                    int out_pitch) const {
   const int from = x0 / blocks_.width, to = (x1 + blocks_.width - 1) / blocks_.width;
-  const std::size_t words = std::size_t(to - from) * 4 * std::size_t(blocks_.width);
-  // As the one-by-one form keeps its blended rows: two, each while the next output rows use it.
-  std::vector<std::int16_t> blended[2] = {std::vector<std::int16_t>(words), std::vector<std::int16_t>(words)};
-  int blended_row[2] = {-1, -1};
-  auto blend_row = [&](int source_row) -> const std::int16_t* {
-    for (int k = 0; k < 2; ++k)
-      if (blended_row[k] == source_row) return blended[k].data();
-    const int k = blended_row[0] == -1 || (blended_row[1] != -1 && blended_row[0] < blended_row[1]) ? 0 : 1;
-    forms_.horizontal(reinterpret_cast<const std::uint32_t*>(picture.Row(source_row)), columns_, blocks_, from, to,
-                      blended[k].data());
-    blended_row[k] = source_row;
-    return blended[k].data();
+  const std::size_t pixels = std::size_t(to - from) * std::size_t(blocks_.width);
+  // Picture rows blended along their columns two at a time, 2k and 2k + 1, which share the
+  // blocks' tables; two such pairs are kept, each while the next output rows use it.
+  std::vector<std::uint32_t> blended(4 * pixels);
+  int blended_pair[2] = {-1, -1};
+  auto blend_row = [&](int source_row) -> const std::uint32_t* {
+    const int pair = source_row / 2;
+    int k = blended_pair[0] == pair ? 0 : blended_pair[1] == pair ? 1 : -1;
+    if (k < 0) {
+      k = blended_pair[0] == -1 || (blended_pair[1] != -1 && blended_pair[0] < blended_pair[1]) ? 0 : 1;
+      const int second = std::min(2 * pair + 1, picture_.height - 1);
+      const std::uint32_t* rows[2] = {reinterpret_cast<const std::uint32_t*>(picture.Row(2 * pair)),
+                                      reinterpret_cast<const std::uint32_t*>(picture.Row(second))};
+      std::uint32_t* into[2] = {blended.data() + std::size_t(2 * k) * pixels,
+                                blended.data() + std::size_t(2 * k + 1) * pixels};
+      forms_.horizontal(rows, columns_, blocks_, from, to, into);
+      blended_pair[k] = pair;
+    }
+    return blended.data() + std::size_t(2 * k + source_row % 2) * pixels;
   };
+  const int skipped = x0 - from * blocks_.width;  // columns of the first block left of x0
   for (int y = y0; y < y1; ++y) {
     const Tap& tap = rows_[std::size_t(y)];
-    const std::int16_t* upper = blend_row(tap.first);
-    const std::int16_t* lower = blend_row(tap.second);
+    const std::uint32_t* upper = blend_row(tap.first);
     auto* row = reinterpret_cast<std::uint32_t*>(out + std::ptrdiff_t(shown_.y + y) * out_pitch) + shown_.x;
-    forms_.vertical(upper, lower, tap.weight, x0, x1, row);
+    // A row taken whole is the blended row itself.
+    if (tap.weight == 0) {
+      std::memcpy(row + x0, upper + skipped, std::size_t(x1 - x0) * 4);
+      continue;
+    }
+    forms_.vertical(upper, blend_row(tap.second), tap.weight, x0, x1, row);
   }
 }
 

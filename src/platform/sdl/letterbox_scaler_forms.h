@@ -48,12 +48,14 @@ constexpr int WordOf(int pixel, int channel, int width) {
 // blocks hold, repeat the last), read from a source row of `source_width` pixels.
 ColumnBlocks MakeColumnBlocks(const std::vector<Tap>& taps, int columns, int width, int source_width);
 
-// A source row blended along blocks [from, to) into 4 x width words a block.
-using HorizontalForm = void (*)(const std::uint32_t* row, const std::vector<Tap>& taps, const ColumnBlocks& blocks,
-                                int from, int to, std::int16_t* words);
+// Two source rows blended along blocks [from, to) into rows of pixels, width a block: two at a
+// time, as they share the blocks' tables (a row alone is given as both).
+using HorizontalForm = void (*)(const std::uint32_t* const rows[2], const std::vector<Tap>& taps,
+                                const ColumnBlocks& blocks, int from, int to, std::uint32_t* const blended[2]);
 // Two blended rows blended into output pixels [x0, x1), counted from the shown picture's left
-// edge (`out` is that edge); `words` begin with block x0 / width.
-using VerticalForm = void (*)(const std::int16_t* upper, const std::int16_t* lower, std::uint32_t weight, int x0,
+// edge (`out` is that edge); the rows begin with block x0 / width. `weight` is of `lower`, 1 to
+// 127 (a row taken whole is the blended row itself).
+using VerticalForm = void (*)(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, int x0,
                               int x1, std::uint32_t* out);
 
 struct VectorForms {
@@ -65,8 +67,8 @@ struct VectorForms {
 // The forms of a level; none (width 0) where the level has no vector form here.
 VectorForms FormsAt(VectorLevel level);
 
-// A block that does not fit its window, blended one pixel at a time into the block's words.
+// A block that does not fit its window, blended one pixel at a time into the block's pixels.
 void BlendBlockOneByOne(const std::uint32_t* row, const std::vector<Tap>& taps, const ColumnBlocks& blocks, int block,
-                        std::int16_t* words);
+                        std::uint32_t* blended);
 
 }  // namespace platform::letterbox
