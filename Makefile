@@ -16,7 +16,8 @@ BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all build deps run test soak bench sanitize tsan fuzz clean install package windows windows-build test-windows
+.PHONY: all build deps run test soak bench sanitize tsan fuzz clean install package windows windows-build \
+	test-windows web serve-web test-web
 
 all: build
 
@@ -153,5 +154,19 @@ test-windows: windows
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target tests_windows
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -L windows
 
+# The browser's site in build-web/site (README "In a browser"); served on 127.0.0.1 for a person
+# to play (WEB_PORT, 8080 by default); played in headless Chromium by the browser's tests,
+# which end with the fetch, size and speed figures.
+WEB_PORT ?= 8080
+web:
+	JOBS=$(JOBS) WERROR=$(WERROR) bash scripts/web/build-site.sh
+
+serve-web: web
+	node tests/web/serve.mjs build-web/site $(WEB_PORT)
+
+test-web: web
+	bash scripts/web/install-test-tools.sh
+	node --test --test-concurrency=1 tests/web/
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) build-web/engine build-web/site

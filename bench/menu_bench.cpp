@@ -30,8 +30,8 @@ class DemoGame {
  public:
   DemoGame() : session_(KORVELNA_GAME_DIR, {1024, 768}, out_) {
     session_.Start();
-    session_.application.ShowMainForm();
-    session_.application.ProcessMessages();
+    session_.App().ShowMainForm();
+    session_.App().ProcessMessages();
   }
 
  private:

@@ -32,6 +32,10 @@ const std::vector<RatioGoal>& RatioGoals() {
        "BM_ExtractEveryEntryOfBothArchives", 8},
       {"dzcheck command, the whole demo game", "BM_DzcheckCommand", "extracting every entry of both archives",
        "BM_ExtractEveryEntryOfBothArchives", 90},
+      {"Letterbox scaler, the whole picture to 1280x1024", "BM_LetterboxScaleWholePicture/1280/1024",
+       "memcpy of the output's bytes", "BM_MemcpyScreenBytes/1280/1024", 2},
+      {"Letterbox scaler, the whole picture to 1920x1080", "BM_LetterboxScaleWholePicture/1920/1080",
+       "memcpy of the output's bytes", "BM_MemcpyScreenBytes/1920/1080", 2},
       {"Film decode and conversion, 1024x768 MPEG-4", "BM_FilmDecodeAndConvert1024", "FFmpeg decoding alone",
        "BM_FfmpegDecodeFilm1024", 0.8, RatioGoal::Kind::RateAtLeast},
   };

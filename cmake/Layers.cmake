@@ -14,18 +14,19 @@
 
 # What differs between the systems is in files named for their form, NAME_FORM.cpp, of which the
 # build takes the forms of the system it builds for: the calls to the operating system
-# (platform/system/os/, posix or windows) and where font faces are found (fontconfig, or the
-# faces shipped with the game as files).
-if(WIN32)
-  set(KORVELNA_OS_FORM windows)
-  set(KORVELNA_FONT_FORM shipped)
+# (platform/system/os/ and others: posix, windows, and in the browser web where it has a form of
+# its own, posix elsewhere), what every system but the browser does alike (native), and where
+# font faces are found (fontconfig, or the faces shipped with the game as files).
+if(EMSCRIPTEN)
+  set(KORVELNA_FORMS posix web shipped)
+elseif(WIN32)
+  set(KORVELNA_FORMS windows native shipped)
 else()
-  set(KORVELNA_OS_FORM posix)
-  set(KORVELNA_FONT_FORM fontconfig)
+  set(KORVELNA_FORMS posix native fontconfig)
 endif()
-set(KORVELNA_ALL_FORMS posix windows fontconfig shipped)
-set(KORVELNA_OTHER_FORMS ${KORVELNA_ALL_FORMS})
-list(REMOVE_ITEM KORVELNA_OTHER_FORMS ${KORVELNA_OS_FORM} ${KORVELNA_FONT_FORM})
+list(GET KORVELNA_FORMS 2 KORVELNA_FONT_FORM)
+set(KORVELNA_OTHER_FORMS posix windows web native fontconfig shipped)
+list(REMOVE_ITEM KORVELNA_OTHER_FORMS ${KORVELNA_FORMS})
 list(JOIN KORVELNA_OTHER_FORMS "|" KORVELNA_OTHER_FORMS_REGEX)
 
 # korvelna_layer(NAME DIRS dir... [LINKS lib...] [PRIVATE_LINKS lib...])
@@ -36,6 +37,14 @@ function(korvelna_layer name)
     list(APPEND globs ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   endforeach()
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  # In the browser a room's *_web.cpp stands in place of the *_posix.cpp of the same name.
+  if(EMSCRIPTEN)
+    foreach(source ${sources})
+      if(source MATCHES "^(.*)_web\\.cpp$")
+        list(REMOVE_ITEM sources ${CMAKE_MATCH_1}_posix.cpp)
+      endif()
+    endforeach()
+  endif()
   list(FILTER sources EXCLUDE REGEX "_(${KORVELNA_OTHER_FORMS_REGEX})\\.cpp$")
   add_library(korvelna_${name} STATIC ${sources})
   target_include_directories(korvelna_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -69,6 +78,21 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/graphics/pixel_ops.
   PROPERTIES COMPILE_OPTIONS "-O3;-ftree-vectorize")
 
 korvelna_layer(sdl DIRS platform/sdl LINKS korvelna_platform PRIVATE_LINKS PkgConfig::SDL2 PkgConfig::FFMPEG)
+# Where SDL draws on an X server or a Wayland compositor, the window system is asked directly too
+# (platform/sdl/window_system.cpp): whether a window manager runs, and the connection's loss.
+# SDL links both libraries itself there.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  pkg_check_modules(XLIB IMPORTED_TARGET x11)
+  if(XLIB_FOUND)
+    target_link_libraries(korvelna_sdl PRIVATE PkgConfig::XLIB)
+    target_compile_definitions(korvelna_sdl PRIVATE KORVELNA_X11=1)
+  endif()
+  pkg_check_modules(WAYLAND_CLIENT IMPORTED_TARGET wayland-client)
+  if(WAYLAND_CLIENT_FOUND)
+    target_link_libraries(korvelna_sdl PRIVATE PkgConfig::WAYLAND_CLIENT)
+    target_compile_definitions(korvelna_sdl PRIVATE KORVELNA_WAYLAND=1)
+  endif()
+endif()
 korvelna_layer(headless DIRS platform/headless LINKS korvelna_platform)
 korvelna_layer(archive DIRS archive LINKS korvelna_platform)
 korvelna_layer(sound DIRS sound LINKS korvelna_archive)

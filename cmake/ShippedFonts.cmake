@@ -1,8 +1,9 @@
 # The faces the game pins, shipped as files where the system has no fontconfig to find them
 # (cmake/Layers.cmake, the "shipped" font form): the files of Debian's fonts-oldstandard and
 # fonts-dejavu-core that Linux's fontconfig answers with, copied into a folder "fonts" beside
-# each program that draws text (the game, the tools, the tests), with their licences.
-if(NOT KORVELNA_FONT_FORM STREQUAL "shipped")
+# each program that draws text (the game, the tools, the tests), with their licences. For
+# Windows; the browser's site carries the same files its own way (cmake/Web.cmake).
+if(NOT WIN32)
   return()
 endif()
 

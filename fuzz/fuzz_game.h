@@ -25,7 +25,7 @@ class FuzzGame {
   // anew, as the game form's creation does.
   void ReplaceLevelDescription(std::span<const std::uint8_t> config);
 
-  platform::Application& App() { return game_->session.application; }
+  platform::Application& App() { return game_->session.App(); }
   const fixture::GameFolder& Folder() const { return folder_; }
   // The replay runner's state report.
   std::string Describe() { return game_->session.report.Describe(); }

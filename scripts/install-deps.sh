@@ -29,6 +29,8 @@ TEST_PACKAGES=(
   # end-to-end tests under a virtual display; Xlib sends the window manager's close; a window
   # manager, without which no window is made full screen
   xvfb xauth xdotool imagemagick x11-utils libx11-dev libxfixes-dev openbox
+  # a Wayland compositor, run as a window on Xvfb, which the display-lost test ends under the game
+  weston
   # the Debian package (dpkg-shlibdeps) and the checks of what is installed; the desktop
   # entry read back by locale as the desktop reads it
   dpkg-dev lintian desktop-file-utils appstream man-db python3-xdg

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The processor time the real game takes while nothing happens but what the player sees move:
 # the menu standing idle (its fires and title) in a window and full screen, the menu while
-# its window is minimised, and a level standing idle. Each figure is the time the game's
+# its window is minimised, a level standing idle, and the menu full screen where no window
+# manager runs (a bare X session, a kiosk). Each figure is the time the game's
 # threads ran over a window of SECONDS (the kernel's count in nanoseconds, from
 # /proc/PID/task/*/schedstat) as a share of one core, and how it splits between the game's
 # own thread and the sound output's (the music is decoded there); the X server's share is
-# printed beside it. Goals: the menu at most 5 % in a window and full screen, at most 1 %
-# minimised; a level at most 1 %.
+# printed beside it. Goals: the menu at most 5 % in a window and full screen (with a window
+# manager or without), at most 1 % minimised; a level at most 1 %.
 #
 # The screen is an Xvfb of 1280 x 1024 with a window manager (openbox), so that full screen
 # and minimised are what they are on a desktop. The game starts full screen there (it asks
-# for 1024 x 768, which is not the desktop's size); Alt+Enter gives the window.
+# for 1024 x 768, which is not the desktop's size); Alt+Enter gives the window. Last the window
+# manager ends and the game starts again, full screen on the bare X server.
 #
 #   scripts/measure-idle-cpu.sh [BUILD_DIR] [SECONDS] [SHOTS_DIR]
 #   (default: build, 10; needs Xvfb, openbox and xdotool: scripts/install-deps.sh measure;
@@ -31,6 +33,9 @@ for n in $(seq 140 199); do
 done
 [[ -n "$display" ]] || { echo "no free display number" >&2; exit 1; }
 
+# Settings and saves of its own, so that every run starts as a first one (full screen) whatever
+# the player's own settings say.
+home=$(mktemp -d)
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 game=""
@@ -42,9 +47,10 @@ cleanup() {
   fi
   [[ -n "$wm" ]] && kill "$wm" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
+  rm -rf "$home"
 }
 trap cleanup EXIT
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
@@ -123,12 +129,17 @@ measure() {
     }'
 }
 
-(cd "$game_dir" && exec ./korvelna) &
-game=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | head -1)
-sleep 1
-xdotool mousemove 640 512 click 1  # past the opening film
-sleep 3                            # the menu's transition and title
+# start_game: the game from its folder, past its opening film, its menu's transition and title.
+start_game() {
+  (cd "$game_dir" && exec ./korvelna) &
+  game=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | head -1)
+  sleep 1
+  xdotool mousemove 640 512 click 1
+  sleep 3
+}
+
+start_game
 
 echo "korvelna idle, $seconds s a figure, on $(nproc) cores (load average $(cut -d' ' -f1 /proc/loadavg))"
 measure "menu, full screen 1280 x 1024" menu-full-screen "<= 5"
@@ -148,3 +159,12 @@ read -r x y <<<"$new_game"
 xdotool mousemove $((X + x)) $((Y + y)) click 1
 sleep 3  # the transition into the first level
 measure "level 1, standing idle" level "<= 1"
+
+kill -TERM "$game"
+wait "$game" 2>/dev/null || true
+kill "$wm"
+wait "$wm" 2>/dev/null || true
+wm=""
+rm -rf "$XDG_CONFIG_HOME"  # a first start again: full screen, as the desktop is not 1024 x 768
+start_game
+measure "menu, full screen, no window manager" menu-full-screen-bare "<= 5"

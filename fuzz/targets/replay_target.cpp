@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   app::ReplaySession session("/nonexistent-korvelna-game", platform::Size{1024, 768}, out);
   session.driver.SetOutputDirectory("/nonexistent-korvelna-shots");
   session.driver.SetScript(script);
-  session.application.Run();
+  session.App().Run();
   (void)session.driver.Malformed();
   return 0;
 }

@@ -41,7 +41,7 @@ std::string Absolute(const std::string& native) {
 
 // What is wrong, then what a game folder holds.
 GameFolderChoice Refused(const std::string& problem) {
-  return GameFolderChoice{std::nullopt, problem + "\n" + Tr(kWhatAGameHolds)};
+  return GameFolderChoice{std::nullopt, problem + "\n" + Tr(kWhatAGameHolds), {}};
 }
 
 GameFolderChoice Chosen(const std::string& native) {
@@ -50,11 +50,18 @@ GameFolderChoice Chosen(const std::string& native) {
     return GameFolderChoice{std::nullopt,
                             Formatted(Tr("The game folder \"%s\" has a name the game cannot use: its files are named "
                                          "in Windows-1251 (Latin and Cyrillic letters).\nMove or rename the folder."),
-                                      native)};
-  return GameFolderChoice{*cp1251, {}};
+                                      native),
+                            {}};
+  return GameFolderChoice{*cp1251, {}, {}};
 }
 
-GameFolderChoice ChooseNamed(const std::string& named) {
+bool HoldsTheDemo(const std::string& cp1251_folder) {
+  return platform::FileExists(state::InFolder(cp1251_folder, state::kDemoFileListName));
+}
+
+}  // namespace
+
+GameFolderChoice ChooseNamedFolder(const std::string& named) {
   const std::string native = Absolute(named);
   const platform::PathKind kind = platform::KindOf(native);
   if (kind == platform::PathKind::Missing)
@@ -67,18 +74,30 @@ GameFolderChoice ChooseNamed(const std::string& named) {
   return choice;
 }
 
-}  // namespace
-
 bool HoldsGame(const std::string& cp1251_folder) {
   return HoldsPair(cp1251_folder, state::kMenuArchiveName) || HoldsPair(cp1251_folder, state::kLevelArchiveName);
 }
 
 GameFolderChoice ChooseGameFolder(const std::optional<std::string>& named, const std::string& executable_folder,
-                                  const std::string& installed_demo) {
-  if (named) return ChooseNamed(*named);
+                                  const std::string& installed_demo, const std::optional<std::string>& remembered) {
+  if (named) return ChooseNamedFolder(*named);
+  const GameFolderChoice beside = Chosen(executable_folder);
+  if (beside.folder && HoldsGame(*beside.folder) && !HoldsTheDemo(*beside.folder)) return beside;
+  std::string notice;
+  if (remembered) {
+    GameFolderChoice last = ChooseNamedFolder(*remembered);
+    if (last.folder) return last;
+    // TRANSLATORS: %s is what is wrong with the folder, one sentence.
+    notice = Formatted(Tr("The game played last cannot be played again: %s\nThe demo game plays; drop a game's "
+                          "folder on the window to play it."),
+                       last.problem.substr(0, last.problem.find('\n')));
+  }
   for (const std::string& candidate : {executable_folder, Absolute(installed_demo)}) {
-    GameFolderChoice choice = Chosen(candidate);
-    if (choice.folder && HoldsGame(*choice.folder)) return choice;
+    GameFolderChoice choice = candidate == executable_folder ? beside : Chosen(candidate);
+    if (choice.folder && HoldsGame(*choice.folder)) {
+      choice.notice = notice;
+      return choice;
+    }
   }
   return Refused(Formatted(Tr("There is no game beside the program (\"%s\")\nand no demo game in \"%s\".\n"
                               "Name the folder of a game: korvelna GAME_DIR."),

@@ -63,14 +63,15 @@ int KorvelnaMain(int argc, const char* const* argv) {
       break;
   }
   const std::string executable_folder = platform::ResolvePath(platform::ExecutableDirectory());
-  const GameFolderChoice choice =
-      ChooseGameFolder(line.game_dir, executable_folder, executable_folder + "/" + korvelna_build::kDemoGameFromGame);
-  if (!choice.folder) return CannotStart(choice.problem, executable_folder);
-
   StartOptions options;
-  options.game_folder = *choice.folder;
   options.settings_file = DefaultSettingsPath();
   options.settings = ReadSettings(*options.settings_file);
+  const GameFolderChoice choice =
+      ChooseGameFolder(line.game_dir, executable_folder, executable_folder + "/" + korvelna_build::kDemoGameFromGame,
+                       options.settings.settings.game_folder);
+  if (!choice.folder) return CannotStart(choice.problem, executable_folder);
+  options.game_folder = *choice.folder;
+  options.notice = choice.notice;
   std::unique_ptr<platform::Backend> desktop;
   try {
     desktop = Desktop(StartingWindow(line.window_mode, options.settings.settings), executable_folder);

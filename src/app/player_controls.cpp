@@ -114,6 +114,11 @@ void PlayerControls::KeepWindowSize() {
   Keep();
 }
 
+void PlayerControls::RememberGame(const std::string& native_folder) {
+  settings_.game_folder = native_folder;
+  Keep();
+}
+
 void PlayerControls::Keep() {
   if (!places_.settings_file) return;
   try {

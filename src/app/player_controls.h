@@ -36,6 +36,8 @@ class PlayerControls {
   const Settings& Current() const { return settings_; }
   // The end of a run: the window's size is kept, where it is a window.
   void KeepWindowSize();
+  // A game folder dropped on the window (native), kept as the game to start when none is named.
+  void RememberGame(const std::string& native_folder);
 
  private:
   bool Take(const platform::InputEvent& event);

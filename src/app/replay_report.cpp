@@ -8,10 +8,18 @@
 #include "platform/loop/application.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/media_control.h"
+#include "platform/system/files.h"
 #include "platform/system/text_encoding.h"
+#include "shell/shell_steps.h"
 #include "state/game_state.h"
 
 namespace app {
+
+void ReplayReport::SetApplication(platform::Application& application) {
+  app_ = &application;
+  errors_seen_ = 0;
+  transitions_seen_ = 0;
+}
 
 std::string ReplayReport::Describe() {
   using Json = nlohmann::ordered_json;
@@ -19,7 +27,7 @@ std::string ReplayReport::Describe() {
   json["t"] = desktop_.NowMs();
 
   json["visible"] = Json::array();
-  for (const auto* form : app_.Forms().Visible()) json["visible"].push_back(form->Name());
+  for (const auto* form : app_->Forms().Visible()) json["visible"].push_back(form->Name());
 
   json["level"] = state::CurrentLevel;
 
@@ -37,7 +45,7 @@ std::string ReplayReport::Describe() {
   json["anim"] = game::AnimFrame;
   json["fade"] = game::FadeStep;
   json["music"] = nullptr;
-  for (const auto* device : app_.Media().Devices())
+  for (const auto* device : app_->Media().Devices())
     if (device->Kind() == platform::MediaKind::Sound && device->Playing()) json["music"] = device->Path();
 
   json["sounds"] = Json::array();
@@ -55,7 +63,7 @@ std::string ReplayReport::Describe() {
   media_commands_seen_ = commands.size();
 
   json["errors"] = Json::array();
-  const auto& errors = app_.Errors().Log();
+  const auto& errors = app_->Errors().Log();
   for (std::size_t i = errors_seen_; i < errors.size(); ++i) json["errors"].push_back(errors[i]);
   errors_seen_ = errors.size();
 
@@ -78,15 +86,16 @@ std::string ReplayReport::Describe() {
     json["menu"] = nullptr;
   }
 
-  json["cursor"] = {app_.Input().Pointer().x, app_.Input().Pointer().y};
+  json["cursor"] = {app_->Input().Pointer().x, app_->Input().Pointer().y};
   const auto [music, sound] = desktop_.Volumes();
   json["volume"] = {{"music", music}, {"sound", sound}};
   json["full_screen"] = desktop_.FullScreen();
 
   json["transitions"] = Json::array();
-  const auto& transitions = app_.Compositor().StartedTransitions();
+  const auto& transitions = app_->Compositor().StartedTransitions();
   for (std::size_t i = transitions_seen_; i < transitions.size(); ++i) json["transitions"].push_back(transitions[i]);
   transitions_seen_ = transitions.size();
+  json["game"] = platform::ResolvePath(shell::GameFolder());
 
   // Messages and paths are meant to be UTF-8; a stray byte must not end the report.
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -12,11 +12,13 @@ namespace app {
 class ReplayReport {
  public:
   ReplayReport(platform::Application& application, platform::HeadlessBackend& desktop)
-      : app_(application), desktop_(desktop) {}
+      : app_(&application), desktop_(desktop) {}
   std::string Describe();
+  // The application made anew on the same desktop: its errors and transitions are new.
+  void SetApplication(platform::Application& application);
 
  private:
-  platform::Application& app_;
+  platform::Application* app_;
   platform::HeadlessBackend& desktop_;
   std::size_t errors_seen_ = 0;
   std::size_t sounds_seen_ = 0;

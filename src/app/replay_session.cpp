@@ -34,35 +34,53 @@ bool ShowGameAt(platform::Application& application, const std::vector<std::strin
 }  // namespace
 
 ReplaySession::ReplaySession(const std::string& game_folder, platform::Size screen, std::ostream& out)
-    : application(desktop), driver(application, desktop, out), report(application, desktop), game_folder_(game_folder) {
+    : application_(std::make_unique<platform::Application>(desktop)),
+      driver(*application_, desktop, out),
+      report(*application_, desktop),
+      game_folder_(game_folder) {
   desktop.SetScreenSize(screen);
   driver.SetStateProvider([this] { return report.Describe(); });
   driver.AddCommand("debug-show-game",
-                    [this](const std::vector<std::string>& arguments) { return ShowGameAt(application, arguments); });
+                    [this](const std::vector<std::string>& arguments) { return ShowGameAt(App(), arguments); });
 }
 
 ReplaySession::~ReplaySession() {
+  dropped_.reset();
   controls.reset();
-  sound::ResetMusicPlayer();
-  game::ResetGameScreenState();
-  menu::ResetMenuState();
+  ForgetTheGamePlayed();
 }
 
 void ReplaySession::Start() {
-  state::ResetGameState();
-  sound::ResetMusicPlayer();
-  game::ResetGameScreenState();
-  menu::ResetMenuState();
-  controls = std::make_unique<PlayerControls>(application, Settings{},
+  ForgetTheGamePlayed();
+  controls = std::make_unique<PlayerControls>(App(), settings_,
                                               PlayerControls::Places{std::nullopt, driver.OutputDirectory()});
+  dropped_ = std::make_unique<DroppedGames>(App());
   StartOptions options;
   options.game_folder = game_folder_;
-  StartKorvelna(application, options);
+  StartKorvelna(App(), options);
 }
 
 void ReplaySession::Run() {
   Start();
-  application.Run();
+  App().Run();
+  while (dropped_->Next()) {
+    game_folder_ = *dropped_->Next();
+    controls->RememberGame(dropped_->NextAsNative());
+    settings_ = controls->Current();
+    EndGame();
+    application_ = std::make_unique<platform::Application>(desktop);
+    driver.SetApplication(App());
+    report.SetApplication(App());
+    Start();
+    App().Run();
+  }
+}
+
+void ReplaySession::EndGame() {
+  dropped_.reset();
+  controls.reset();
+  ForgetTheGamePlayed();
+  application_.reset();
 }
 
 }  // namespace app

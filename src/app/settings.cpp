@@ -96,6 +96,40 @@ int Take(void* user, const char* section_text, const char* name_text, const char
   return 1;
 }
 
+std::string Trimmed(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  return std::string(text.substr(start, text.find_last_not_of(" \t") + 1 - start));
+}
+
+// The game folder's line, taken out of the text (an empty line left in its place, so that inih
+// names the lines it cannot read as the file numbers them). It is read here, not by inih, whose
+// lines end at 200 bytes and whose values end at " ;": a folder's path may be longer or hold one.
+std::optional<std::string> TakeGameFolder(std::string& text) {
+  std::optional<std::string> folder;
+  std::string section, kept;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string trimmed = Trimmed(line);
+    const std::size_t equals = trimmed.find('=');
+    if (!trimmed.empty() && trimmed.front() == '[' && trimmed.back() == ']') {
+      section = Lower(Trimmed(std::string_view(trimmed).substr(1, trimmed.size() - 2)));
+    } else if (section == "game" && equals != std::string::npos &&
+               Lower(Trimmed(std::string_view(trimmed).substr(0, equals))) == "folder") {
+      const std::string value = Trimmed(std::string_view(trimmed).substr(equals + 1));
+      folder = value.empty() ? std::nullopt : std::optional<std::string>(value);
+      line = {};
+    }
+    kept.append(line).append("\n");
+    start = end + 1;
+  }
+  text = std::move(kept);
+  return folder;
+}
+
 std::string Describe(const std::string& cp1251_path, const std::vector<std::string>& problems) {
   std::string listed;
   for (std::size_t i = 0; i < problems.size(); ++i) listed += (i ? "; " : "") + problems[i];
@@ -124,7 +158,8 @@ SettingsRead ReadSettings(const std::string& cp1251_path) {
     read.problem = Describe(cp1251_path, {Tr("it holds NUL bytes, so it is no text")});
     return read;
   }
-  const std::string text(bytes.begin(), bytes.end());
+  std::string text(bytes.begin(), bytes.end());
+  const std::optional<std::string> game_folder = TakeGameFolder(text);
   Reading reading;
   // inih reads on past a line it cannot parse and names the first such line.
   const int bad_line = ini_parse_string(text.c_str(), Take, &reading);
@@ -133,6 +168,7 @@ SettingsRead ReadSettings(const std::string& cp1251_path) {
   if (reading.window_width && reading.window_height)
     reading.settings.window_size = platform::Size{*reading.window_width, *reading.window_height};
   read.settings = reading.settings;
+  read.settings.game_folder = game_folder;
   if (!reading.problems.empty()) read.problem = Describe(cp1251_path, reading.problems);
   return read;
 }
@@ -155,6 +191,10 @@ std::string SettingsText(const Settings& s) {
   text += "mute_when_inactive = " + std::string(yes_no(s.mute_when_inactive)) + "\n";
   text += "\n[pad]\n; percent: at 100 a full push crosses the screen in a second\n";
   text += "cursor_speed = " + std::to_string(s.pad_cursor_speed) + "\n";
+  // A path that holds a line's end cannot be kept in a line.
+  if (s.game_folder && s.game_folder->find_first_of("\r\n") == std::string::npos)
+    text += "\n[game]\n; the game folder dropped on the window last: played when none is named\nfolder = " +
+            *s.game_folder + "\n";
   return text;
 }
 

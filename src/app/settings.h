@@ -20,6 +20,8 @@ struct Settings {
   bool mute_when_inactive = false;
   // The pad's pointer speed, in percent of a full push crossing the screen in a second.
   int pad_cursor_speed = 100;
+  // The game folder last dropped on the window (native), played when none is named.
+  std::optional<std::string> game_folder;
 };
 
 inline constexpr int kMinCursorSpeed = 25;

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/dropped_games.h"
 #include "app/player_controls.h"
 #include "game/game_screen.h"
 #include "menu/menu_screen.h"
@@ -21,14 +22,26 @@ void StartKorvelna(platform::Application& application, const StartOptions& optio
 }
 
 int RunKorvelna(platform::Backend& desktop, const StartOptions& options) {
-  platform::Application application(desktop);
-  PlayerControls controls(application, options.settings.settings,
-                          PlayerControls::Places{options.settings_file, platform::UserPicturesDirectory()});
-  if (!options.settings.problem.empty()) application.Errors().Show(options.settings.problem);
-  StartKorvelna(application, options);
-  application.Run();
-  controls.KeepWindowSize();
-  return 0;
+  StartOptions game = options;
+  const PlayerControls::Places places{options.settings_file, platform::UserPicturesDirectory()};
+  for (;;) {
+    platform::Application application(desktop);
+    PlayerControls controls(application, game.settings.settings, places);
+    for (const std::string* said : {&game.settings.problem, &game.notice})
+      if (!said->empty()) application.Errors().Show(*said);
+    const DroppedGames dropped(application);
+    StartKorvelna(application, game);
+    application.Run();
+    if (!dropped.Next()) {
+      controls.KeepWindowSize();
+      return 0;
+    }
+    controls.RememberGame(dropped.NextAsNative());
+    game.settings = SettingsRead{controls.Current(), {}};
+    game.notice.clear();
+    game.game_folder = dropped.Next();
+    ForgetTheGamePlayed();
+  }
 }
 
 }  // namespace app

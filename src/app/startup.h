@@ -22,13 +22,19 @@ struct StartOptions {
   // game's window can show it), and where changes are kept (none: nowhere).
   SettingsRead settings;
   std::optional<std::string> settings_file;
+  // What the player is told once the game shows, beside what is wrong with the settings (the
+  // game played last that cannot be played again, say); empty: nothing.
+  std::string notice;
 };
 
 // The start sequence up to the message loop: title, ContentRoot, the menu form, then
 // the game form.
 void StartKorvelna(platform::Application& application, const StartOptions& options);
 
-// The whole program on a desktop: start-up, then the message loop until the menu closes.
+// The whole program on a desktop: start-up, then the message loop until the menu closes. A game
+// folder dropped on the window is played in the place of the one on show, as starting with it
+// would play it (the application made anew on the same desktop), and is remembered in the
+// settings.
 int RunKorvelna(platform::Backend& desktop, const StartOptions& options = {});
 
 }  // namespace app

@@ -74,7 +74,7 @@ std::span<const std::uint8_t> ReadAheadFile::ReadIntoKeptBuffer(std::uint64_t of
     // much memory for the rest of the game.
     if (wanted > kept_capacity_ || (wanted == kKeptReadAhead && kept_capacity_ > kKeptReadAhead)) {
       // Not cleared: every byte handed out is read first.
-      kept_ = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+      kept_.reset(new std::uint8_t[wanted]);
       kept_capacity_ = wanted;
     }
     kept_start_ = offset;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "platform/system/fetched_files.h"
 #include "platform/system/read_only_file.h"
 
 namespace archive {
@@ -17,8 +18,9 @@ class ReadAheadFile {
  public:
   static constexpr std::size_t kWindowSize = 64 * 1024;
   // A system call costs as much as copying several kilobytes; a quarter of a megabyte still
-  // stays in the processor's cache while its pictures are decoded.
-  static constexpr std::size_t kKeptReadAhead = 256 * 1024;
+  // stays in the processor's cache while its pictures are decoded. Where files are fetched,
+  // bytes read ahead are bytes on the wire that may never be used: nothing is read ahead.
+  static constexpr std::size_t kKeptReadAhead = platform::kFilesAreFetched ? 0 : 256 * 1024;
 
   ReadAheadFile() = default;
   ReadAheadFile(ReadAheadFile&& other) noexcept;

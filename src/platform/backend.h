@@ -69,6 +69,9 @@ class Backend {
   // True once after the window lost its pixels (it was made larger, say): the next frame is
   // presented whole.
   virtual bool TakeRedrawRequest() { return false; }
+  // The oldest file or folder dropped on the window that nobody has taken yet (its native
+  // path), once; none when there is none left.
+  virtual std::optional<std::string> TakeDroppedPath() { return std::nullopt; }
 
   virtual void SetTitle(const std::string& utf8) = 0;
 

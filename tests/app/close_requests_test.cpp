@@ -13,7 +13,7 @@
 namespace {
 
 std::string TopName(fixture::Game& game) {
-  const platform::Form* top = game.session.application.Forms().Top();
+  const platform::Form* top = game.session.App().Forms().Top();
   return top ? top->Name() : "";
 }
 
@@ -37,7 +37,7 @@ TEST(CloseRequests, TheGameScreensCloseShowsTheMenuWithTheGameKeptAndTheMenusClo
   game.Do("close");
   EXPECT_EQ(TopName(game), "Form2");
   EXPECT_FALSE(game::Form1->Visible());
-  EXPECT_FALSE(game.session.application.Terminated());
+  EXPECT_FALSE(game.session.App().Terminated());
   EXPECT_EQ(state::CurrentLevel, 1);
 
   game.Play({"key esc", "wait 1000"});
@@ -47,7 +47,7 @@ TEST(CloseRequests, TheGameScreensCloseShowsTheMenuWithTheGameKeptAndTheMenusClo
   EXPECT_EQ(game.Pixel(110, 105), found_frame) << "not loaded again: the find's last frame stays";
 
   game.Play({"close", "close"});
-  EXPECT_TRUE(game.session.application.Terminated()) << "the menu's close ends the program";
+  EXPECT_TRUE(game.session.App().Terminated()) << "the menu's close ends the program";
   EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }
 
@@ -57,9 +57,9 @@ TEST(CloseRequests, AnErrorReportTakesTheCloseAsItsOk) {
   game.Start();
   game.ShowLevel(2);  // not in the archive: reported
   ASSERT_EQ(game.Errors().size(), 1u);
-  ASSERT_TRUE(game.session.application.Errors().Showing());
+  ASSERT_TRUE(game.session.App().Errors().Showing());
   game.Do("close");
-  EXPECT_FALSE(game.session.application.Errors().Showing());
+  EXPECT_FALSE(game.session.App().Errors().Showing());
   EXPECT_EQ(TopName(game), "Form1");
   game.Do("close");
   EXPECT_EQ(TopName(game), "Form2");
@@ -78,7 +78,7 @@ TEST(CloseRequests, TheFilmsCloseStopsTheFilmAndItsCallerGoesOn) {
   });
   ASSERT_NE(film, commands.end());
   EXPECT_EQ(film->result, 0u) << "the film opened and played";
-  EXPECT_FALSE(game.session.application.Terminated());
+  EXPECT_FALSE(game.session.App().Terminated());
   EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }
 

@@ -123,7 +123,7 @@ TEST(LongPlay, GamesOneAfterTheOtherKeepMemoryFilesAndThreadsLevel) {
       SCOPED_TRACE("game " + std::to_string(g));
       for (const std::string& line : script) game.Do(line);
       ASSERT_EQ(state::CurrentLevel, 16) << "the game reached its end";
-      ASSERT_EQ(game.session.application.Forms().Top()->Name(), "Form2") << "and the menu";
+      ASSERT_EQ(game.session.App().Forms().Top()->Name(), "Form2") << "and the menu";
       ASSERT_TRUE(game.Errors().empty()) << game.Errors().front();
       ASSERT_EQ(fixture::SlotFiles(folder.Path(), *fixture::Environment(fixture::kUserDataVariable)).size(), 1u)
           << "the save was made";

@@ -59,7 +59,7 @@ TEST(ReplayMediaState, ShowsTheFilmFormAndTheFilmsOpenedSinceTheLastState) {
   folder.Dir().WriteFile("Intro.avi", fixture::EncodeFilm(spec));
   fixture::Game game(folder);
   game.Start();
-  game.session.application.Post([&] { film::PlayFilm(*game::Form1, folder.Path() + "\\intro.AVI"); });
+  game.session.App().Post([&] { film::PlayFilm(*game::Form1, folder.Path() + "\\intro.AVI"); });
   game.Do("state");
   EXPECT_NE(LastLine(game.out).find("\"visible\":[\"VidForm\",\"Form2\"]"), std::string::npos) << LastLine(game.out);
   EXPECT_NE(

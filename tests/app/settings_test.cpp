@@ -89,6 +89,33 @@ TEST(Settings, ADamagedFileIsReportedNamingItAndWhatItCannotSayKeepsItsDefault) 
   }
 }
 
+// The game folder dropped on the window last: a path longer than an INI line of inih's and
+// holding what inih would take for a comment or a section is kept whole; one written by hand is
+// read as a player would mean it; what follows it is still numbered as the file numbers it.
+TEST(Settings, TheGameDroppedLastIsKeptWholeWhateverItsPathHolds) {
+  fixture::TempDir dir;
+  const std::string path = dir.Path() + "/settings.ini";
+  app::Settings s;
+  s.game_folder =
+      "/home/\xD0\xB8\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA/" + std::string(220, 'x') + " ; [game] = not a comment";
+  s.music_volume = 40;
+  app::WriteSettings(path, s);
+  app::SettingsRead read = app::ReadSettings(path);
+  EXPECT_EQ(read.problem, "");
+  EXPECT_EQ(read.settings.game_folder, s.game_folder);
+  EXPECT_EQ(read.settings.music_volume, 40);
+
+  dir.WriteFile("settings.ini",
+                "[sound]\nmusic_volume = 30\n[Game]\n  Folder =  /media/stick/My Game  \nnot a setting\n");
+  read = app::ReadSettings(path);
+  EXPECT_EQ(read.settings.game_folder, std::optional<std::string>("/media/stick/My Game"));
+  EXPECT_EQ(read.settings.music_volume, 30);
+  EXPECT_NE(read.problem.find("line 5 is not a setting"), std::string::npos) << read.problem;
+
+  dir.WriteFile("settings.ini", "[sound]\nfolder = /not/the/game/section\n");
+  EXPECT_FALSE(app::ReadSettings(path).settings.game_folder);
+}
+
 // The report in the language of the catalog the environment chooses, as the game chooses it
 // at its start: Russian under a Russian locale, English under C.
 TEST(Settings, ADamagedFileIsReportedInTheUsersLanguage) {

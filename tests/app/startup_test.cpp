@@ -57,7 +57,7 @@ TEST_P(StartupDisplay, SwitchesUnlessTheScreenIsExactly1024By768AndRestoresAtClo
   EXPECT_EQ(state::SavedScreenHeight, c.screen.height);
   menu::Form2->Close();
   EXPECT_EQ(game.session.desktop.DisplayChanges(), c.after_close);
-  EXPECT_TRUE(game.session.application.Terminated());
+  EXPECT_TRUE(game.session.App().Terminated());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +73,7 @@ TEST(Startup, CreatesTheMenuFirstAsTheMainFormWithNoGameYet) {
   folder.WriteArchives();
   fixture::Game game(folder);
   game.Start();
-  auto& application = game.session.application;
+  auto& application = game.session.App();
   EXPECT_EQ(application.MainForm()->Name(), "Form2");
   ASSERT_EQ(application.Forms().Visible().size(), 1u);
   EXPECT_EQ(application.Forms().Top()->Name(), "Form2");
@@ -98,7 +98,7 @@ TEST_P(StartupCursor, ComesFromTheGameFolderWhateverTheCurrentDirectoryHolds) {
   auto shown = game.session.desktop.ShownCursor();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->hotspot_x, 5) << "the game folder's cursor";
-  EXPECT_NE(game.session.application.Display().InstalledCursor(platform::CursorId::HandPoint), nullptr);
+  EXPECT_NE(game.session.App().Display().InstalledCursor(platform::CursorId::HandPoint), nullptr);
   game.ShowLevel(1);
   EXPECT_EQ(game.session.desktop.ShownCursor(), shown) << "the game screen shows it too";
 }
@@ -115,8 +115,8 @@ TEST(Startup, AMissingArchiveIsReportedAndTheProgramGoesOn) {
     app::ReplaySession session(empty.Path(), {1280, 1024}, out);
     desktop = &session.desktop;
     session.Start();
-    session.application.ShowMainForm();
-    EXPECT_EQ(session.application.Errors().Log(),
+    session.App().ShowMainForm();
+    EXPECT_EQ(session.App().Errors().Log(),
               (std::vector<std::string>{
                   "Cannot load the menu's 231 pictures: File not found",
                   "The media file was not found. Check its name and its folder.", "File not found",
@@ -131,7 +131,7 @@ TEST(Startup, AMissingArchiveIsReportedAndTheProgramGoesOn) {
     session.driver.Do("debug-show-game 1");
     session.driver.Do("click 500 500");
     session.driver.Do("wait 1000");
-    EXPECT_EQ(session.application.Forms().Top()->Name(), "Form1");
+    EXPECT_EQ(session.App().Forms().Top()->Name(), "Form1");
   }
 }
 

@@ -76,7 +76,7 @@ std::string SoundPath(const GameFolder& folder, const std::string& name) { retur
 
 // The file of the music device that plays now, or "" for silence.
 std::string Music(Game& game) {
-  for (const auto* device : game.session.application.Media().Devices())
+  for (const auto* device : game.session.App().Media().Devices())
     if (device->Kind() == platform::MediaKind::Sound && device->Playing()) return device->Path();
   return "";
 }
@@ -97,7 +97,7 @@ std::vector<std::string> FilmsOpened(Game& game) {
 }
 
 bool Shows(Game& game, const char* form) {
-  const platform::Form* top = game.session.application.Forms().Top();
+  const platform::Form* top = game.session.App().Forms().Top();
   return top && top->Name() == form;
 }
 

@@ -18,13 +18,13 @@ using menu_fixture::ListSeen;
 using menu_fixture::MenuGame;
 using menu_fixture::Ticks;
 
-const std::string& TopName(fixture::Game& game) { return game.session.application.Forms().Top()->Name(); }
+const std::string& TopName(fixture::Game& game) { return game.session.App().Forms().Top()->Name(); }
 
 TEST(MenuActions, NewGameShowsLevelOneAndHidesTheMenu) {
   MenuGame m;
   Click(m.game, fixture::kMenuNewGame);
   EXPECT_EQ(state::CurrentLevel, 1);
-  EXPECT_EQ(m.game.session.application.Forms().Visible().size(), 1u);
+  EXPECT_EQ(m.game.session.App().Forms().Visible().size(), 1u);
   EXPECT_EQ(TopName(m.game), "Form1");
   EXPECT_EQ(game::ObjectCount, 1) << "the level was loaded";
   EXPECT_TRUE(m.game.Errors().empty());
@@ -59,7 +59,7 @@ TEST_P(MenuEsc, EndsTheProgramWithoutAGameAndOtherwiseResumesTheGameAsItWasLeft)
   }
   const std::size_t display_changes = game.session.desktop.DisplayChanges().size();
   game.Do("key esc");
-  EXPECT_EQ(game.session.application.Terminated(), c.ends_the_program);
+  EXPECT_EQ(game.session.App().Terminated(), c.ends_the_program);
   if (c.ends_the_program) {
     EXPECT_EQ(game.session.desktop.DisplayChanges().size(), display_changes + 1) << "the display is restored";
     return;
@@ -83,7 +83,7 @@ TEST(MenuActions, TheExitRegionEndsTheProgramDuringAGameWithoutSaving) {
   Click(m.game, fixture::kMenuNewGame);
   BackToMenu(m.game);
   Click(m.game, fixture::kMenuExit);
-  EXPECT_TRUE(m.game.session.application.Terminated());
+  EXPECT_TRUE(m.game.session.App().Terminated());
   for (const auto& entry : std::filesystem::directory_iterator(m.folder.Path()))
     EXPECT_EQ(entry.path().filename().generic_string().rfind("slot", 0), std::string::npos) << entry.path();
 }

@@ -67,7 +67,7 @@ pid_t SaveInChild(const fixture::GameFolder& folder, int ready, int messages, co
   prepare();
   const char byte = 1;
   if (::write(ready, &byte, 1) != 1) ::_exit(100);
-  game.session.application.Guarded([] { menu::Form2->SaveSlot(); });
+  game.session.App().Guarded([] { menu::Form2->SaveSlot(); });
   std::string text;
   for (const std::string& error : game.Errors()) text += error + "\n";
   if (::write(messages, text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(100);

@@ -1,11 +1,15 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/picture.h"
@@ -111,6 +115,27 @@ TEST(Letterbox, KeepsTheAspectRatioAndMapsPointsBack) {
 
   const Point clamped = platform::OutputToPictureClamped(wide, game, Point{10, 2000});
   EXPECT_EQ((std::vector<int>{clamped.x, clamped.y}), (std::vector<int>{0, 767}));
+}
+
+}  // namespace
+
+namespace {
+
+// A file or folder dropped on the window wakes the loop and is taken once, its path whole;
+// dropped text is not taken at all.
+TEST_F(SdlSmoke, WhatIsDroppedOnTheWindowIsTakenOnceByItsPath) {
+  const std::string folder = "/home/player/\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B/My Game";
+  for (const auto& [type, text] : {std::pair{SDL_DROPTEXT, "some text"}, std::pair{SDL_DROPFILE, folder.c_str()}}) {
+    SDL_Event event{};
+    event.type = type;
+    event.drop.file = SDL_strdup(text);
+    if (SDL_PushEvent(&event) != 1) SDL_free(event.drop.file);
+  }
+  EXPECT_TRUE(backend_->WaitForWork(backend_->NowMs() + 5000));
+  std::vector<platform::InputEvent> input;
+  backend_->PollInput(input);
+  EXPECT_EQ(backend_->TakeDroppedPath(), std::optional<std::string>(folder));
+  EXPECT_EQ(backend_->TakeDroppedPath(), std::nullopt);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "archive/archive_writer.h"
 #include "game/game_screen.h"
 #include "platform/graphics/bmp_encoder.h"
+#include "platform/system/files.h"
 #include "support/bitmap_files.h"
 #include "support/media_files.h"
 #include "support/test_system.h"
@@ -32,9 +33,10 @@ TempDir::~TempDir() {
 
 void CopyTree(const std::string& from, const std::string& to) {
   namespace fs = std::filesystem;
-  fs::create_directories(to);
-  for (const auto& item : fs::recursive_directory_iterator(from)) {
-    const fs::path target = fs::path(to) / fs::relative(item.path(), from);
+  const fs::path source = platform::NativeFsPath(from), destination = platform::NativeFsPath(to);
+  fs::create_directories(destination);
+  for (const auto& item : fs::recursive_directory_iterator(source)) {
+    const fs::path target = destination / fs::relative(item.path(), source);
     if (item.is_directory())
       fs::create_directories(target);
     else
@@ -179,12 +181,12 @@ Game::Game(const std::string& folder_path, const std::string& user_data_home, pl
 void Game::Start() {
   StartWithTransition();
   // Tests of the menu look at it at once; the first showing's transition has tests of its own.
-  session.application.Compositor().SkipShowTransition();
+  session.App().Compositor().SkipShowTransition();
 }
 
 void Game::StartWithTransition() {
   session.Start();
-  session.application.ShowMainForm();
+  session.App().ShowMainForm();
 }
 
 platform::TColor Game::Pixel(int x, int y) { return session.desktop.PresentedFrame().Pixel(x, y); }

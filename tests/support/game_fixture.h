@@ -36,8 +36,9 @@ platform::Picture SolidPicture(int width, int height, platform::TColor color);
 std::vector<std::uint8_t> Bmp(const platform::Picture& picture);
 std::vector<std::uint8_t> Bytes(const std::string& text);
 
-// Copies every file under a folder into another, made where missing, files replaced: file by
-// file, as the standard library's copy of a folder fails on Windows where the target is there.
+// Copies every file under a folder into another (UTF-8 paths), made where missing, files
+// replaced: file by file, as the standard library's copy of a folder fails on Windows where the
+// target is there.
 void CopyTree(const std::string& from, const std::string& to);
 
 // Colours of the fixture's scroll mask and pictures.
@@ -159,8 +160,8 @@ class Game {
   platform::Picture Frame();
   // Presents what a handler called by the test itself (not through the loop) drew, as the
   // loop would once it idles.
-  void PresentChanges() { session.application.Compositor().PresentChanges(); }
-  const std::vector<std::string>& Errors() const { return session.application.Errors().Log(); }
+  void PresentChanges() { session.App().Compositor().PresentChanges(); }
+  const std::vector<std::string>& Errors() const { return session.App().Errors().Log(); }
 
   std::ostringstream out;
   app::ReplaySession session;

@@ -55,11 +55,13 @@ XServer::XServer(platform::Size screen) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
-XServer::~XServer() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
+XServer::~XServer() { End(); }
+
+void XServer::End() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
 }
 
 bool XServer::Ready() const { return Shell("DISPLAY=" + display_ + " xdpyinfo > /dev/null 2>&1") == 0; }
@@ -92,19 +94,27 @@ bool XServer::ClickAt(platform::Point p) const {
 }
 
 std::optional<platform::Size> XServer::WindowSize(const std::string& window_class) const {
+  const std::optional<platform::Rect> place = WindowPlace(window_class);
+  if (!place) return std::nullopt;
+  return platform::Size{place->width, place->height};
+}
+
+std::optional<platform::Rect> XServer::WindowPlace(const std::string& window_class) const {
   const std::string command = "DISPLAY=" + display_ + " xdotool search --onlyvisible --class '" + window_class +
                               "' getwindowgeometry --shell 2> /dev/null";
   FILE* out = popen(command.c_str(), "r");
   if (!out) return std::nullopt;
-  platform::Size size{-1, -1};
+  platform::Rect place{0, 0, -1, -1};
   char line[256];
   while (std::fgets(line, sizeof line, out)) {
-    std::sscanf(line, "WIDTH=%d", &size.width);
-    std::sscanf(line, "HEIGHT=%d", &size.height);
+    std::sscanf(line, "X=%d", &place.x);
+    std::sscanf(line, "Y=%d", &place.y);
+    std::sscanf(line, "WIDTH=%d", &place.width);
+    std::sscanf(line, "HEIGHT=%d", &place.height);
   }
   pclose(out);
-  if (size.width < 0 || size.height < 0) return std::nullopt;
-  return size;
+  if (place.width < 0 || place.height < 0) return std::nullopt;
+  return place;
 }
 
 BackgroundProgram::BackgroundProgram(const std::vector<std::string>& argv, const std::string& working_folder,

@@ -29,6 +29,8 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
   bool Ready() const;
   const std::string& Display() const { return display_; }
+  // Ends the server now, as a session's end or a crash of it would, under whatever runs on it.
+  void End();
 
   // A screenshot of the whole screen, written to `path` (PPM); empty when it failed.
   Screenshot Shot(const std::string& path) const;
@@ -40,6 +42,8 @@ class XServer {
   bool ClickAt(platform::Point p) const;
   // The size of the visible window of this class (its WM_CLASS), once there is one.
   std::optional<platform::Size> WindowSize(const std::string& window_class) const;
+  // Its place on the screen and its size.
+  std::optional<platform::Rect> WindowPlace(const std::string& window_class) const;
 
  private:
   std::string display_;

@@ -12,7 +12,9 @@
 #include "../../tools/mkdemo/menu_layout.h"
 
 #include "menu/menu_layout.h"
+#include "menu/save_slots.h"
 #include "platform/graphics/picture.h"
+#include "platform/system/text_encoding.h"
 #include "support/game_fixture.h"
 #include "support/test_system.h"
 
@@ -230,10 +232,70 @@ TEST(Replay, APadAndAFingerMoveThePointerThatStateReportsAndKeysSetTheVolume) {
   EXPECT_NE(r.err.find("korvelna: screenshot saved as " + out.Path() + "/korvelna-"), std::string::npos) << r.err;
 }
 
+// A folder dropped on the window: one that is no game is told in the window and the game on show
+// goes on; a game is played in its place as starting with it would play it, its opening film,
+// its own levels and its own saves, the volume the player set kept.
+TEST(Replay, AGameDroppedOnTheWindowIsPlayedInPlaceOfTheOneOnShow) {
+  fixture::GameFolder first, second;
+  first.AddLevel(1, "100|100|clRed|none|Anchor|none|\r\n");
+  second.AddLevel(1, "100|100|clRed|none|Lantern|none|\r\n300|300|clLime|none|Cup|none|\r\n");
+  first.WriteArchives();
+  second.WriteArchives();
+  first.Dir().WriteFile("slot0", "first's save\r\n1\r\n2\r\n");
+  fixture::TempDir no_game;
+  no_game.WriteFile("notes.txt", "no game here");
+  const std::string script =
+      "wait 10\nkey minus\ndebug-show-game 1\nstate\n"
+      "drop " +
+      no_game.Path() +
+      "\nwait 10\nstate\n"
+      "drop " +
+      no_game.Path() +
+      "/nowhere\nwait 10\nstate\n"
+      "drop " +
+      second.Path() + "/\nwait 10\nstate\ndebug-show-game 1\nstate\n";
+  const auto r = RunReplay({"--game", first.Path(), "-"}, script, first.UserDataHome().Path());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto states = States(r.out);
+  ASSERT_EQ(states.size(), 5u) << r.out;
+  auto names = [](const nlohmann::json& state) {
+    std::vector<std::string> found;
+    for (const auto& object : state["objects"]) found.push_back(object["name"]);
+    return found;
+  };
+
+  EXPECT_EQ(states[0]["game"], first.Path());
+  EXPECT_EQ(names(states[0]), std::vector<std::string>{"Anchor"});
+  EXPECT_EQ(states[0]["menu"]["rows"][0], "first's save");
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(states[i]["errors"].size(), 1u) << states[i];
+    const std::string error = states[i]["errors"][0];
+    EXPECT_EQ(error.find(i == 1 ? "There is no game in the folder \"" + no_game.Path() + "\""
+                                : "Cannot open the game folder \"" + no_game.Path() + "/nowhere\""),
+              0u)
+        << error;
+    EXPECT_EQ(states[i]["game"], first.Path()) << "the game on show goes on";
+    EXPECT_EQ(states[i]["visible"], nlohmann::json::array({"Form1"}));
+    EXPECT_EQ(names(states[i]), std::vector<std::string>{"Anchor"});
+  }
+
+  EXPECT_EQ(states[3]["game"], second.Path());
+  EXPECT_EQ(states[3]["visible"], nlohmann::json::array({"Form2"})) << "its menu, after its opening film";
+  EXPECT_EQ(states[3]["level"], -1);
+  EXPECT_EQ(states[3]["films"], nlohmann::json::array({second.Path() + "/Start_1.avi"}));
+  EXPECT_EQ(states[3]["errors"], nlohmann::json::array()) << "the first game's report went with it";
+  EXPECT_EQ(states[3]["menu"]["rows"][0], platform::Cp1251ToUtf8(menu::kEmptySlotText))
+      << "its own saves, not the first game's";
+  EXPECT_EQ(states[3]["volume"]["music"], 90) << "the player's settings stay";
+  EXPECT_EQ(names(states[4]), (std::vector<std::string>{"Lantern", "Cup"}));
+}
+
 TEST(Replay, HelpExplainsTheScriptAndBadOptionsAreRefused) {
   const auto help = RunReplay({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_NE(help.out.find("debug-show-game"), std::string::npos);
+  EXPECT_NE(help.out.find("drop PATH"), std::string::npos);
   const fixture::TempDir game;
   EXPECT_EQ(RunReplay({"--game", game.Path(), "--screen", "big", "-"}).exit_code, 2);
   EXPECT_EQ(RunReplay({"-"}).exit_code, 2);

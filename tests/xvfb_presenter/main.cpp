@@ -3,7 +3,7 @@
 // the whole screen, and another after the frame was presented whole; the same with the pointer
 // a pad moves drawn over the frame and moved between presents. Then it plays mouse and
 // keyboard input with xdotool and writes down the input the backend delivered. With
-// --full-screen the window fills the screen, the frame scaled, and there is no input.
+// --full-screen the window is made full screen, the frame scaled, and there is no input.
 //
 // Last it hands the backend cursors the window can and cannot show, and writes down which
 // one SDL shows after each.
@@ -22,7 +22,6 @@
 #include <vector>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include "platform/graphics/picture.h"
 #include "platform/sdl/sdl_backend.h"
@@ -148,22 +147,21 @@ bool PresentWithPointer(platform::Backend& backend, const KnownFrames& frames, c
   return Screenshot(out_dir + "/pointer-whole.ppm");
 }
 
-// Makes the window fill a screen larger than the game, as a window manager does for full
-// screen (Xvfb has none): the frame is then scaled up.
+// Full screen on a screen larger than the game, where no window manager runs (Xvfb has none):
+// the window covers the screen itself, and the frame is scaled up.
 bool FillTheScreen(platform::Backend& backend) {
+  backend.SetFullScreen(true);
   platform::Picture black;
   black.SetSize(1024, 768);
   backend.Present(black, {platform::Rect{0, 0, 1024, 768}});
   backend.Sleep(300);
   const platform::Size screen = backend.ScreenSize();
-  const std::string window = "$(xdotool search --sync --onlyvisible --pid " + std::to_string(::getpid()) + ")";
-  const std::string resize = "xdotool windowmove " + window + " 0 0 windowsize " + window + " " +
-                             std::to_string(screen.width) + " " + std::to_string(screen.height);
-  if (std::system(resize.c_str()) != 0) {
-    std::fprintf(stderr, "xvfb_presenter: the window could not be resized: %s\n", resize.c_str());
+  const platform::Size window = backend.WindowSize();
+  if (window.width != screen.width || window.height != screen.height) {
+    std::fprintf(stderr, "xvfb_presenter: full screen is a window of %dx%d on a screen of %dx%d\n", window.width,
+                 window.height, screen.width, screen.height);
     return false;
   }
-  backend.Sleep(300);
   return true;
 }
 

@@ -63,7 +63,6 @@ std::optional<FaceFile> FindFamily(const std::string& family, bool bold) { retur
 
 std::optional<FaceFile> AnyFace(const std::string& family, bool bold) { return MatchFamily(family, bold, false); }
 
-// TRANSLATORS: where no font face was found, after the face's name.
 std::string WhereFacesAreLookedFor() { return Tr("fontconfig found no fonts"); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
-// Font faces shipped with the game as files, in the folder "fonts" beside the executable, and
-// the faces the system has installed where it names them (the original's own display face, on
-// a machine its installer put it on). Each file's family and weight are read from the file.
+// Font faces shipped with the game as files, in the folder "fonts" beside the executable, where
+// the system has no fontconfig to find them (Windows, the browser), and the faces the system has
+// installed where it names them (the original's own display face, on a Windows machine its
+// installer put it on). Each file's family and weight are read from the file.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 

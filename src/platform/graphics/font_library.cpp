@@ -18,6 +18,7 @@
 
 #include "platform/graphics/font_faces.h"
 #include "platform/system/errors.h"
+#include "platform/system/fetched_files.h"
 #include "platform/system/message_format.h"
 #include "platform/system/read_only_file.h"
 #include "platform/system/text_encoding.h"
@@ -49,7 +50,7 @@ FaceFile FindFaceFile(const std::string& face, bool bold) {
   }
   // Not even the pinned fallbacks are there: take whatever face there is.
   if (auto found = AnyFace(face, bold)) return *found;
-  // TRANSLATORS: the face, then where faces were looked for ("fontconfig found no fonts").
+  // TRANSLATORS: the face asked for, and where faces were looked for.
   throw Exception(Formatted(Tr("No font file serves the face \"%s\" (%s)"), face, WhereFacesAreLookedFor()));
 }
 
@@ -57,7 +58,10 @@ const FaceFile& ResolveFace(const std::string& face, bool bold) {
   static std::map<std::pair<std::string, bool>, FaceFile> resolved;
   auto key = std::make_pair(face, bold);
   auto it = resolved.find(key);
-  if (it == resolved.end()) it = resolved.emplace(key, FindFaceFile(face, bold)).first;
+  if (it == resolved.end()) {
+    it = resolved.emplace(key, FindFaceFile(face, bold)).first;
+    FetchBeforeReading(it->second.path, 0, kToTheEnd);
+  }
   return it->second;
 }
 

@@ -24,6 +24,13 @@ CloseRequest HeadlessBackend::TakeCloseRequest() {
   return request;
 }
 
+std::optional<std::string> HeadlessBackend::TakeDroppedPath() {
+  if (dropped_.empty()) return std::nullopt;
+  std::string path = std::move(dropped_.front());
+  dropped_.pop_front();
+  return path;
+}
+
 bool HeadlessBackend::WaitForWork(std::optional<std::uint64_t> deadline) {
   // Scheduled input is something to wake for, like a timer.
   for (const auto& [at, event] : scheduled_)

@@ -36,6 +36,8 @@ class HeadlessBackend : public Backend {
   void SetScreenSize(Size size) { screen_ = size; }
   // The desktop asks for a close, as a window manager or a signal would.
   void RequestClose(CloseRequest request) { close_requests_.push_back(request); }
+  // A file or folder dropped on the window (native path).
+  void Drop(std::string path) { dropped_.push_back(std::move(path)); }
 
   const std::vector<DisplayMode>& DisplayChanges() const { return display_changes_; }
   const std::shared_ptr<const CursorImage>& ShownCursor() const { return cursor_; }
@@ -60,6 +62,7 @@ class HeadlessBackend : public Backend {
   // Frames presented so far.
   std::uint64_t PresentCount() const { return present_count_; }
   CloseRequest TakeCloseRequest() override;
+  std::optional<std::string> TakeDroppedPath() override;
   void SetTitle(const std::string& utf8) override { title_ = utf8; }
   Size ScreenSize() override { return screen_; }
   void ChangeDisplayMode(const DisplayMode& mode) override { display_changes_.push_back(mode); }
@@ -80,6 +83,7 @@ class HeadlessBackend : public Backend {
   std::uint64_t now_ = 0;
   Size screen_ = kScreenSize;
   std::deque<CloseRequest> close_requests_;
+  std::deque<std::string> dropped_;
   std::vector<InputEvent> injected_;
   std::vector<std::pair<std::uint64_t, InputEvent>> scheduled_;
   IdleHandler idle_;

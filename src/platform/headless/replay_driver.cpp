@@ -73,7 +73,7 @@ bool KeyByName(std::string name, int& key, char& character) {
 }  // namespace
 
 ReplayDriver::ReplayDriver(Application& app, HeadlessBackend& backend, std::ostream& out)
-    : app_(app), backend_(backend), out_(out) {
+    : app_(&app), backend_(backend), out_(out) {
   backend_.SetIdleHandler([this](std::optional<std::uint64_t> deadline) { return OnIdle(deadline); });
 }
 
@@ -94,6 +94,8 @@ const char* ReplayDriver::Usage() {
       "  touch down|move|up X Y\n"
       "                   a finger on the screen at client point (X, Y)\n"
       "  close            the window's close, as its close button or the window manager gives it\n"
+      "  drop PATH        a file or folder dropped on the window (the rest of the line, spaces\n"
+      "                   and all); a game folder is played as the command line plays it\n"
       "  shot FILE        write the picture a player sees as a 24-bit BMP under --out\n"
       "  pixel X Y        print 'pixel X Y RRGGBB' of the picture a player sees\n"
       "  state            print the game's state as one JSON object\n"
@@ -111,7 +113,7 @@ void ReplayDriver::SetScript(std::istream& script) {
 
 void ReplayDriver::Do(const std::string& line) {
   queue_.push_back(line);
-  app_.RunUntil([this] { return Drained() && !app_.HasPendingWork(); });
+  app_->RunUntil([this] { return Drained() && !app_->HasPendingWork(); });
 }
 
 bool ReplayDriver::OnIdle(std::optional<std::uint64_t> deadline) {
@@ -128,7 +130,7 @@ bool ReplayDriver::OnIdle(std::optional<std::uint64_t> deadline) {
   } else if (source_) {
     line = source_();
     if (!line) {
-      app_.Terminate();
+      app_->Terminate();
       return true;
     }
   }
@@ -141,7 +143,7 @@ bool ReplayDriver::OnIdle(std::optional<std::uint64_t> deadline) {
   ++line_number_;
   if (!Execute(*line)) {
     malformed_message_ = Formatted(Tr("line %d: cannot understand \"%s\""), line_number_, *line);
-    app_.Terminate();
+    app_->Terminate();
   }
   return true;
 }
@@ -164,7 +166,7 @@ bool ReplayDriver::Execute(const std::string& line) {
       return false;
     }
     // Without a point, the click lands wherever the pointer is, whoever moved it there.
-    const Point at = moves ? Point{a, b} : app_.Input().Pointer();
+    const Point at = moves ? Point{a, b} : app_->Input().Pointer();
     if (moves) backend_.Inject(InputEvent{InputKind::MouseMove, a, b});
     if (verb != "move") Click(at, verb == "dblclick");
     return true;
@@ -173,6 +175,15 @@ bool ReplayDriver::Execute(const std::string& line) {
   if (verb == "close") {
     if (words.size() != 1) return false;
     backend_.RequestClose(CloseRequest::Window);
+    return true;
+  }
+  if (verb == "drop") {
+    // The rest of the line, spaces and all: a folder's name may hold them.
+    const std::size_t at = line.find("drop") + 4;
+    const std::size_t start = line.find_first_not_of(" \t", at);
+    const std::size_t end = line.find_last_not_of(" \t");
+    if (start == std::string::npos) return false;
+    backend_.Drop(line.substr(start, end + 1 - start));
     return true;
   }
   if (verb == "pad") return Pad(words);
@@ -206,7 +217,7 @@ bool ReplayDriver::Execute(const std::string& line) {
     return custom->second(std::vector<std::string>(words.begin() + 1, words.end()));
   if (verb == "quit") {
     if (words.size() != 1) return false;
-    app_.Terminate();
+    app_->Terminate();
     return true;
   }
   return false;

@@ -15,13 +15,17 @@ namespace platform {
 
 // Plays a scenario script against the headless desktop. Its lines are taken whenever a
 // loop, the outer one or a nested one, has nothing else to do:
-//   wait MS | move X Y | click [X Y] | dblclick [X Y] | key NAME | close | pad button NAME HOW |
-//   pad axis NAME VALUE | touch down|move|up X Y | shot FILE | pixel X Y | state | quit
+//   wait MS | move X Y | click [X Y] | dblclick [X Y] | key NAME | close | drop PATH |
+//   pad button NAME HOW | pad axis NAME VALUE | touch down|move|up X Y | shot FILE | pixel X Y |
+//   state | quit
 class ReplayDriver {
  public:
   ReplayDriver(Application& app, HeadlessBackend& backend, std::ostream& out);
   ReplayDriver(const ReplayDriver&) = delete;
   ReplayDriver& operator=(const ReplayDriver&) = delete;
+  // The application made anew on the same desktop (a game dropped on the window is played in
+  // its place): the script goes on with it.
+  void SetApplication(Application& app) { app_ = &app; }
 
   // Where lines come from once the queue is empty; its end ends the run. Without a
   // source (tests), an empty queue lets time pass to the next timer tick.
@@ -55,7 +59,7 @@ class ReplayDriver {
   bool Pad(const std::vector<std::string>& words);
   void Shot(const std::string& file);
 
-  Application& app_;
+  Application* app_;
   HeadlessBackend& backend_;
   std::ostream& out_;
   std::function<std::optional<std::string>()> source_;

@@ -111,6 +111,10 @@ void Application::PullInput() {
   input_.Pull();
   for (CloseRequest request; (request = backend_.TakeCloseRequest()) != CloseRequest::None;)
     Post([this, request] { HandleCloseRequest(request); });
+  while (std::optional<std::string> path = backend_.TakeDroppedPath())
+    Post([this, dropped = std::move(*path)] {
+      if (drop_handler_) drop_handler_(dropped);
+    });
 }
 
 bool Application::HasPendingWork() {

@@ -80,6 +80,9 @@ class Application : private FormOrder::Host, private InputRouter::Host {
   void ProcessMessages();
   // Handles pending messages, or waits for something to happen when there are none.
   void HandleMessage();
+  // What a file or folder dropped on the window does: the handler gets its native path, as a
+  // message of the loop. None: a drop does nothing.
+  void SetDropHandler(std::function<void(const std::string&)> handler) { drop_handler_ = std::move(handler); }
   // Handles messages until done() holds (checked before each round) or the program ends.
   void RunUntil(const std::function<bool()>& done);
   // Whether input, a posted message, a paint request or a timer tick is waiting.
@@ -110,7 +113,8 @@ class Application : private FormOrder::Host, private InputRouter::Host {
   void MainFormClosed() override { Terminate(); }
   void PointerMoved() override { display_.UpdateCursor(); }
 
-  // Takes the desktop's input and its close requests, which come as posted messages.
+  // Takes the desktop's input, its close requests and what was dropped on the window; the
+  // last two come as posted messages.
   void PullInput();
   bool DispatchOne();
   std::optional<std::uint64_t> NextDeadline();
@@ -120,6 +124,7 @@ class Application : private FormOrder::Host, private InputRouter::Host {
   bool terminated_ = false;
   std::mutex posted_mutex_;
   std::deque<std::function<void()>> posted_;
+  std::function<void(const std::string&)> drop_handler_;
 
   // The rooms, each made of those before it; the forms are released first, while every room
   // their timers, controls and handlers reach lives.

@@ -1,9 +1,14 @@
+// FFmpeg's probing of a media file within the game's limits.
 #pragma once
 #include <cstdint>
 
 struct AVFormatContext;
 
 namespace platform {
+
+// What FFmpeg reads of a film before its first packet (the container's headers), brought at
+// once where files are fetched rather than asked for piece by piece.
+inline constexpr std::uint64_t kFilmHeaderBytes = 64 * 1024;
 
 // Whether a film's picture size is one the game decodes: 1 to kMaxPictureSide pixels a side.
 bool PictureSizeWithinLimits(int width, int height);

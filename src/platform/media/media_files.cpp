@@ -14,6 +14,7 @@ extern "C" {
 #include "platform/media/ffmpeg_probe.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/sound_headers.h"
+#include "platform/system/fetched_files.h"
 #include "platform/system/files.h"
 #include "platform/system/read_only_file.h"
 
@@ -34,6 +35,7 @@ MediaMeasure Failure(std::uint32_t error) { return MediaMeasure{error, 0}; }
 MediaMeasure MeasureWithFfmpeg(MediaKind kind, const std::string& native_path) {
   // FFmpeg's own complaints about a damaged file would only repeat the error we report.
   av_log_set_level(AV_LOG_FATAL);
+  FetchBeforeReading(native_path, 0, kFilmHeaderBytes);
   AVFormatContext* format = nullptr;
   if (avformat_open_input(&format, native_path.c_str(), nullptr, nullptr) < 0) return Failure(mci::MCIERR_INVALID_FILE);
   MediaMeasure measure = Failure(mci::MCIERR_INVALID_FILE);

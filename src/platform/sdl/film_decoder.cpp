@@ -17,12 +17,16 @@ extern "C" {
 #include "platform/media/mci_commands.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/yuv420_to_bgrx.h"
-#include "platform/system/files.h"
+#include "platform/system/fetched_files.h"
+#include "platform/system/os/os_files.h"
 
 namespace platform {
 namespace {
 
 constexpr int kCutTolerance = 4;  // pixels a picture may be cut by rather than scaled
+// How far ahead of its reader a fetched film is brought: a second, as a player's network
+// keeps a stream going without fetching a film whole before its first picture.
+constexpr std::uint64_t kFetchedAheadMs = 1000;
 
 AVCodecContext* OpenDecoder(AVFormatContext* format, AVMediaType type, int& stream_index) {
   const AVCodec* codec = nullptr;
@@ -96,11 +100,13 @@ Size FitPicture(Size film, Size area) {
 }
 
 std::unique_ptr<FilmDecoder> FilmDecoder::Open(const std::string& native_path, std::uint32_t& error) {
-  if (KindOf(native_path) != PathKind::Regular) {
+  const std::optional<os::FileStatus> status = os::StatusOf(native_path);
+  if (!status || status->kind != os::FileKind::Regular) {
     error = mci::MCIERR_FILE_NOT_FOUND;
     return nullptr;
   }
   av_log_set_level(AV_LOG_FATAL);
+  FetchBeforeReading(native_path, 0, kFilmHeaderBytes);
   std::unique_ptr<FilmDecoder> d(new FilmDecoder());
   error = mci::MCIERR_INVALID_FILE;
   if (avformat_open_input(&d->format_, native_path.c_str(), nullptr, nullptr) < 0) return nullptr;
@@ -120,6 +126,7 @@ std::unique_ptr<FilmDecoder> FilmDecoder::Open(const std::string& native_path, s
     if (rate.num <= 0 || rate.den <= 0) rate = d->format_->streams[d->video_stream_]->r_frame_rate;
     if (rate.num > 0 && rate.den > 0) d->frame_interval_ms_ = 1000.0 * rate.den / rate.num;
   }
+  if (d->length_ms_ > 0) FetchWhilePlaying(native_path, status->size * kFetchedAheadMs / d->length_ms_);
   error = 0;
   return d;
 }

@@ -6,14 +6,19 @@
 #include <climits>
 #include <utility>
 
+#include "platform/sdl/browser_page.h"
 #include "platform/sdl/sdl_film_stream.h"
 #include "platform/sdl/sdl_music_stream.h"
+#include "platform/sdl/window_system.h"
 
 namespace platform {
 
 SdlBackend::SdlBackend(const WindowOptions& options) : window_(options, [this] { woken_ = true; }), input_(window_) {
   static const Uint32 wake_type = SDL_RegisterEvents(1);
   wake_event_type_ = wake_type;
+  // Files and folders dropped on the window are taken; dropped text is not, and left enabled
+  // it would be handed over in memory that each event's taker must free.
+  SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
 }
 
 std::uint64_t SdlBackend::NowMs() { return SDL_GetTicks64(); }
@@ -54,6 +59,7 @@ void SdlBackend::Wake() {
   SDL_Event event{};
   event.type = wake_event_type_;
   if (SDL_PushEvent(&event) != 1) wake_pending_ = false;
+  WakeEventWait();
 }
 
 void SdlBackend::Sleep(std::uint32_t ms) {
@@ -71,9 +77,7 @@ void SdlBackend::TakeQueuedEvents() {
 
 bool SdlBackend::PumpEvents(int timeout_ms) {
   SDL_Event event;
-  const bool got = timeout_ms == 0  ? SDL_PollEvent(&event) == 1
-                   : timeout_ms < 0 ? SDL_WaitEvent(&event) == 1
-                                    : SDL_WaitEventTimeout(&event, timeout_ms) == 1;
+  const bool got = timeout_ms == 0 ? SDL_PollEvent(&event) == 1 : WaitForEvent(event, timeout_ms);
   if (!got) return false;
   HandleEvent(event);
   while (SDL_PollEvent(&event) == 1) HandleEvent(event);
@@ -88,7 +92,18 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
   }
   switch (event.type) {
     case SDL_QUIT:
+      EndProgramIfTheDisplayBroke(window_.Handle());
       quit_requested_ = true;
+      return;
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        dropped_.emplace_back(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      return;
+    case SDL_DROPTEXT:
+      // Not taken, as SDL is told (text pushed by another part of the program still comes).
+      SDL_free(event.drop.file);
       return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) ++window_closes_;
@@ -110,6 +125,13 @@ CloseRequest SdlBackend::TakeCloseRequest() {
   if (window_closes_ == 0) return CloseRequest::None;
   --window_closes_;
   return CloseRequest::Window;
+}
+
+std::optional<std::string> SdlBackend::TakeDroppedPath() {
+  if (dropped_.empty()) return std::nullopt;
+  std::string path = std::move(dropped_.front());
+  dropped_.pop_front();
+  return path;
 }
 
 WaveFault SdlBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) {

@@ -35,6 +35,7 @@ class SdlBackend : public Backend {
   void Wake() override;
   void Sleep(std::uint32_t ms) override;
   CloseRequest TakeCloseRequest() override;
+  std::optional<std::string> TakeDroppedPath() override;
 
   bool WantsFrames() override { return window_.WantsFrames(); }
   void Present(const Picture& frame, const std::vector<Rect>& changed) override { window_.Present(frame, changed); }
@@ -61,7 +62,9 @@ class SdlBackend : public Backend {
   // Handles the events SDL has queued already, without asking the window system for more.
   void TakeQueuedEvents();
   void HandleEvent(const SDL_Event& event);
-  bool HasNews() const { return !queue_.empty() || woken_ || window_closes_ > 0 || quit_requested_; }
+  bool HasNews() const {
+    return !queue_.empty() || woken_ || window_closes_ > 0 || quit_requested_ || !dropped_.empty();
+  }
 
   // The sound output first: opened before the window and closed after it, as SDL_mixer likes.
   SdlAudio audio_;
@@ -74,6 +77,7 @@ class SdlBackend : public Backend {
   std::atomic<bool> wake_pending_{false};
   bool woken_ = false;
   int window_closes_ = 0;  // each close of the window acts in turn
+  std::deque<std::string> dropped_;
   bool quit_requested_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/media/video_display.h"
+#include "platform/sdl/browser_page.h"
 #include "platform/sdl/film_decoder.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sound_queue.h"
@@ -255,7 +256,10 @@ void SdlFilmStream::Deliver(FilmPicture&& picture) {
       playback->posted = false;
     }
     if (!shown) return;
-    if (playback->display && !shown->picture.Empty()) playback->display->ShowVideoFrame(shown->picture, shown->pts_ms);
+    if (playback->display && !shown->picture.Empty()) {
+      playback->display->ShowVideoFrame(shown->picture, shown->pts_ms);
+      NoteFilmPicture(shown->pts_ms, playback->ClockMs() - shown->pts_ms);
+    }
     playback->GiveBack(std::move(shown->picture));
   });
 }

@@ -7,6 +7,7 @@
 #include "platform/media/mci_commands.h"
 #include "platform/media/media_files.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/system/fetched_files.h"
 
 namespace platform {
 
@@ -18,6 +19,8 @@ std::unique_ptr<SdlMusicStream> SdlMusicStream::Open(SdlAudio& audio, const std:
     error = measure.error;
     return nullptr;
   }
+  // SDL_mixer reads the music as it plays, from the audio's side: it is all brought first.
+  FetchBeforeReading(native_path, 0, kToTheEnd);
   Mix_Music* music = Mix_LoadMUS(native_path.c_str());
   if (!music) {
     error = mci::MCIERR_INVALID_FILE;

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/screen_size.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/window_system.h"
 #include "platform/system/message_format.h"
 #include "platform/system/translations.h"
 
@@ -93,6 +94,7 @@ SdlWindow::SdlWindow(const WindowOptions& options, std::function<void()> wake_lo
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw NoDisplayError(Tr("No display: Korvelna needs a graphical desktop (X11 or Wayland) to show its window"));
   }
+  EndProgramWhenTheXServerGoes();
   original_desktop_ = DesktopSize(0);
   const Size size = StartingWindowSize(options.window_size, UsableArea(0));
   full_screen_ = mode_ == WindowMode::FullScreen;
@@ -109,6 +111,12 @@ SdlWindow::SdlWindow(const WindowOptions& options, std::function<void()> wake_lo
     throw Exception(message);
   }
   presenter_ = std::make_unique<WindowPresenter>(window_);
+  windowed_size_ = size;
+  if (full_screen_ && !WindowManagerMakesFullScreen(window_)) {
+    SDL_SetWindowFullscreen(window_, 0);
+    full_screen_ = false;
+    ApplyFullScreen(true);
+  }
 }
 
 SdlWindow::~SdlWindow() {
@@ -240,10 +248,39 @@ void SdlWindow::SetFullScreen(bool on) {
 
 void SdlWindow::ApplyFullScreen(bool on) {
   if (on == full_screen_) return;
-  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!on) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  // Asked when it is wanted: a window manager may have started or ended since.
+  if (on && !WindowManagerMakesFullScreen(window_)) covering_display_ = true;
+  if (covering_display_) {
+    CoverTheDisplay(on);
+  } else {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
   full_screen_ = on;
   if (shown_) Redraw();
+}
+
+void SdlWindow::CoverTheDisplay(bool on) {
+  // SDL's own full screen asks a window manager for it, and where none answers SDL takes the
+  // window for the display's size while it keeps its own: the game's picture, scaled to the
+  // display, shows cut to the window's corner. Without a window manager, moves and sizes are
+  // the window's own to make, and are made at once.
+  if (on) {
+    windowed_size_ = WindowSize();
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0)
+      bounds = SDL_Rect{0, 0, original_desktop_.width, original_desktop_.height};
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    SDL_RaiseWindow(window_);
+    return;
+  }
+  SDL_SetWindowSize(window_, windowed_size_.width, windowed_size_.height);
+  SDL_SetWindowBordered(window_, SDL_TRUE);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  covering_display_ = false;
 }
 
 void SdlWindow::ShowCursorImage(std::shared_ptr<const CursorImage> cursor) {

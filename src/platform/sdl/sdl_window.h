@@ -39,9 +39,10 @@ class NoDisplayError : public Exception {
 
 // The SDL desktop's video system and its one window: resizable and framed, or full screen over
 // the desktop, showing the game's 1024 x 768 frames scaled to its size with the aspect ratio
-// kept (through its presenter). It appears with the first frame; minimised or hidden, it wants
-// none. Its cursor is the one the game installed, or drawn over the frames where a pad or a
-// finger put the pointer.
+// kept (through its presenter). Full screen is the window manager's to make where one runs; on
+// an X server without one (a bare session, a kiosk) the window covers its display itself. It appears with the first
+// frame; minimised or hidden, it wants none. Its cursor is the one the game installed, or drawn over the frames where a
+// pad or a finger put the pointer.
 class SdlWindow {
  public:
   // Opens the video system and creates the (hidden) window; raises NoDisplayError when there
@@ -81,6 +82,9 @@ class SdlWindow {
 
  private:
   void ApplyFullScreen(bool on);
+  // Full screen without a window manager: the window, borderless, moved and sized to its
+  // display's bounds, or back to its own size, centred.
+  void CoverTheDisplay(bool on);
   // Whether the window shows on the desktop: it was shown and is neither minimised nor hidden.
   bool WindowShows() const;
   // Shows the last frame again, or asks the loop for it whole where the window's pixels are new.
@@ -97,6 +101,8 @@ class SdlWindow {
   bool redraw_requested_ = false;
   bool pointer_moved_ = false;  // the pointer drawn over the frames is to be drawn anew
   bool full_screen_ = false;
+  bool covering_display_ = false;  // full screen made by CoverTheDisplay
+  Size windowed_size_;             // the window's size to go back to from covering the display
   WindowMode mode_ = WindowMode::ByDisplaySwitch;
   Size original_desktop_;
   SDL_Cursor* cursor_ = nullptr;

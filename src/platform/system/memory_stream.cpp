@@ -7,7 +7,8 @@ namespace platform {
 
 void MemoryStream::Reserve(std::size_t capacity) {
   if (capacity <= capacity_) return;
-  auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+  // Left uninitialised (new without "()"): every byte is written before it is read.
+  std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[capacity]);
   if (size_ > 0) std::memcpy(bigger.get(), bytes_.get(), size_);
   bytes_ = std::move(bigger);
   capacity_ = capacity;

@@ -33,6 +33,7 @@ class ReadOnlyFile {
   static constexpr std::intptr_t kClosed = -1;
   void Close();
 
+  std::string path_;                // for a file that is fetched as it is read
   std::intptr_t handle_ = kClosed;  // a file descriptor, or a Windows file handle
 };
 

@@ -1,4 +1,5 @@
-// ReadOnlyFile on a POSIX system: a descriptor opened without waiting, read with pread.
+// ReadOnlyFile on a POSIX system (and in the browser, whose files are fetched as they are read):
+// a descriptor opened without waiting, read with pread.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,21 +7,26 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/system/fetched_files.h"
 #include "platform/system/os/posix_file_status.h"
 #include "platform/system/read_only_file.h"
 
 namespace platform {
 
-ReadOnlyFile::ReadOnlyFile(const std::string& native_path)
-    : handle_(::open(native_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+ReadOnlyFile::ReadOnlyFile(const std::string& native_path) : path_(native_path) {
+  FetchBeforeOpening(native_path);
+  handle_ = ::open(native_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
 
 ReadOnlyFile::~ReadOnlyFile() { Close(); }
 
-ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
+ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
+    : path_(std::move(other.path_)), handle_(std::exchange(other.handle_, kClosed)) {}
 
 ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
   if (this != &other) {
     Close();
+    path_ = std::move(other.path_);
     handle_ = std::exchange(other.handle_, kClosed);
   }
   return *this;
@@ -38,6 +44,7 @@ std::optional<os::FileStatus> ReadOnlyFile::Status() const {
 }
 
 std::optional<std::size_t> ReadOnlyFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t count) const {
+  FetchBeforeReading(path_, offset, count);
   auto* bytes = static_cast<std::uint8_t*>(buffer);
   std::size_t got = 0;
   while (got < count) {

@@ -14,7 +14,7 @@ HANDLE HandleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 
 }  // namespace
 
-ReadOnlyFile::ReadOnlyFile(const std::string& native_path) {
+ReadOnlyFile::ReadOnlyFile(const std::string& native_path) : path_(native_path) {
   // Folders open too (FILE_FLAG_BACKUP_SEMANTICS), so that their status says what they are.
   HANDLE h =
       CreateFileW(os::Wide(native_path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -28,11 +28,13 @@ ReadOnlyFile::ReadOnlyFile(const std::string& native_path) {
 
 ReadOnlyFile::~ReadOnlyFile() { Close(); }
 
-ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
+ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
+    : path_(std::move(other.path_)), handle_(std::exchange(other.handle_, kClosed)) {}
 
 ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
   if (this != &other) {
     Close();
+    path_ = std::move(other.path_);
     handle_ = std::exchange(other.handle_, kClosed);
   }
   return *this;
