@@ -100,10 +100,31 @@ bool DropOnWindow(const std::string& display_name, const std::vector<std::string
     XWindowAttributes place;
     XGetWindowAttributes(display, target, &place);
     const long middle = long(place.x + place.width / 2) << 16 | long(place.y + place.height / 2);
+    // The selection is served whenever it is asked for: some targets (Wine's) read it as soon as
+    // the drag enters, before they answer its position.
+    const auto serve = [&](XEvent& event) {
+      if (event.type != SelectionRequest) return;
+      const XSelectionRequestEvent& request = event.xselectionrequest;
+      XEvent reply{};
+      reply.xselection.type = SelectionNotify;
+      reply.xselection.requestor = request.requestor;
+      reply.xselection.selection = request.selection;
+      reply.xselection.target = request.target;
+      reply.xselection.time = request.time;
+      reply.xselection.property = None;
+      if (request.target == uri_list) {
+        XChangeProperty(display, request.requestor, request.property, uri_list, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(uris.data()), int(uris.size()));
+        reply.xselection.property = request.property;
+      }
+      XSendEvent(display, request.requestor, False, NoEventMask, &reply);
+      XFlush(display);
+    };
     Send(display, target, enter, long(source), kXdndVersion << 24, long(uri_list), 0, 0);
     Send(display, target, position, long(source), 0, middle, CurrentTime, long(copy));
     bool accepted = false;
     const bool answered = Until(display, [&](XEvent& event) {
+      serve(event);
       if (event.type != ClientMessage || event.xclient.message_type != status) return false;
       accepted = event.xclient.data.l[1] & 1;
       return true;
@@ -111,24 +132,7 @@ bool DropOnWindow(const std::string& display_name, const std::vector<std::string
     if (answered && accepted) {
       Send(display, target, drop, long(source), 0, CurrentTime, 0, 0);
       Until(display, [&](XEvent& event) {
-        if (event.type == SelectionRequest) {
-          const XSelectionRequestEvent& request = event.xselectionrequest;
-          XEvent reply{};
-          reply.xselection.type = SelectionNotify;
-          reply.xselection.requestor = request.requestor;
-          reply.xselection.selection = request.selection;
-          reply.xselection.target = request.target;
-          reply.xselection.time = request.time;
-          reply.xselection.property = None;
-          if (request.target == uri_list) {
-            XChangeProperty(display, request.requestor, request.property, uri_list, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(uris.data()), int(uris.size()));
-            reply.xselection.property = request.property;
-          }
-          XSendEvent(display, request.requestor, False, NoEventMask, &reply);
-          XFlush(display);
-          return false;
-        }
+        serve(event);
         if (event.type != ClientMessage || event.xclient.message_type != finished) return false;
         taken = event.xclient.data.l[1] & 1;
         return true;

@@ -2,7 +2,8 @@
 // test's: unpacked into C:\Игры\Моя игра\ (Cyrillic letters and a space), the game started from
 // another folder with the DLLs it carries and no others; the opening film, the menu, a new game,
 // a find, a save that lands in the prefix's %APPDATA%\Korvelna, the window's close on the game
-// (the menu) and on the menu (the program's end, status 0). The screenshots are kept in the
+// (the menu), a game's folder dropped on the window from the X side (its menu in the same window),
+// and the close on the menu (the program's end, status 0). The screenshots are kept in the
 // build's windows-shots folder for a person to look at.
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include <thread>
 
 #include "../../tools/mkdemo/menu_layout.h"
+#include "app/settings.h"
 #include "e2e/window_close.h"
+#include "e2e/x_drop.h"
 #include "platform/system/text_encoding.h"
 #include "support/demo_game.h"
 #include "support/screenshot.h"
@@ -149,6 +152,25 @@ TEST_F(WindowsZip, UnpackedIntoAFolderWithCyrillicLettersAndASpaceItPlaysSavesAn
   ASSERT_TRUE(menu_seen(ShotWhen(x, "8-closed", std::chrono::seconds(30), menu_seen))) << "the close shows the menu";
   EXPECT_FALSE(korvelna.WaitForExit(std::chrono::seconds(0))) << "the program goes on";
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  // A game's folder dropped on the window, as a file manager of the X side drops it: Windows
+  // hands the game its Windows path, and the game plays it in the same window.
+  constexpr platform::TColor kDroppedGamesBack = platform::RGB(20, 90, 160);
+  fixture::GameFolder dropped;
+  dropped.AddMenuEntry("menuBack.bmp", fixture::Bmp(fixture::SolidPicture(1024, 768, kDroppedGamesBack)));
+  dropped.AddLevel(1, "100|100|clRed|none|Lantern|none|\r\n");
+  dropped.WriteArchives();
+  ASSERT_TRUE(e2e::DropOnWindow(x.Display(), {dropped.Path()})) << "the window takes drops";
+  const auto dropped_menu = [&](const fixture::Screenshot& s) { return s.Pixel(60, 500) == kDroppedGamesBack; };
+  EXPECT_TRUE(dropped_menu(ShotWhen(x, "9-dropped", std::chrono::seconds(30), dropped_menu)))
+      << "the dropped game's menu\n"
+      << Text(log);
+  EXPECT_FALSE(korvelna.WaitForExit(std::chrono::seconds(0))) << "one program, the same window";
+  const std::optional<std::string> kept =
+      app::ReadSettings(prefix.RoamingAppData() + "/Korvelna/settings.ini").settings.game_folder;
+  EXPECT_EQ(kept, std::optional<std::string>("Z:" + dropped.Path())) << "the settings keep it, as Windows names it";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
   ASSERT_EQ(e2e::SendWindowClose(x.Display()), 1);
   const std::optional<int> status = korvelna.WaitForExit(std::chrono::seconds(30));
   ASSERT_TRUE(status) << "the menu's close ends the program\n" << Text(log);
