@@ -1,3 +1,4 @@
+// Shell command lines, run as programs of their own by /bin/sh (run_command.h).
 #include "support/run_command.h"
 
 namespace fixture {

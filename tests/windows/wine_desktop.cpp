@@ -1,3 +1,5 @@
+// The Windows build driven from Linux: a test's Wine prefix, its programs, and the packages of
+// make windows (wine_desktop.h).
 #include "windows/wine_desktop.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "platform/system/files.h"
-
 // The game's files: names as the game writes them resolved to the system's, whole files read
 // and written, files replaced in one step, folders made, and where the user's folders lie. The
 // calls to the system are the OS room's (os/).
+#include "platform/system/files.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
