@@ -3,6 +3,10 @@
 # the layout of cmake/InstallLayout.cmake. Everything but the full licence text belongs to
 # the component "game", which the Debian package takes (its copyright file names the licence
 # that Debian ships among its common licences).
+# Who maintains the packages (and answers for the translations' template).
+set(KORVELNA_MAINTAINER "Korvelna developers <korvelna@users.noreply.invalid>" CACHE STRING
+    "Who maintains the packages")
+
 # A Windows build installs the game folder its packages carry instead (cmake/WindowsPackage.cmake).
 if(WIN32)
   include(${CMAKE_SOURCE_DIR}/cmake/WindowsPackage.cmake)
@@ -65,8 +69,6 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/${KORVELNA_APP_ID}.metainfo.xml
 
 # The tools' manual pages and the changelog, compressed as Debian wants them (gzip -n: no name
 # or time inside, so the same sources give the same bytes).
-set(KORVELNA_MAINTAINER "Korvelna developers <korvelna@users.noreply.invalid>" CACHE STRING
-    "Who maintains the Debian package")
 set(compressed)
 function(korvelna_compressed source name)
   configure_file(${source} ${CMAKE_BINARY_DIR}/packaging/${name} @ONLY)
