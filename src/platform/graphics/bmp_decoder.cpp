@@ -60,7 +60,7 @@ KORVELNA_FOR_SSSE3 void LookUpRowSmallPalette(std::uint32_t* __restrict out, con
 
 // Rows of palette indices, all checked to lie inside the palette, to B, G, R, 0 pixels.
 void LookUpRow(std::uint32_t* out, const std::uint8_t* in, int count, const std::array<std::uint32_t, 256>& palette,
-               std::uint32_t colours) {
+               [[maybe_unused]] std::uint32_t colours) {
 #ifdef KORVELNA_X86_VECTORS
   if (VectorLevelHere() >= VectorLevel::Ssse3 && colours <= 16) return LookUpRowSmallPalette(out, in, count, palette);
 #endif
