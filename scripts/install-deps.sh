@@ -83,8 +83,13 @@ install_missing() {
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get "${APT_OPTIONS[@]}" update -qq
-  local removed
-  removed=$(apt-get "${APT_OPTIONS[@]}" install -s --no-install-recommends "${missing[@]}" | awk '/^Remv/ { print $2 }')
+  local simulation removed
+  if ! simulation=$(apt-get "${APT_OPTIONS[@]}" install -s --no-install-recommends "${missing[@]}" 2>&1); then
+    tail -n 12 <<<"$simulation" >&2
+    echo "apt cannot install what Korvelna needs (above); nothing was installed." >&2
+    exit 1
+  fi
+  removed=$(awk '/^Remv/ { print $2 }' <<<"$simulation")
   if [[ -n "$removed" ]]; then
     echo "Installing what Korvelna needs would remove these packages: $(echo $removed)" >&2
     echo "Nothing was installed. If removing them is right, install by hand, as root:" >&2
@@ -130,4 +135,4 @@ if ! dpkg --print-foreign-architectures | grep -qx arm64; then
   fi
 fi
 install_missing "${ARM64_PACKAGES[@]}"
-exec bash "$(dirname "$0")/enable-qemu-aarch64.sh"
+bash "$(dirname "$0")/enable-qemu-aarch64.sh"
