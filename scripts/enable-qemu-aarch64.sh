@@ -32,5 +32,5 @@ fi
 # The package's entry goes to the kernel at its install only where binfmt_misc was mounted then.
 [[ -e "$MOUNT/qemu-aarch64" ]] || update-binfmts --import qemu-aarch64 >/dev/null 2>&1 || true
 update-binfmts --enable qemu-aarch64 >/dev/null 2>&1 || true
-runs || tell "the kernel took no qemu-aarch64 entry ($(head -n1 "$MOUNT/qemu-aarch64" 2>/dev/null || echo none))"
+runs || tell "$PROBE does not start through binfmt_misc's qemu-aarch64 entry ($(head -n1 "$MOUNT/qemu-aarch64" 2>/dev/null || echo "there is none"))"
 echo "binfmt_misc: qemu-aarch64 enabled"
