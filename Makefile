@@ -90,7 +90,7 @@ tsan: deps
 # own, then each run for FUZZ_RUNS inputs over its corpus, seeds and regression inputs.
 FUZZ_DIR ?= build-fuzz
 FUZZ_RUNS ?= 100000
-FUZZ_TARGETS ?= archive level slot replay bmp cursor
+FUZZ_TARGETS ?= archive level slot replay bmp cursor wave catalog
 
 fuzz:
 	bash scripts/install-deps.sh fuzz

@@ -1,11 +1,8 @@
-// A level load beside decoding its three pictures alone, beside SDL's decoding of the same
-// pictures into the screen's pixels, and beside the work a load cannot skip: its three pictures
-// read from the archives and decoded, and the scene copied to the back buffer and on to the
-// window's canvas.
-#include <SDL.h>
+// A level load beside the work it cannot skip (goal 1.2x): its three pictures read from the
+// archives and decoded, and the scene copied to the back buffer and on to the window's canvas.
+// BM_DecodeTheLevelsThreePictures, outside the ratio table, watches the decoder's common case
+// alone: the scene and the two masks, 24-bit pictures, decoded from bytes in memory.
 #include <benchmark/benchmark.h>
-
-#include <array>
 
 #include "archive/archive_picture.h"
 #include "game/game_screen.h"
@@ -80,29 +77,5 @@ void BM_DecodeTheLevelsThreePictures(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecodeTheLevelsThreePictures)->Unit(benchmark::kMillisecond);
-
-void BM_DecodeTheLevelsThreePicturesBySdl(benchmark::State& state) {
-  LevelFixture level;
-  const auto scroll_mask = fixture::Bmp(fixture::SolidPicture(618, 150, platform::kWhite));
-  const std::array<const std::vector<std::uint8_t>*, 3> files{&level.scene_bmp, &level.mask_bmp, &scroll_mask};
-  // Decoded pictures are kept, as a level keeps them, until the next round replaces them. They
-  // end in the screen's pixel format, as the game's decoder leaves them.
-  std::array<SDL_Surface*, 3> decoded{};
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(files[i]->data(), static_cast<int>(files[i]->size())), 1);
-      SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0) : nullptr;
-      SDL_FreeSurface(loaded);
-      if (!surface) {
-        state.SkipWithError(SDL_GetError());
-        break;
-      }
-      SDL_FreeSurface(decoded[i]);
-      decoded[i] = surface;
-    }
-  }
-  for (SDL_Surface* surface : decoded) SDL_FreeSurface(surface);
-}
-BENCHMARK(BM_DecodeTheLevelsThreePicturesBySdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace

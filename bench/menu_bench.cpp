@@ -1,21 +1,25 @@
 // The menu and the show transitions against their physical references, in the same run:
 //  - BM_MenuCreation (loading the demo content's 231 pictures from the menu archive) against
-//    BM_MenuPicturesDecodedBySdl (the same BMP bytes, already in memory, through
-//    SDL_LoadBMP alone, the decoded pictures kept as the menu keeps them): goal 1.3x;
+//    BM_MenuPicturesReadAndDecodedBySdl (the same entries read from the same archive file with
+//    an ordinary buffered stream and decoded by SDL_LoadBMP, the decoded pictures kept as the
+//    menu keeps them): goal 1.3x;
 //  - BM_MenuTick (fires, title and an open panel) against BM_Memcpy32BitScreen: goal 3x;
 //  - BM_TransitionFrame/<effect> (one frame of a show transition, averaged over the
 //    frames of one second at 60 fps) against BM_Memcpy32BitScreen: goal 3x.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/replay_session.h"
 #include "archive/archive_reader.h"
 #include "menu/menu_screen.h"
 #include "platform/graphics/screen_size.h"
+#include "platform/system/text_encoding.h"
 #include "platform/transitions/transitions.h"
 #include "state/game_state.h"
 
@@ -44,20 +48,45 @@ void BM_MenuCreation(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuCreation)->Unit(benchmark::kMillisecond);
 
-void BM_MenuPicturesDecodedBySdl(benchmark::State& state) {
-  DemoGame game;
-  std::vector<std::vector<std::uint8_t>> files;
+// Where each menu picture lies in the menu archive's data file.
+struct StoredEntry {
+  std::uint32_t offset = 0;
+  std::uint32_t size = 0;
+};
+
+std::vector<StoredEntry> MenuPicturesInTheArchive() {
+  std::vector<StoredEntry> stored;
   for (const auto& [entry, picture] : menu::MenuPictureEntries()) {
-    const auto stream = state::MenuArchive->Extract(entry);
-    files.emplace_back(stream->Bytes().begin(), stream->Bytes().end());
+    const std::string key = platform::UpperCaseCp1251(entry);
+    for (const archive::TDZEntry& e : state::MenuArchive->Entries) {
+      if (e.Name == key) {
+        stored.push_back({e.Offset, e.Size});
+        break;
+      }
+    }
   }
+  return stored;
+}
+
+void BM_MenuPicturesReadAndDecodedBySdl(benchmark::State& state) {
+  DemoGame game;
+  const std::vector<StoredEntry> entries = MenuPicturesInTheArchive();
+  if (entries.size() != menu::MenuPictureEntries().size()) {
+    state.SkipWithError("a menu picture is not in the archive");
+    return;
+  }
+  std::ifstream data(std::string(KORVELNA_GAME_DIR) + "/menu.dzd", std::ios::binary);
+  std::vector<char> bytes;
   // Decoded pictures are kept, as the menu keeps them, until the next round replaces them.
-  std::vector<SDL_Surface*> decoded(files.size(), nullptr);
+  std::vector<SDL_Surface*> decoded(entries.size(), nullptr);
   for (auto _ : state) {
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      SDL_Surface* surface = SDL_LoadBMP_RW(SDL_RWFromConstMem(files[i].data(), static_cast<int>(files[i].size())), 1);
-      if (!surface) {
-        state.SkipWithError(SDL_GetError());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      bytes.resize(entries[i].size);
+      data.seekg(entries[i].offset);
+      data.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      SDL_Surface* surface = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+      if (!data || !surface) {
+        state.SkipWithError(data ? SDL_GetError() : "the archive's data file cannot be read");
         break;
       }
       SDL_FreeSurface(decoded[i]);
@@ -65,9 +94,9 @@ void BM_MenuPicturesDecodedBySdl(benchmark::State& state) {
     }
   }
   for (SDL_Surface* surface : decoded) SDL_FreeSurface(surface);
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(files.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
 }
-BENCHMARK(BM_MenuPicturesDecodedBySdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuPicturesReadAndDecodedBySdl)->Unit(benchmark::kMillisecond);
 
 // The heaviest tick: the save panel open, so six pictures are drawn.
 void BM_MenuTick(benchmark::State& state) {

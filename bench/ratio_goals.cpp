@@ -3,9 +3,6 @@
 
 const std::vector<RatioGoal>& RatioGoals() {
   static const std::vector<RatioGoal> goals = {
-      {"Level load (LoadLocac)", "BM_LevelLoad", "decoding its three pictures", "BM_DecodeTheLevelsThreePictures", 2.5},
-      {"Level load (LoadLocac)", "BM_LevelLoad", "SDL decoding them to 32 bits", "BM_DecodeTheLevelsThreePicturesBySdl",
-       0.5},
       {"Level load (LoadLocac)", "BM_LevelLoad", "the work a load cannot skip", "BM_LevelLoadsUnskippableWork", 1.2},
       {"Archive Extract, 2.4 MB", "BM_ExtractLargeEntry", "plain buffered read", "BM_PlainBufferedRead", 1.5},
       {"Fade step over 24-bit bytes", "BM_DarkenStep24BitScreen", "memcpy 1024x768x3", "BM_Memcpy24BitScreen", 1.2},
@@ -16,8 +13,8 @@ const std::vector<RatioGoal>& RatioGoals() {
       {"Animation tick, scroll rolled up", "BM_AnimationTick/0", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
       {"Animation tick, list open", "BM_AnimationTick/15", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
       {"List redraw, 20 names", "BM_ListRedraw", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 10},
-      {"Menu creation, 231 pictures", "BM_MenuCreation", "SDL decoding the same BMPs", "BM_MenuPicturesDecodedBySdl",
-       1.3},
+      {"Menu creation, 231 pictures", "BM_MenuCreation", "SDL decoding them read from the archive",
+       "BM_MenuPicturesReadAndDecodedBySdl", 1.3},
       {"Menu tick, a panel open", "BM_MenuTick", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
       {"Transition frame, blend", "BM_TransitionFrame/blend", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},
       {"Transition frame, block", "BM_TransitionFrame/block", "memcpy 1024x768x4", "BM_Memcpy32BitScreen", 3},

@@ -25,6 +25,16 @@ if(KORVELNA_HAVE_ICONS)
           REGEX "/\\.icons-stamp$" EXCLUDE)
 endif()
 
+# The manual pages in each language: packaging/man/ holds the English ones, packaging/man/LANG/
+# the translations, installed where `man -L LANG` finds them.
+set(KORVELNA_MAN_LANGUAGES)
+file(GLOB entries RELATIVE ${CMAKE_SOURCE_DIR}/packaging/man ${CMAKE_SOURCE_DIR}/packaging/man/*)
+foreach(entry ${entries})
+  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/packaging/man/${entry})
+    list(APPEND KORVELNA_MAN_LANGUAGES ${entry})
+  endif()
+endforeach()
+
 # The desktop entry and the game's manual page name installed paths: written at install time.
 find_program(GZIP gzip REQUIRED)
 install(CODE "
@@ -35,6 +45,7 @@ install(CODE "
   set(KORVELNA_DEMODIR \"${KORVELNA_INSTALL_DEMODIR}\")
   set(KORVELNA_DATAROOTDIR \"${CMAKE_INSTALL_DATAROOTDIR}\")
   set(KORVELNA_MANDIR \"${CMAKE_INSTALL_MANDIR}\")
+  set(KORVELNA_MAN_LANGUAGES \"${KORVELNA_MAN_LANGUAGES}\")
   set(PROJECT_VERSION ${PROJECT_VERSION})
   set(KORVELNA_RELEASE_DATE ${KORVELNA_RELEASE_DATE})
   set(GZIP \"${GZIP}\")
@@ -65,6 +76,11 @@ foreach(tool dzpack dzcheck mkdemo korvelna-replay)
   if(TARGET ${tool})
     korvelna_compressed(${CMAKE_SOURCE_DIR}/packaging/man/${tool}.1 ${tool}.1)
     install(FILES ${CMAKE_BINARY_DIR}/packaging/${tool}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    foreach(language ${KORVELNA_MAN_LANGUAGES})
+      korvelna_compressed(${CMAKE_SOURCE_DIR}/packaging/man/${language}/${tool}.1 ${language}/${tool}.1)
+      install(FILES ${CMAKE_BINARY_DIR}/packaging/${language}/${tool}.1.gz
+              DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    endforeach()
   endif()
 endforeach()
 korvelna_compressed(${CMAKE_SOURCE_DIR}/packaging/changelog.in changelog)
@@ -74,9 +90,11 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_SOURCE_DIR}/pac
         DESTINATION ${KORVELNA_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/COPYING DESTINATION ${KORVELNA_DOCDIR} COMPONENT licence_text)
 
-# What `make run` builds (the game, its demo and its icons) and what `make install` and
-# `make package` build (that, the tools and the compressed pages), without the tests.
+# What `make run` builds (the game, its translations, its demo and its icons) and what
+# `make install` and `make package` build (that, the tools and the compressed pages), without
+# the tests.
 add_custom_target(playable DEPENDS korvelna)
+add_dependencies(playable translations)
 add_custom_target(installable DEPENDS packaging_files)
 add_dependencies(installable playable)
 foreach(target demo_content icons)

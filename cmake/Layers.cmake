@@ -36,7 +36,9 @@ korvelna_layer(platform
 # Pixel loops that must vectorise to keep drawing near memory speed.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/graphics/pixel_ops.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/transitions/transition_pixels.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/graphics/bmp_decoder.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/graphics/bmp_palette.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/graphics/bmp_bit_fields.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/graphics/bmp_rle.cpp
   PROPERTIES COMPILE_OPTIONS "-O3;-ftree-vectorize")
 
 korvelna_layer(sdl DIRS platform/sdl LINKS korvelna_platform PRIVATE_LINKS PkgConfig::SDL2 PkgConfig::FFMPEG)

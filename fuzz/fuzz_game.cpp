@@ -84,7 +84,7 @@ void FuzzGame::ReplaceLevelDescription(std::span<const std::uint8_t> config) {
 }
 
 void FuzzGame::DismissErrors() {
-  while (App().ErrorShowing()) game_->Do("key enter");
+  while (App().Errors().Showing()) game_->Do("key enter");
 }
 
 }  // namespace fuzz

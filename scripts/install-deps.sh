@@ -22,6 +22,8 @@ PLAY_PACKAGES=(
   fonts-oldstandard fonts-dejavu-core
   # the command line; the replay runner's state report; the player's settings file
   libcli11-dev nlohmann-json3-dev libinih-dev
+  # the translations of the engine's messages: extracted, checked and compiled
+  gettext
   # the demo content generator
   libcairo2-dev libpango1.0-dev
 )
@@ -31,8 +33,9 @@ TEST_PACKAGES=(
   # end-to-end tests under a virtual display; Xlib sends the window manager's close; a window
   # manager, without which no window is made full screen
   xvfb xauth xdotool imagemagick x11-utils libx11-dev libxfixes-dev openbox
-  # the Debian package (dpkg-shlibdeps) and the checks of what is installed
-  dpkg-dev lintian desktop-file-utils appstream man-db
+  # the Debian package (dpkg-shlibdeps) and the checks of what is installed; the desktop
+  # entry read back by locale as the desktop reads it
+  dpkg-dev lintian desktop-file-utils appstream man-db python3-xdg
 )
 # The arm64 build's own tools: the cross compiler, and qemu to run what it makes (the build runs
 # mkdemo, the tests start the game and the tools by path) through the kernel's binfmt_misc.

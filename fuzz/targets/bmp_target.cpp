@@ -1,7 +1,6 @@
 // A picture file read as the game reads every background, mask, frame and menu picture:
-// platform::Picture from a stream (the common bitmaps through the game's own decoder, the
-// rest through SDL), then read and drawn. A second load into the same picture takes the path
-// that reuses its pixels.
+// platform::Picture from a stream, through the game's own decoder of every Windows bitmap, then
+// read and drawn. A second load into the same picture takes the path that reuses its pixels.
 #include <cstddef>
 #include <cstdint>
 

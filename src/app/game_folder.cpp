@@ -8,18 +8,22 @@
 
 #include "archive/archive_reader.h"
 #include "platform/system/files.h"
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 #include "state/game_files.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Formatted;
+using platform::Tr;
 
-// Lines short enough for the error box.
-constexpr char kWhatAGameHolds[] =
+// TRANSLATORS: after each message of a folder with no game; lines short enough for the error box.
+constexpr const char* kWhatAGameHolds = platform::TrLater(
     "A game folder holds the archives menu.dzi and menu.dzd, data1.dzi and data1.dzd,\n"
-    "with the cursor han.cur, the folder sound and the films beside them.";
+    "with the cursor han.cur, the folder sound and the films beside them.");
 
 bool HoldsPair(const std::string& cp1251_folder, const char* archive_name) {
   const std::string base = state::WithSeparator(cp1251_folder);
@@ -35,14 +39,18 @@ std::string Absolute(const std::string& native) {
   return text;
 }
 
-GameFolderChoice Refused(const std::string& problem) { return GameFolderChoice{std::nullopt, problem}; }
+// What is wrong, then what a game folder holds.
+GameFolderChoice Refused(const std::string& problem) {
+  return GameFolderChoice{std::nullopt, problem + "\n" + Tr(kWhatAGameHolds)};
+}
 
 GameFolderChoice Chosen(const std::string& native) {
   const std::optional<std::string> cp1251 = platform::Utf8ToCp1251(native);
   if (!cp1251)
-    return Refused("The game folder \"" + native +
-                   "\" has a name the game cannot use: its files are named in Windows-1251 (Latin and "
-                   "Cyrillic letters).\nMove or rename the folder.");
+    return GameFolderChoice{std::nullopt,
+                            Formatted(Tr("The game folder \"%s\" has a name the game cannot use: its files are named "
+                                         "in Windows-1251 (Latin and Cyrillic letters).\nMove or rename the folder."),
+                                      native)};
   return GameFolderChoice{*cp1251, {}};
 }
 
@@ -50,11 +58,12 @@ GameFolderChoice ChooseNamed(const std::string& named) {
   const std::string native = Absolute(named);
   struct stat st;
   if (::stat(native.c_str(), &st) != 0)
-    return Refused("Cannot open the game folder \"" + native + "\": " + std::strerror(errno) + ".\n" + kWhatAGameHolds);
-  if (!S_ISDIR(st.st_mode)) return Refused("\"" + native + "\" is not a folder.\n" + std::string(kWhatAGameHolds));
+    // TRANSLATORS: the second %s is the system's description of the error.
+    return Refused(Formatted(Tr("Cannot open the game folder \"%s\": %s."), native, std::strerror(errno)));
+  if (!S_ISDIR(st.st_mode)) return Refused(Formatted(Tr("\"%s\" is not a folder."), native));
   GameFolderChoice choice = Chosen(native);
   if (choice.folder && !HoldsGame(*choice.folder))
-    return Refused("There is no game in the folder \"" + native + "\".\n" + kWhatAGameHolds);
+    return Refused(Formatted(Tr("There is no game in the folder \"%s\"."), native));
   return choice;
 }
 
@@ -71,8 +80,9 @@ GameFolderChoice ChooseGameFolder(const std::optional<std::string>& named, const
     GameFolderChoice choice = Chosen(candidate);
     if (choice.folder && HoldsGame(*choice.folder)) return choice;
   }
-  return Refused("There is no game beside the program (\"" + executable_folder + "\")\nand no demo game in \"" +
-                 Absolute(installed_demo) + "\".\nName the folder of a game: korvelna GAME_DIR.\n" + kWhatAGameHolds);
+  return Refused(Formatted(Tr("There is no game beside the program (\"%s\")\nand no demo game in \"%s\".\n"
+                              "Name the folder of a game: korvelna GAME_DIR."),
+                           executable_folder, Absolute(installed_demo)));
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "korvelna_build.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/system/files.h"
+#include "platform/system/translations.h"
 
 namespace app {
 namespace {
@@ -46,6 +47,7 @@ int CannotStart(const std::string& problem, const std::string& executable_folder
 }  // namespace
 
 int KorvelnaMain(int argc, const char* const* argv) {
+  platform::SpeakTheUsersLanguage("korvelna", korvelna_build::kLocaleFromGame, korvelna_build::kTextDomain);
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.action) {
     case CommandLine::Action::ShowHelp:

@@ -7,17 +7,19 @@
 #include "app/volume_bar.h"
 #include "platform/loop/application.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace app {
 
 PlayerControls::PlayerControls(platform::Application& app, const Settings& settings, Places places)
     : app_(app), settings_(settings), places_(std::move(places)) {
-  app_.Pad().SetSpeed(settings_.pad_cursor_speed / 100.0);
+  app_.Input().Pad().SetSpeed(settings_.pad_cursor_speed / 100.0);
   ApplyVolumes();
-  app_.SetInputFilter([this](const platform::InputEvent& event) { return Take(event); });
+  app_.Input().SetInputFilter([this](const platform::InputEvent& event) { return Take(event); });
 }
 
-PlayerControls::~PlayerControls() { app_.SetInputFilter(nullptr); }
+PlayerControls::~PlayerControls() { app_.Input().SetInputFilter(nullptr); }
 
 bool PlayerControls::Take(const platform::InputEvent& event) {
   namespace vk = platform::vk;
@@ -63,14 +65,14 @@ void PlayerControls::ChangeVolume(int step) {
   settings_.muted = false;
   settings_.music_volume = std::clamp(settings_.music_volume + step, 0, 100);
   ApplyVolumes();
-  app_.ShowOverlay(DrawVolumeBar(settings_.music_volume, false), kVolumeBarAt, kVolumeBarMs);
+  app_.Compositor().ShowOverlay(DrawVolumeBar(settings_.music_volume, false), kVolumeBarAt, kVolumeBarMs);
   Keep();
 }
 
 void PlayerControls::ToggleMute() {
   settings_.muted = !settings_.muted;
   ApplyVolumes();
-  app_.ShowOverlay(DrawVolumeBar(settings_.music_volume, settings_.muted), kVolumeBarAt, kVolumeBarMs);
+  app_.Compositor().ShowOverlay(DrawVolumeBar(settings_.music_volume, settings_.muted), kVolumeBarAt, kVolumeBarMs);
   Keep();
 }
 
@@ -85,11 +87,11 @@ void PlayerControls::ToggleFullScreen() {
 void PlayerControls::Screenshot() {
   try {
     platform::Picture frame;
-    app_.ComposeFrame(frame);
+    app_.Compositor().ComposeFrame(frame);
     const std::string path = WriteScreenshot(frame, places_.screenshot_folder);
-    std::fprintf(stderr, "korvelna: screenshot saved as %s\n", path.c_str());
+    std::fprintf(stderr, "korvelna: %s\n", platform::Formatted(platform::Tr("screenshot saved as %s"), path).c_str());
   } catch (const std::exception& e) {
-    app_.ReportExceptionOnce(e);
+    app_.Errors().ReportOnce(e);
   }
 }
 
@@ -118,7 +120,7 @@ void PlayerControls::Keep() {
     WriteSettings(*places_.settings_file, settings_);
   } catch (const std::exception& e) {
     // Shown once: a folder that cannot be written stays so at every press of a key.
-    app_.ReportExceptionOnce(e);
+    app_.Errors().ReportOnce(e);
   }
 }
 

@@ -19,7 +19,7 @@ std::string ReplayReport::Describe() {
   json["t"] = desktop_.NowMs();
 
   json["visible"] = Json::array();
-  for (const auto* form : app_.VisibleForms()) json["visible"].push_back(form->Name());
+  for (const auto* form : app_.Forms().Visible()) json["visible"].push_back(form->Name());
 
   json["level"] = state::CurrentLevel;
 
@@ -55,7 +55,7 @@ std::string ReplayReport::Describe() {
   media_commands_seen_ = commands.size();
 
   json["errors"] = Json::array();
-  const auto& errors = app_.ErrorLog();
+  const auto& errors = app_.Errors().Log();
   for (std::size_t i = errors_seen_; i < errors.size(); ++i) json["errors"].push_back(errors[i]);
   errors_seen_ = errors.size();
 
@@ -78,13 +78,13 @@ std::string ReplayReport::Describe() {
     json["menu"] = nullptr;
   }
 
-  json["cursor"] = {app_.Pointer().x, app_.Pointer().y};
+  json["cursor"] = {app_.Input().Pointer().x, app_.Input().Pointer().y};
   const auto [music, sound] = desktop_.Volumes();
   json["volume"] = {{"music", music}, {"sound", sound}};
   json["full_screen"] = desktop_.FullScreen();
 
   json["transitions"] = Json::array();
-  const auto& transitions = app_.StartedTransitions();
+  const auto& transitions = app_.Compositor().StartedTransitions();
   for (std::size_t i = transitions_seen_; i < transitions.size(); ++i) json["transitions"].push_back(transitions[i]);
   transitions_seen_ = transitions.size();
 

@@ -27,7 +27,7 @@ bool ShowGameAt(platform::Application& application, const std::vector<std::strin
     game::Form1->Hide();
     game::Form1->Show();
   });
-  application.SkipShowTransition();
+  application.Compositor().SkipShowTransition();
   return true;
 }
 

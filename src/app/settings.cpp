@@ -10,9 +10,14 @@
 
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace app {
 namespace {
+
+using platform::Formatted;
+using platform::Tr;
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -44,7 +49,8 @@ struct Reading {
     if (auto parsed = ParseInt(value, low, high))
       into = *parsed;
     else
-      Wrong(name, value, "a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+      // TRANSLATORS: a setting's name, its value as the file gives it, and the range it takes.
+      problems.push_back(Formatted(Tr("%s is \"%s\", not a whole number from %d to %d"), name, value, low, high));
   }
   void Side(std::string_view name, std::string_view value, std::optional<int>& into) {
     int side = 0;
@@ -56,11 +62,10 @@ struct Reading {
     if (parsed)
       into = *parsed;
     else
-      Wrong(name, value, "yes or no");
+      // TRANSLATORS: a setting's name and its value as the file gives it; "yes" and "no" are the
+      // file's own words, which stay as they are.
+      problems.push_back(Formatted(Tr("%s is \"%s\", not yes or no"), name, value));
     return parsed.has_value();
-  }
-  void Wrong(std::string_view name, std::string_view value, const std::string& expected) {
-    problems.push_back(std::string(name) + " is \"" + std::string(value) + "\", not " + expected);
   }
 };
 
@@ -92,9 +97,12 @@ int Take(void* user, const char* section_text, const char* name_text, const char
 }
 
 std::string Describe(const std::string& cp1251_path, const std::vector<std::string>& problems) {
-  std::string text = "The settings file \"" + platform::ResolvePath(cp1251_path) + "\" is damaged: ";
-  for (std::size_t i = 0; i < problems.size(); ++i) text += (i ? "; " : "") + problems[i];
-  return text + ". What it cannot say keeps its default.";
+  std::string listed;
+  for (std::size_t i = 0; i < problems.size(); ++i) listed += (i ? "; " : "") + problems[i];
+  // TRANSLATORS: the file, then what is wrong in it, one or more of the messages above
+  // separated by "; ".
+  return Formatted(Tr("The settings file \"%s\" is damaged: %s. What it cannot say keeps its default."),
+                   platform::ResolvePath(cp1251_path), listed);
 }
 
 }  // namespace
@@ -108,11 +116,12 @@ SettingsRead ReadSettings(const std::string& cp1251_path) {
   try {
     bytes = platform::ReadSmallRegularFile(cp1251_path, kMaxSettingsBytes);
   } catch (const platform::Exception& e) {
-    read.problem = std::string(e.what()) + " The settings keep their defaults.";
+    // TRANSLATORS: why the file cannot be read, then what follows.
+    read.problem = Formatted(Tr("%s The settings keep their defaults."), e.what());
     return read;
   }
   if (std::find(bytes.begin(), bytes.end(), 0) != bytes.end()) {
-    read.problem = Describe(cp1251_path, {"it holds NUL bytes, so it is no text"});
+    read.problem = Describe(cp1251_path, {Tr("it holds NUL bytes, so it is no text")});
     return read;
   }
   const std::string text(bytes.begin(), bytes.end());
@@ -120,7 +129,7 @@ SettingsRead ReadSettings(const std::string& cp1251_path) {
   // inih reads on past a line it cannot parse and names the first such line.
   const int bad_line = ini_parse_string(text.c_str(), Take, &reading);
   if (bad_line > 0)
-    reading.problems.insert(reading.problems.begin(), "line " + std::to_string(bad_line) + " is not a setting");
+    reading.problems.insert(reading.problems.begin(), Formatted(Tr("line %d is not a setting"), bad_line));
   if (reading.window_width && reading.window_height)
     reading.settings.window_size = platform::Size{*reading.window_width, *reading.window_height};
   read.settings = reading.settings;

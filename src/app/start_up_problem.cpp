@@ -12,8 +12,8 @@ void ShowStartUpProblem(platform::Backend& desktop, const std::string& utf8_prob
   // A bare black form under the box, the main form, so that closing the window ends it.
   application.CreateForm<platform::Form>("StartUpProblem").SetClientColor(platform::kBlack);
   application.ShowMainForm();
-  application.ShowError(utf8_problem);
-  application.RunUntil([&] { return !application.ErrorShowing(); });
+  application.Errors().Show(utf8_problem);
+  application.RunUntil([&] { return !application.Errors().Showing(); });
 }
 
 }  // namespace app

@@ -24,7 +24,7 @@ int RunKorvelna(platform::Backend& desktop, const StartOptions& options) {
   platform::Application application(desktop);
   PlayerControls controls(application, options.settings.settings,
                           PlayerControls::Places{options.settings_file, platform::UserPicturesDirectory()});
-  if (!options.settings.problem.empty()) application.ShowError(options.settings.problem);
+  if (!options.settings.problem.empty()) application.Errors().Show(options.settings.problem);
   StartKorvelna(application, options);
   application.Run();
   controls.KeepWindowSize();

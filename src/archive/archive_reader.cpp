@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/system/files.h"
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 
 namespace archive {
 
@@ -55,9 +57,9 @@ void TDZFile::Open(const std::string& name) {
 
   const std::uint64_t records = RecordCount(IndexFile.Length());
   if (records > kMaxEntryCount) {
-    throw EInOutError(EInOutError::kIndexTooLarge, "Index \"" + index_path +
-                                                       "\" holds too many entries: " + std::to_string(records) +
-                                                       " records, at most " + std::to_string(kMaxEntryCount));
+    throw EInOutError(EInOutError::kIndexTooLarge,
+                      platform::Formatted(platform::Tr("Index \"%s\" holds too many entries: %d records, at most %d"),
+                                          index_path, records, kMaxEntryCount));
   }
   EntryCount = static_cast<std::uint16_t>(records);
   Entries.assign(EntryCount, TDZEntry{});

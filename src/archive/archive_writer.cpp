@@ -6,7 +6,9 @@
 
 #include "archive/archive_reader.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 
 namespace archive {
 namespace {
@@ -17,14 +19,18 @@ void PutLittleEndian32(std::uint8_t* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-std::string Quoted(std::string_view name_cp1251) { return "\"" + platform::Cp1251ToUtf8(name_cp1251) + "\""; }
+platform::Exception CannotWrite(const std::string& path, int error) {
+  // TRANSLATORS: the file, then the system's description of the error.
+  return platform::Exception(
+      platform::Formatted(platform::Tr("Cannot write archive file \"%s\": %s"), path, std::strerror(error)));
+}
 
 // Writes the bytes to path + ".part" and returns that name; throws, leaving nothing, on failure.
 std::string WritePart(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   const std::string part = path + ".part";
   std::FILE* file = std::fopen(part.c_str(), "wb");
   if (!file) {
-    throw platform::Exception("Cannot write archive file \"" + path + "\": " + std::strerror(errno));
+    throw CannotWrite(path, errno);
   }
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const int write_error = errno;
@@ -32,7 +38,7 @@ std::string WritePart(const std::string& path, const std::vector<std::uint8_t>& 
   if (!written || !closed) {
     const int error = written ? errno : write_error;
     std::remove(part.c_str());
-    throw platform::Exception("Cannot write archive file \"" + path + "\": " + std::strerror(error));
+    throw CannotWrite(path, error);
   }
   return part;
 }
@@ -44,17 +50,19 @@ ArchiveWriter::ArchiveWriter(const std::string& dbi_path)
 
 void ArchiveWriter::Add(std::string_view name_cp1251, std::span<const std::uint8_t> bytes) {
   if (name_cp1251.size() > kMaxEntryNameLength) {
-    throw platform::Exception("Entry name " + Quoted(name_cp1251) + " is " + std::to_string(name_cp1251.size()) +
-                              " bytes long; an archive holds names of at most " + std::to_string(kMaxEntryNameLength) +
-                              " bytes");
+    throw platform::Exception(platform::Formatted(
+        platform::Tr("Entry name \"%s\" is %d bytes long; an archive holds names of at most %d bytes"),
+        platform::Cp1251ToUtf8(name_cp1251), name_cp1251.size(), kMaxEntryNameLength));
   }
   if (index_.size() / kIndexRecordSize >= kMaxEntryCount) {
-    throw platform::Exception("Entry " + Quoted(name_cp1251) + " does not fit: an archive holds at most " +
-                              std::to_string(kMaxEntryCount) + " entries");
+    throw platform::Exception(
+        platform::Formatted(platform::Tr("Entry \"%s\" does not fit: an archive holds at most %d entries"),
+                            platform::Cp1251ToUtf8(name_cp1251), kMaxEntryCount));
   }
   if (data_.size() + bytes.size() > kMaxDataLength) {
-    throw platform::Exception("Entry " + Quoted(name_cp1251) +
-                              " does not fit: an archive's data file holds at most 2 GiB");
+    throw platform::Exception(
+        platform::Formatted(platform::Tr("Entry \"%s\" does not fit: an archive's data file holds at most 2 GiB"),
+                            platform::Cp1251ToUtf8(name_cp1251)));
   }
 
   index_.resize(index_.size() + kIndexRecordSize, 0);
@@ -80,7 +88,7 @@ void ArchiveWriter::Finish() {
       const int error = errno;
       std::remove(data_part.c_str());
       std::remove(index_part.c_str());
-      throw platform::Exception("Cannot write archive file \"" + path + "\": " + std::strerror(error));
+      throw CannotWrite(path, error);
     }
   };
   // The data file goes in first: a reader never meets a new index over old data.

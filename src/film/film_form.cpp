@@ -50,7 +50,7 @@ void PlayFilm(platform::Form& owner, const std::string& cp1251_path) {
     // (the menu lists its save slots, the ending returns to the menu).
     form->Hide();
     form.reset();
-    app.ReportException(e);
+    app.Errors().Report(e);
     return;
   }
   form->MediaPlayer1->Play();

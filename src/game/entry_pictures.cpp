@@ -6,7 +6,9 @@
 #include "archive/archive_reader.h"
 #include "platform/loop/application.h"
 #include "platform/system/files.h"
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 #include "state/game_state.h"
 
 namespace game {
@@ -27,21 +29,23 @@ void EntryPictures::Load(const std::string& entry, platform::Picture& picture) {
   if (fault->kind == PictureFault::Kind::NotInArchive &&
       (missing_ == Missing::IsAllowed || !ArchiveHoldsEntries(archive_)))
     return;
-  AddFailure(entry, fault->Why(), fault->data_file_unreadable);
+  AddFailure(fault->Message(entry), fault->data_file_unreadable ? archive_name_ + ": " + fault->error : "");
 }
 
-void EntryPictures::Fail(const std::string& entry, const std::string& why) {
+void EntryPictures::Fail(const std::string& utf8_message) {
   ++asked_;
-  AddFailure(entry, why, false);
+  AddFailure(utf8_message, "");
 }
 
 void EntryPictures::FailReading(const std::string& entry, const std::exception& e) {
   ++asked_;
-  AddFailure(entry, std::string(": ") + e.what(), dynamic_cast<const archive::EInOutError*>(&e) != nullptr);
+  const bool data_file_unreadable = dynamic_cast<const archive::EInOutError*>(&e) != nullptr;
+  AddFailure(platform::Cp1251ToUtf8(entry) + ": " + e.what(),
+             data_file_unreadable ? archive_name_ + ": " + e.what() : "");
 }
 
-void EntryPictures::AddFailure(const std::string& entry, const std::string& why, bool data_file_unreadable) {
-  failures_.push_back({platform::Cp1251ToUtf8(entry) + why, data_file_unreadable ? archive_name_ + why : ""});
+void EntryPictures::AddFailure(const std::string& utf8_message, const std::string& cause) {
+  failures_.push_back({utf8_message, cause});
 }
 
 void EntryPictures::Report(platform::Application& application) {
@@ -53,22 +57,26 @@ void EntryPictures::Report(platform::Application& application) {
   if (fresh.empty()) return;
   for (const Failure* f : fresh)
     if (!f->cause.empty()) reported_archive_faults.insert(f->cause);
-  const std::string message = fresh.size() == 1 ? fresh[0]->what
-                                                : "Cannot load " + std::to_string(fresh.size()) + " of " +
-                                                      std::to_string(asked_) + " entries; the first: " + fresh[0]->what;
-  application.ShowErrorOnce(message, ArchiveDataFile(archive_name_));
+  // TRANSLATORS: how many entries failed, of how many the screen asked for, and the first failure.
+  const std::string message =
+      fresh.size() == 1 ? fresh[0]->what
+                        : platform::Formatted(platform::TrN("Cannot load %d of %d entry; the first: %s",
+                                                            "Cannot load %d of %d entries; the first: %s", asked_),
+                                              fresh.size(), asked_, fresh[0]->what);
+  application.Errors().ShowOnce(message, ArchiveDataFile(archive_name_));
 }
 
-std::string PictureFault::Why() const {
+std::string PictureFault::Message(const std::string& cp1251_entry) const {
+  const std::string entry = platform::Cp1251ToUtf8(cp1251_entry);
   switch (kind) {
     case Kind::NotInArchive:
-      return " is not in the archive";
+      return platform::Formatted(platform::Tr("%s is not in the archive"), entry);
     case Kind::Empty:
-      return " is empty";
+      return platform::Formatted(platform::Tr("%s is empty"), entry);
     case Kind::Unreadable:
       break;
   }
-  return ": " + error;
+  return entry + ": " + error;
 }
 
 std::optional<PictureFault> LoadEntryPicture(archive::TDZFile& archive, const std::string& entry,

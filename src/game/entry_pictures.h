@@ -27,8 +27,9 @@ class EntryPictures {
   enum class Missing { IsAFailure, IsAllowed };
   EntryPictures(archive::TDZFile& archive, std::string archive_name, Missing missing = Missing::IsAFailure);
   void Load(const std::string& entry, platform::Picture& picture);
-  // Something else of the go failed (a level's description); why follows the entry's name.
-  void Fail(const std::string& entry, const std::string& why);
+  // Something else of the go failed (a level's description): the whole message, naming the
+  // entry.
+  void Fail(const std::string& utf8_message);
   // Something else of the go could not be read from the archive.
   void FailReading(const std::string& entry, const std::exception& e);
   // Reports the failures not reported before, if any; then none are left to report.
@@ -36,7 +37,7 @@ class EntryPictures {
   bool Failed() const { return !failures_.empty(); }
 
  private:
-  void AddFailure(const std::string& entry, const std::string& why, bool data_file_unreadable);
+  void AddFailure(const std::string& utf8_message, const std::string& cause);
 
   archive::TDZFile& archive_;
   std::string archive_name_;
@@ -55,8 +56,9 @@ struct PictureFault {
   Kind kind = Kind::NotInArchive;
   std::string error;                  // Unreadable: the error's message, UTF-8
   bool data_file_unreadable = false;  // Unreadable: the archive's data file failed, not the picture
-  // As the game words it after the entry's name: " is not in the archive", " is empty", ": <error>".
-  std::string Why() const;
+  // As the game words it, naming the entry: "<entry> is not in the archive", "<entry> is
+  // empty", "<entry>: <error>", in the user's language.
+  std::string Message(const std::string& cp1251_entry) const;
 };
 
 // Loads the picture of an archive entry as the game's screens do. An entry that gives no

@@ -38,7 +38,7 @@ void TForm1::Anima(std::int32_t index) {
       LMDWaveComp1.LoadFromFile(state::InProgramDir(state::SoundFileName(object.SoundFile)));
       LMDWaveComp1.Play();
     } catch (const std::exception& e) {
-      App().ReportExceptionOnce(e);
+      App().Errors().ReportOnce(e);
     }
   }
   DrawSvitok(true);

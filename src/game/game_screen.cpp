@@ -4,6 +4,7 @@
 #include "game/entry_pictures.h"
 #include "platform/loop/application.h"
 #include "platform/system/files.h"
+#include "platform/system/translations.h"
 #include "shell/shell_steps.h"
 #include "state/screen_transitions.h"
 
@@ -58,7 +59,7 @@ TForm1::TForm1(platform::Application& application)
       LMDWaveComp1(application),
       LMDWaveComp2(application),
       TransitionList1(state::kScreenTransitions),
-      RestoredLevelEnd(application, platform::Application::kTransitionMs, [this] { RestoredLevelEndTimer(); }) {
+      RestoredLevelEnd(application, platform::ScreenCompositor::kTransitionMs, [this] { RestoredLevelEndTimer(); }) {
   SetClientColor(platform::kBlack);
   SetCursor(platform::CursorId::HandPoint);
   SetKeyPreview(true);
@@ -80,8 +81,8 @@ void TForm1::FormCreate() {
   scroll.Report(App());
   if (archive_error) std::rethrow_exception(archive_error);
   if (!ArchiveHoldsEntries(*state::LevelArchive))
-    App().ShowError(
-        "The level archive holds no entries: no level can be played",
+    App().Errors().Show(
+        platform::Tr("The level archive holds no entries: no level can be played"),
         platform::ResolvePath(archive::ArchiveFileName(state::ContentRoot + state::kLevelArchiveName, ".dzi")));
 }
 

@@ -34,7 +34,7 @@ void TForm1::LevelCompleteCheck() {
     LMDWaveComp2.LoadFromFile(state::InProgramDir(state::LevelCompleteSoundName(state::CurrentLevel)));
     LMDWaveComp2.Play();
   } catch (const std::exception& e) {
-    App().ReportExceptionOnce(e);
+    App().Errors().ReportOnce(e);
   }
   if (state::CurrentLevel == state::kLastLevel) {
     App().Pause(kPauseAfterLastLevel);

@@ -5,8 +5,10 @@
 #include "game/game_screen.h"
 #include "platform/loop/application.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
 #include "platform/system/string_list.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 #include "sound/music.h"
 #include "state/game_state.h"
 
@@ -30,6 +32,34 @@ std::int32_t ObjectCountOfLevel(std::int32_t level) {
   }
   return count;
 }
+
+namespace {
+
+// The level's description as lines; what keeps it from giving the level objects is a failure
+// of the load's go.
+std::vector<std::string> DescriptionLines(int level, EntryPictures& scene) {
+  const std::string description = LevelDescriptionEntry(level);
+  std::vector<std::string> lines;
+  try {
+    std::optional<std::vector<std::string>> read = ReadLevelDescription(*state::LevelArchive, level);
+    if (!read) {
+      // An archive that did not open, or holds nothing, was reported then.
+      if (ArchiveHoldsEntries(*state::LevelArchive))
+        scene.Fail(platform::Formatted(platform::Tr("%s is not in the archive: the level has no objects"),
+                                       platform::Cp1251ToUtf8(description)));
+    } else {
+      lines = std::move(*read);
+      if (lines.empty())
+        scene.Fail(platform::Formatted(platform::Tr("%s is empty: the level has no objects"),
+                                       platform::Cp1251ToUtf8(description)));
+    }
+  } catch (const std::exception& e) {
+    scene.FailReading(description, e);
+  }
+  return lines;
+}
+
+}  // namespace
 
 void TForm1::LoadLocac() {
   ScrollFrame = 0;
@@ -57,24 +87,11 @@ void TForm1::LoadLocac() {
   // load that stopped half-way would leave the previous level's objects in play under this
   // level's number.
   EntryPictures scene(*state::LevelArchive, state::kLevelArchiveName);
-  std::vector<std::string> lines;
-  try {
-    std::optional<std::vector<std::string>> read = ReadLevelDescription(*state::LevelArchive, level);
-    if (!read) {
-      // An archive that did not open, or holds nothing, was reported then.
-      if (ArchiveHoldsEntries(*state::LevelArchive))
-        scene.Fail(description, " is not in the archive: the level has no objects");
-    } else {
-      lines = std::move(*read);
-      if (lines.empty()) scene.Fail(description, " is empty: the level has no objects");
-    }
-  } catch (const std::exception& e) {
-    scene.FailReading(description, e);
-  }
+  std::vector<std::string> lines = DescriptionLines(level, scene);
   try {
     sound::PlayMusic(state::InProgramDir(state::SoundFileName(LevelMusic[state::CurrentLevel - 1])));
   } catch (const std::exception& e) {
-    App().ReportExceptionOnce(e);
+    App().Errors().ReportOnce(e);
   }
   // The table holds 36 objects; further lines are not objects.
   ObjectCount = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), state::kMaxObjects));
@@ -94,9 +111,10 @@ void TForm1::LoadLocac() {
     } catch (platform::EConvertError& e) {
       // A broken line ends the table there: the level plays with the objects before it.
       ObjectCount = i;
-      e.SetFileName(platform::Cp1251ToUtf8(description + ", line " + std::to_string(i + 1) + " (" + state::ContentRoot +
-                                           state::kLevelArchiveName + ")"));
-      App().ReportExceptionOnce(e);
+      // TRANSLATORS: where a line of a level's description lies: its entry, the line and the archive.
+      e.SetFileName(platform::Formatted(platform::Tr("%s, line %d (%s)"), platform::Cp1251ToUtf8(description), i + 1,
+                                        platform::Cp1251ToUtf8(state::ContentRoot + state::kLevelArchiveName)));
+      App().Errors().ReportOnce(e);
       break;
     }
     if (state::RestorePending) LevelObjects[i].Found = state::RestoredFound[i];

@@ -10,7 +10,9 @@
 #include "platform/loop/application.h"
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 #include "state/game_state.h"
 
 namespace menu {
@@ -35,12 +37,19 @@ class PictureFailures {
   }
   void Report(platform::Application& application) const {
     if (count_ == 0) return;
-    const std::string total = std::to_string(kMenuPictureCount);
+    using platform::Formatted;
+    using platform::TrN;
     if (all_)
-      application.ShowError("Cannot load the menu's " + total + " pictures: " + first_, file_);
+      application.Errors().Show(Formatted(TrN("Cannot load the menu's %d picture: %s",
+                                              "Cannot load the menu's %d pictures: %s", kMenuPictureCount),
+                                          kMenuPictureCount, first_),
+                                file_);
     else
-      application.ShowError(
-          "Cannot load " + std::to_string(count_) + " of the menu's " + total + " pictures; the first: " + first_,
+      // TRANSLATORS: how many pictures failed, of how many the menu has, and the first failure.
+      application.Errors().Show(
+          Formatted(TrN("Cannot load %d of the menu's %d picture; the first: %s",
+                        "Cannot load %d of the menu's %d pictures; the first: %s", kMenuPictureCount),
+                    count_, kMenuPictureCount, first_),
           file_);
   }
 
@@ -69,9 +78,9 @@ void LoadPicture(platform::Picture& picture, const std::string& entry, PictureFa
   try {
     const bool missing = !archive::LoadPicture(*state::MenuArchive, entry, picture);
     if (missing)
-      failures.Add(name + " is not in the archive", ArchiveFile());
+      failures.Add(platform::Formatted(platform::Tr("%s is not in the archive"), name), ArchiveFile());
     else if (picture.Empty())
-      failures.Add(name + " is empty", ArchiveFile());
+      failures.Add(platform::Formatted(platform::Tr("%s is empty"), name), ArchiveFile());
   } catch (const std::exception& e) {
     picture = platform::Picture();
     failures.Add(name + ": " + e.what(), FileOf(e));

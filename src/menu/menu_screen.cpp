@@ -98,7 +98,7 @@ void TForm2::FormShow() {
   try {
     sound::PlayMusic(MenuMusicPath());
   } catch (const std::exception& e) {
-    App().ReportExceptionOnce(e);
+    App().Errors().ReportOnce(e);
   }
 }
 

@@ -5,7 +5,9 @@
 #include "platform/loop/application.h"
 #include "platform/system/dates.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
 #include "platform/system/str_to_int_and_color.h"
+#include "platform/system/translations.h"
 #include "state/game_state.h"
 
 namespace menu {
@@ -23,8 +25,8 @@ std::int32_t SavedLevel(const std::vector<std::string>& lines, const std::string
     if (lines.size() < 2) throw platform::EStringListError(1);
     const std::int32_t level = platform::StrToInt(lines[1]);
     if (level < 1 || level > 15)
-      throw platform::Exception("The saved game is at level " + std::to_string(level) +
-                                ", which is none of the levels 1 to 15");
+      throw platform::Exception(platform::Formatted(
+          platform::Tr("The saved game is at level %d, which is none of the levels 1 to 15"), level));
     return level;
   } catch (platform::Exception& e) {
     e.SetFileName(SlotFileShownAs(path));
@@ -48,7 +50,7 @@ void TForm2::ListSlots() {
       }
       ListBox1.SetItem(slot, lines[0]);
     } catch (const std::exception& e) {
-      App().ReportException(e);
+      App().Errors().Report(e);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/forms/display_mode_record.h"
 #include "platform/graphics/geometry.h"
 #include "platform/loop/input.h"
+#include "platform/media/wave_decoder.h"
 #include "platform/media_stream.h"
 
 namespace platform {
@@ -77,9 +78,9 @@ class Backend {
   virtual void ChangeDisplayMode(const DisplayMode& mode) = 0;
 
   // Plays a WAV file held in memory, stopping any wave sound still playing. Where no
-  // audio output exists the sound is silent. False when the bytes are not a sound the
-  // desktop can decode. This default only checks them.
-  virtual bool PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path);
+  // audio output exists the sound is silent. Gives what keeps the bytes from playing, and
+  // then nothing plays; this default only checks them.
+  virtual WaveFault PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path);
 
   // Opens a sound or a film for the media-control layer; `post` reaches the UI thread.
   // This default measures the file without playing it: a desktop without sound.

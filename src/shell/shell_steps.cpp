@@ -17,7 +17,7 @@ namespace {
 std::optional<std::string> game_folder_override;
 
 void InstallHandCursor(platform::Application& application, const std::string& cp1251_path) {
-  application.InstallCursor(platform::CursorId::HandPoint, platform::LoadCursorFromFile(cp1251_path));
+  application.Display().InstallCursor(platform::CursorId::HandPoint, platform::LoadCursorFromFile(cp1251_path));
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ std::exception_ptr MenuCreationSteps(platform::Application& application) {
   } catch (...) {
     archive_error = std::current_exception();
   }
-  const platform::Size screen = application.ScreenSize();
+  const platform::Size screen = application.Display().ScreenSize();
   SavedScreenHeight = screen.height;
   SavedScreenWidth = screen.width;
   if (!(screen.width == platform::kScreenWidth && screen.height == platform::kScreenHeight))

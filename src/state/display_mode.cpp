@@ -15,7 +15,7 @@ void SetDisplayMode(platform::Application& application, std::int32_t width, std:
   mode.dmPelsWidth = static_cast<std::uint32_t>(width);
   mode.dmPelsHeight = static_cast<std::uint32_t>(height);
   mode.dmDisplayFrequency = static_cast<std::uint32_t>(refresh);
-  application.ChangeDisplaySettings(mode);
+  application.Display().ChangeDisplaySettings(mode);
 }
 
 }  // namespace state

@@ -223,8 +223,8 @@ class ShortPlay {
   // Every error box the player saw, in order: the message, and the file it names beneath it.
   std::vector<std::string> Reports() const {
     std::vector<std::string> reports;
-    const auto& messages = game_.session.application.ErrorLog();
-    const auto& files = game_.session.application.ErrorFiles();
+    const auto& messages = game_.session.application.Errors().Log();
+    const auto& files = game_.session.application.Errors().Files();
     for (std::size_t i = 0; i < messages.size(); ++i)
       reports.push_back(files[i].empty() ? messages[i] : messages[i] + " [" + files[i] + "]");
     return reports;
@@ -244,10 +244,10 @@ class ShortPlay {
   }
   // Closes every error box, as a player presses Enter on each.
   void Settle() {
-    for (int i = 0; i < 50 && game_.session.application.ErrorShowing(); ++i) game_.Do("key enter");
+    for (int i = 0; i < 50 && game_.session.application.Errors().Showing(); ++i) game_.Do("key enter");
   }
   bool Showing(const char* form) const {
-    const platform::Form* top = game_.session.application.TopForm();
+    const platform::Form* top = game_.session.application.Forms().Top();
     return top && top->Name() == form && !game_.session.application.Terminated();
   }
   // Clicks every object of the level shown; true once the next level has come (or the game

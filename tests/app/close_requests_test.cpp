@@ -13,7 +13,7 @@
 namespace {
 
 std::string TopName(fixture::Game& game) {
-  const platform::Form* top = game.session.application.TopForm();
+  const platform::Form* top = game.session.application.Forms().Top();
   return top ? top->Name() : "";
 }
 
@@ -57,9 +57,9 @@ TEST(CloseRequests, AnErrorReportTakesTheCloseAsItsOk) {
   game.Start();
   game.ShowLevel(2);  // not in the archive: reported
   ASSERT_EQ(game.Errors().size(), 1u);
-  ASSERT_TRUE(game.session.application.ErrorShowing());
+  ASSERT_TRUE(game.session.application.Errors().Showing());
   game.Do("close");
-  EXPECT_FALSE(game.session.application.ErrorShowing());
+  EXPECT_FALSE(game.session.application.Errors().Showing());
   EXPECT_EQ(TopName(game), "Form1");
   game.Do("close");
   EXPECT_EQ(TopName(game), "Form2");

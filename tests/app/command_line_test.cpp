@@ -30,10 +30,13 @@ struct Folders {
 
 // The game without a display, started with `arguments` from the root folder. The session's
 // runtime folder is one where no display server listens, as on a machine without a desktop.
-fixture::CommandResult RunGame(const std::string& executable, const std::string& arguments) {
+// `locale` is the LANG it runs under, the other locale variables unset; empty, the test's own.
+fixture::CommandResult RunGame(const std::string& executable, const std::string& arguments,
+                               const std::string& locale = "") {
   static const fixture::TempDir runtime;
-  return fixture::RunCommand("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
-                             runtime.Path() + "' timeout 20 '" + executable + "' " + arguments);
+  const std::string language = locale.empty() ? "" : "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG='" + locale + "' ";
+  return fixture::RunCommand("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + language +
+                             "XDG_RUNTIME_DIR='" + runtime.Path() + "' timeout 20 '" + executable + "' " + arguments);
 }
 
 struct Case {
@@ -126,6 +129,83 @@ TEST(GameCommandLine, WithoutAFolderTheGameBesideTheProgramThenTheInstalledDemo)
   fs::remove_all(demo);
   result = RunGame((games / "korvelna").string(), "");
   EXPECT_NE(result.err.find("No display"), std::string::npos) << "the game beside the program\n" << result.err;
+}
+
+// The same command lines under a Russian locale and under C: the usage, an option it does
+// not know and a folder without a game, in each language. No locale need be generated: the
+// game reads its own catalogs, not the C library's.
+TEST(GameCommandLine, SpeaksRussianUnderARussianLocaleAndEnglishUnderC) {
+  const Folders f;
+  const std::string missing = f.empty.Path() + "/nowhere";
+  struct Case {
+    const char* name;
+    std::string arguments;
+    int status;
+    std::vector<std::string> russian, english;  // each in standard output and error together
+  };
+  const std::vector<Case> cases = {
+      {"Help",
+       "--help",
+       0,
+       {"Использование: korvelna [ПАРАМЕТРЫ] [GAME_DIR]", "  --window                    запустить в окне\n",
+        "В папке игры лежат архивы menu.dzi/menu.dzd"},
+       {"Usage: korvelna [OPTIONS] [GAME_DIR]", "  --window                    start in a window\n"}},
+      {"UnknownOption",
+       "--frobnicate",
+       2,
+       {"korvelna: Неожиданный аргумент: --frobnicate\n", "Использование: korvelna"},
+       {"korvelna: The following argument was not expected: --frobnicate\n", "Usage: korvelna"}},
+      {"FolderWithoutAGame",
+       "'" + f.empty.Path() + "'",
+       1,
+       {"korvelna: В папке «" + f.empty.Path() + "» нет игры.\nВ папке игры лежат архивы menu.dzi и menu.dzd"},
+       {"korvelna: There is no game in the folder \"" + f.empty.Path() + "\".\nA game folder holds"}},
+      // The system's own words for the error stay as the system gives them.
+      {"MissingFolder",
+       "'" + missing + "'",
+       1,
+       {"korvelna: Не удаётся открыть папку игры «" + missing + "»: No such file or directory.\n"},
+       {"korvelna: Cannot open the game folder \"" + missing + "\": No such file or directory.\n"}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [locale, texts] : {std::pair{"ru_RU.UTF-8", &c.russian}, std::pair{"C", &c.english}}) {
+      SCOPED_TRACE(std::string(c.name) + " under " + locale);
+      const fixture::CommandResult result = RunGame(kGame, c.arguments, locale);
+      EXPECT_EQ(result.exit_code, c.status) << result.err;
+      for (const std::string& text : *texts)
+        EXPECT_NE((result.out + result.err).find(text), std::string::npos) << result.out << result.err;
+    }
+  }
+}
+
+// A catalog beside the game that lacks a message leaves that message in English; one that is
+// damaged is named on standard error, and the game speaks English and goes on.
+TEST(GameCommandLine, AMissingMessageStaysEnglishAndADamagedCatalogIsNamed) {
+  const fixture::TempDir root;
+  const fs::path games = fs::path(root.Path()) / "games";
+  fs::create_directories(games);
+  fs::copy_file(kGame, games / "korvelna");
+  const fs::path catalog = (games / korvelna_build::kLocaleFromGame / "ru/LC_MESSAGES/korvelna.mo").lexically_normal();
+  fs::create_directories(catalog.parent_path());
+  root.WriteFile("ru.po",
+                 "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                 "msgid \"There is no game in the folder \\\"%s\\\".\"\nmsgstr \"В папке «%s» нет игры.\"\n");
+  ASSERT_EQ(
+      fixture::RunCommand("'" KORVELNA_MSGFMT "' -o '" + catalog.string() + "' '" + root.Path() + "/ru.po'").exit_code,
+      0);
+  const Folders f;
+  fixture::CommandResult result = RunGame((games / "korvelna").string(), "'" + f.empty.Path() + "'", "ru_RU.UTF-8");
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.err.find("korvelna: В папке «" + f.empty.Path() + "» нет игры.\nA game folder holds the archives"),
+            std::string::npos)
+      << result.err;
+
+  root.WriteFile("games/" + fs::relative(catalog, games).string(), "not a catalog, though it is long enough");
+  result = RunGame((games / "korvelna").string(), "--help", "ru_RU.UTF-8");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "korvelna: " + catalog.string() +
+                            ": it is not a compiled message catalog (.mo); its translations are not used\n");
+  EXPECT_NE(result.out.find("Usage: korvelna [OPTIONS] [GAME_DIR]"), std::string::npos) << result.out;
 }
 
 }  // namespace

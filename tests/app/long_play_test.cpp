@@ -133,7 +133,7 @@ TEST(LongPlay, GamesOneAfterTheOtherKeepMemoryFilesAndThreadsLevel) {
       SCOPED_TRACE("game " + std::to_string(g));
       for (const std::string& line : script) game.Do(line);
       ASSERT_EQ(state::CurrentLevel, 16) << "the game reached its end";
-      ASSERT_EQ(game.session.application.TopForm()->Name(), "Form2") << "and the menu";
+      ASSERT_EQ(game.session.application.Forms().Top()->Name(), "Form2") << "and the menu";
       ASSERT_TRUE(game.Errors().empty()) << game.Errors().front();
       ASSERT_EQ(fixture::SlotFiles(folder.Path(), std::getenv("XDG_DATA_HOME")).size(), 1u) << "the save was made";
       after_game.push_back(Measure());

@@ -18,7 +18,7 @@ using fixture::GameFolder;
 // Pushes the left stick towards `target` and lets go just before it, then taps the d-pad for
 // the last pixels, as a player aims.
 void PadTo(Game& game, platform::Point target) {
-  auto pointer = [&] { return game.session.application.Pointer(); };
+  auto pointer = [&] { return game.session.application.Input().Pointer(); };
   for (const bool horizontal : {true, false}) {
     const int distance = horizontal ? target.x - pointer().x : target.y - pointer().y;
     const std::string axis = horizontal ? "leftx" : "lefty";
@@ -59,11 +59,11 @@ TEST_F(PadPlay, TheStickAimsAFindsWhatItPointsAtAndBShowsTheMenu) {
 
   game.Do("pad button b press");
   game.Do("wait 1100");
-  ASSERT_FALSE(game.session.application.VisibleForms().empty());
-  EXPECT_EQ(game.session.application.VisibleForms()[0]->Name(), "Form2");
+  ASSERT_FALSE(game.session.application.Forms().Visible().empty());
+  EXPECT_EQ(game.session.application.Forms().Visible()[0]->Name(), "Form2");
   game.Do("pad button start press");  // Esc on the menu: back to the game
   game.Do("wait 1100");
-  EXPECT_EQ(game.session.application.VisibleForms()[0]->Name(), "Form1");
+  EXPECT_EQ(game.session.application.Forms().Visible()[0]->Name(), "Form1");
 }
 
 TEST_F(PadPlay, TheSlotListAnswersTheDpadWhileItHasTheFocus) {
@@ -80,7 +80,7 @@ TEST_F(PadPlay, TheSlotListAnswersTheDpadWhileItHasTheFocus) {
   ASSERT_EQ(list.ItemIndex(), 0);
   game.Play({"pad button dpdown press", "pad button dpdown press", "pad button dpdown press", "pad button dpup press"});
   EXPECT_EQ(list.ItemIndex(), 2);
-  EXPECT_EQ(game.session.application.Pointer().y, first_row.y) << "the pointer stays while the list moves";
+  EXPECT_EQ(game.session.application.Input().Pointer().y, first_row.y) << "the pointer stays while the list moves";
   // Held, the d-pad repeats as a held key does.
   game.Play({"pad button dpdown down", "wait 650", "pad button dpdown up"});
   EXPECT_EQ(list.ItemIndex(), 2 + 4);
@@ -92,7 +92,7 @@ TEST_F(PadPlay, ATapFindsWhatItTouchesAndADragFindsNothing) {
   game.ShowLevel(1);
   game.Play({"touch down 60 60", "touch move 110 110", "touch up 110 110", "wait 100"});
   EXPECT_FALSE(game::LevelObjects[0].Found) << "a drag only moves the pointer";
-  EXPECT_EQ(game.session.application.Pointer().x, 110);
+  EXPECT_EQ(game.session.application.Input().Pointer().x, 110);
   game.Play({"touch down 115 112", "touch up 116 112", "wait 100"});
   EXPECT_TRUE(game::LevelObjects[0].Found);
 }

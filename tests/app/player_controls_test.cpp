@@ -41,7 +41,7 @@ struct GameRun {
   }
   platform::TColor BarPixel(int segment) {
     platform::Picture frame;
-    app.ComposeFrame(frame);
+    app.Compositor().ComposeFrame(frame);
     return frame.Pixel(app::kVolumeBarAt.x + 14 + segment * 18, app::kVolumeBarAt.y + 14);
   }
 };
@@ -124,7 +124,7 @@ TEST(PlayerControls, F12KeepsThePictureThePlayerSeesAsAPngInThePicturesFolder) {
   GameRun run(dir.Path() + "/settings.ini", dir.Path() + "/Pictures");
   run.Key(vk::kOemMinus);  // the bar is part of what the player sees
   platform::Picture frame;
-  run.app.ComposeFrame(frame);
+  run.app.Compositor().ComposeFrame(frame);
   testing::internal::CaptureStderr();
   run.Key(vk::kF12);
   const std::string said = testing::internal::GetCapturedStderr();

@@ -40,7 +40,7 @@ class PresentedFrame : public ::testing::Test {
 
   void Compare(const std::string& step) {
     platform::Picture& whole = whole_;
-    game_.session.application.ComposeFrame(whole);
+    game_.session.application.Compositor().ComposeFrame(whole);
     const platform::Picture& presented = game_.session.desktop.PresentedFrame();
     ASSERT_EQ(presented.Width(), whole.Width()) << "after \"" << step << "\" (step " << steps_ << ")";
     ASSERT_EQ(presented.Height(), whole.Height());
@@ -78,7 +78,7 @@ TEST_F(PresentedFrame, EveryFrameBuiltFromItsChangedPartsEqualsTheWholeFrame) {
   Step(ClickAt(*save));
   Step("wait 50", 35);  // the load panel rolls up, the save panel unrolls
 
-  game_.session.application.ShowError("A report over the menu", "some/file.bmp");
+  game_.session.application.Errors().Show("A report over the menu", "some/file.bmp");
   Step("wait 50", 3);
   Step("key esc");
   Step("wait 50", 2);

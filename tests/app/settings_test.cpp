@@ -6,10 +6,13 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "app/settings.h"
 #include "app/window_choice.h"
+#include "platform/system/preferred_languages.h"
+#include "platform/system/translations.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -84,6 +87,29 @@ TEST(Settings, ADamagedFileIsReportedNamingItAndWhatItCannotSayKeepsItsDefault) 
     }
     EXPECT_EQ(read.settings.music_volume, c.music_volume) << c.name;
   }
+}
+
+// The report in the language of the catalog the environment chooses, as the game chooses it
+// at its start: Russian under a Russian locale, English under C.
+TEST(Settings, ADamagedFileIsReportedInTheUsersLanguage) {
+  fixture::TempDir dir;
+  dir.WriteFile("settings.ini", "[sound]\nmusic_volume = loud\nmuted = perhaps\n");
+  const std::string file = dir.Path() + "/settings.ini";
+  const std::map<std::string, std::string> reports = {
+      {"ru_RU.UTF-8", "Файл настроек «" + file +
+                          "» повреждён: у music_volume значение «loud», а не целое число от 0 до 100; у muted "
+                          "значение «perhaps», а не yes или no. То, чего из него не прочесть, остаётся по умолчанию."},
+      {"C", "The settings file \"" + file +
+                "\" is damaged: music_volume is \"loud\", not a whole number from 0 to 100; muted is \"perhaps\", not "
+                "yes or no. What it cannot say keeps its default."}};
+  for (const auto& [locale_name, report] : reports) {
+    const std::string& locale = locale_name;  // clang before 16 lets no lambda capture a binding
+    const auto languages = platform::LanguagesFromEnvironment(
+        [&](const char* name) { return std::string(name) == "LANG" ? locale.c_str() : nullptr; });
+    platform::UseCatalog(platform::FindCatalog(KORVELNA_LOCALE_DIR, "korvelna", languages).catalog);
+    EXPECT_EQ(app::ReadSettings(file).problem, report) << locale;
+  }
+  platform::UseCatalog(nullptr);
 }
 
 TEST(Settings, OnlyASmallRegularFileIsReadNeverAPipeADeviceOrAFolder) {

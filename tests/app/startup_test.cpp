@@ -75,8 +75,8 @@ TEST(Startup, CreatesTheMenuFirstAsTheMainFormWithNoGameYet) {
   game.Start();
   auto& application = game.session.application;
   EXPECT_EQ(application.MainForm()->Name(), "Form2");
-  ASSERT_EQ(application.VisibleForms().size(), 1u);
-  EXPECT_EQ(application.TopForm()->Name(), "Form2");
+  ASSERT_EQ(application.Forms().Visible().size(), 1u);
+  EXPECT_EQ(application.Forms().Top()->Name(), "Form2");
   EXPECT_EQ(application.Title(), "\xCA\xEE\xF0\xE2\xE5\xEB\xFC\xED\xE0");
   EXPECT_EQ(state::CurrentLevel, -1);
   EXPECT_EQ(state::ProgramDir, folder.Path());
@@ -98,7 +98,7 @@ TEST_P(StartupCursor, ComesFromTheGameFolderWhateverTheCurrentDirectoryHolds) {
   auto shown = game.session.desktop.ShownCursor();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->hotspot_x, 5) << "the game folder's cursor";
-  EXPECT_NE(game.session.application.InstalledCursor(platform::CursorId::HandPoint), nullptr);
+  EXPECT_NE(game.session.application.Display().InstalledCursor(platform::CursorId::HandPoint), nullptr);
   game.ShowLevel(1);
   EXPECT_EQ(game.session.desktop.ShownCursor(), shown) << "the game screen shows it too";
 }
@@ -116,7 +116,7 @@ TEST(Startup, AMissingArchiveIsReportedAndTheProgramGoesOn) {
     desktop = &session.desktop;
     session.Start();
     session.application.ShowMainForm();
-    EXPECT_EQ(session.application.ErrorLog(),
+    EXPECT_EQ(session.application.Errors().Log(),
               (std::vector<std::string>{
                   "Cannot load the menu's 231 pictures: File not found",
                   "The media file was not found. Check its name and its folder.", "File not found",
@@ -131,7 +131,7 @@ TEST(Startup, AMissingArchiveIsReportedAndTheProgramGoesOn) {
     session.driver.Do("debug-show-game 1");
     session.driver.Do("click 500 500");
     session.driver.Do("wait 1000");
-    EXPECT_EQ(session.application.TopForm()->Name(), "Form1");
+    EXPECT_EQ(session.application.Forms().Top()->Name(), "Form1");
   }
 }
 

@@ -49,7 +49,7 @@ TEST(WholeGame, FifteenLevelsFromTheFirstClickToTheMenu) {
     }
   }
   EXPECT_EQ(state::CurrentLevel, 16);
-  const platform::Form* top = game.session.application.TopForm();
+  const platform::Form* top = game.session.application.Forms().Top();
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->Name(), "Form2");
   EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();

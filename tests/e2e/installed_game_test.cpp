@@ -1,9 +1,9 @@
 // The game as a player installs it: `make install` into a temporary root, and the Debian
 // package of `make package` unpacked without installing it. Each tree is checked (desktop
-// entry, AppStream metadata, icons, manual pages, licence), then the installed game is
-// started as its desktop entry starts it, from "/", on an X server of its own: the opening
-// film, the menu, a new game with the hand cursor, a save that lands in the user's data
-// folder, and the exit. A folder without a game says so in a box.
+// entry, AppStream metadata, icons, manual pages and translations in English and Russian,
+// licence), then the installed game is started as its desktop entry starts it, from "/", on
+// an X server of its own: the opening film, the menu, a new game with the hand cursor, a save
+// that lands in the user's data folder, and the exit. A folder without a game says so in a box.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -95,7 +95,8 @@ class InstalledGame : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fixture::ProgramsPresent({"Xvfb", "xdotool", "import", "xdpyinfo", "make", "desktop-file-validate",
-                                   "appstreamcli", "dpkg-deb", "lintian", "man", "xprop"}))
+                                   "appstreamcli", "dpkg-deb", "lintian", "man", "xprop"}) ||
+        fixture::RunCommand("/usr/bin/python3 -c 'import xdg.DesktopEntry'").exit_code != 0)
       GTEST_SKIP() << "a program these tests need is missing (scripts/install-deps.sh installs them)";
   }
 
@@ -131,15 +132,51 @@ class InstalledGame : public ::testing::Test {
       const fs::path icon = usr / ("share/icons/hicolor/" + side + "x" + side + "/apps/korvelna.png");
       EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
     }
-    for (const char* page : {"man6/korvelna.6.gz", "man1/dzpack.1.gz", "man1/dzcheck.1.gz", "man1/mkdemo.1.gz",
-                             "man1/korvelna-replay.1.gz"}) {
-      const fs::path path = usr / "share/man" / page;
-      const auto shown = fixture::RunCommand("MANWIDTH=80 man --warnings -l '" + path.string() + "'");
-      EXPECT_EQ(shown.exit_code, 0) << page;
-      EXPECT_EQ(shown.err, "") << page;
-      EXPECT_NE(shown.out.find("NAME"), std::string::npos) << page;
+    for (const auto& [language, heading] : {std::pair{"", "NAME"}, std::pair{"ru/", "ИМЯ"}}) {
+      for (const char* page : {"man6/korvelna.6.gz", "man1/dzpack.1.gz", "man1/dzcheck.1.gz", "man1/mkdemo.1.gz",
+                               "man1/korvelna-replay.1.gz"}) {
+        const fs::path path = usr / "share/man" / (language + std::string(page));
+        const auto shown = fixture::RunCommand("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '" + path.string() + "'");
+        EXPECT_EQ(shown.exit_code, 0) << path;
+        EXPECT_EQ(shown.err, "") << path;
+        EXPECT_NE(shown.out.find(heading), std::string::npos) << path;
+      }
     }
+    // `man -L ru korvelna` finds the Russian page where the pages are installed.
+    const std::string man_path = "MANPATH='" + (usr / "share/man").string() + "' man -w ";
+    EXPECT_EQ(fixture::RunCommand(man_path + "-L ru korvelna").out,
+              (usr / "share/man/ru/man6/korvelna.6.gz").string() + "\n");
+    EXPECT_EQ(fixture::RunCommand(man_path + "-L C korvelna").out,
+              (usr / "share/man/man6/korvelna.6.gz").string() + "\n");
+    CheckLanguages(usr, entry);
     EXPECT_NE(ReadText(usr / "share/doc/korvelna/copyright").find("License: GPL-3.0-or-later"), std::string::npos);
+  }
+
+  // The desktop entry read back by locale as the desktop reads it (python3-xdg), and the
+  // installed game and a tool speaking Russian from the catalog installed beside them, with no
+  // display, under a Russian locale and under C.
+  void CheckLanguages(const fs::path& usr, const fs::path& entry) {
+    const std::string read_entry =
+        " /usr/bin/python3 -c 'import sys, xdg.DesktopEntry as d; e = d.DesktopEntry(sys.argv[1]); "
+        "print(e.getName()); print(e.getGenericName()); print(e.getComment())' '" +
+        entry.string() + "'";
+    const std::string unset =
+        "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    const std::string russian = unset + " LANG=ru_RU.UTF-8", c = unset + " LANG=C";
+    EXPECT_EQ(fixture::RunCommand(russian + read_entry).out,
+              "Корвельна\nИгра в поиск предметов\nНайдите предметы, спрятанные в пятнадцати картинах\n");
+    EXPECT_EQ(fixture::RunCommand(c + read_entry).out,
+              "Korvelna\nHidden-object game\nFind the objects hidden in fifteen painted scenes\n");
+
+    EXPECT_TRUE(fs::exists(usr / "share/locale/ru/LC_MESSAGES/korvelna.mo"));
+    const auto game =
+        fixture::RunCommand(russian + " '" + (usr / "games/korvelna").string() + "' '" + dir_.Path() + "'");
+    EXPECT_EQ(game.exit_code, 1);
+    EXPECT_NE(game.err.find("korvelna: В папке «" + dir_.Path() + "» нет игры."), std::string::npos) << game.err;
+    const auto english = fixture::RunCommand(c + " '" + (usr / "games/korvelna").string() + "' '" + dir_.Path() + "'");
+    EXPECT_NE(english.err.find("korvelna: There is no game in the folder"), std::string::npos) << english.err;
+    const auto tool = fixture::RunCommand(russian + " '" + (usr / "bin/dzcheck").string() + "' '" + dir_.Path() + "'");
+    EXPECT_NE(tool.err.find("это не папка игры"), std::string::npos) << tool.err;
   }
 
   // The installed game started as its desktop entry starts it, from "/": film, menu, a new

@@ -117,11 +117,11 @@ class GameInThisProcess {
     return false;
   }
   platform::Point Pointer() {
-    return Ask([] { return platform::Application::Current()->Pointer(); });
+    return Ask([] { return platform::Application::Current()->Input().Pointer(); });
   }
   std::string TopForm() {
     return Ask([] {
-      const auto* top = platform::Application::Current()->TopForm();
+      const auto* top = platform::Application::Current()->Forms().Top();
       return top ? top->Name() : std::string();
     });
   }
@@ -217,7 +217,7 @@ TEST_F(PadAndTouch, APadAlonePlaysFilmMenuNewGameAFindEscASaveAndTheExit) {
   GameInThisProcess game(Game(), x.Display(), dir_.Path());
 
   // The pad plugged in while the opening film plays, which A skips as a click does.
-  ASSERT_TRUE(game.WaitFor([] { return platform::Application::Current()->TopForm() != nullptr; }));
+  ASSERT_TRUE(game.WaitFor([] { return platform::Application::Current()->Forms().Top() != nullptr; }));
   game.PlugInPad();
   std::this_thread::sleep_for(200ms);
   game.Press(SDL_CONTROLLER_BUTTON_A);
@@ -291,7 +291,7 @@ TEST_F(PadAndTouch, AFingerTapsThroughTheMenuToAFindAndADragOnlyMovesThePointer)
   fixture::XServer x;
   ASSERT_TRUE(x.Ready());
   GameInThisProcess game(Game(), x.Display(), dir_.Path());
-  ASSERT_TRUE(game.WaitFor([] { return platform::Application::Current()->TopForm() != nullptr; }));
+  ASSERT_TRUE(game.WaitFor([] { return platform::Application::Current()->Forms().Top() != nullptr; }));
   std::this_thread::sleep_for(300ms);
   game.Tap({512, 384});
   ASSERT_TRUE(game.WaitFor([] { return menu::Form2 && menu::Form2->Visible(); })) << "a tap skips the film";

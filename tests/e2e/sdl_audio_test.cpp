@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,7 +112,7 @@ TEST(SdlSound, MusicAndAWaveSoundReachTheOutputMixedAndTheEndIsNotifiedOnTheUiTh
     const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(sound.notes[0].at - played).count();
     EXPECT_GT(after, 1300);
     EXPECT_LT(after, 2500);
-    EXPECT_TRUE(sound.app->ErrorLog().empty());
+    EXPECT_TRUE(sound.app->Errors().Log().empty());
   }
 
   // The output starts when the device opens; the music a moment later.
@@ -178,6 +179,45 @@ TEST(SdlSound, TheVolumesAndAMuteChangeWhatReachesTheOutput) {
   EXPECT_NEAR(strength(4, 1000) / bell_full, 0.3, 0.05);
 }
 
+// Wave sounds in codecs SDL's reader does not take, decoded by FFmpeg on their way to the
+// mixer: each is heard, and a new one stops the one playing.
+TEST(SdlSound, WaveSoundsInMp3AndGsmReachTheOutputAndANewOneStopsTheOld) {
+  fixture::TempDir dir;
+  dir.WriteFile("bell.wav", fixture::EncodedToneWav(fixture::kMp3InWav, 3000, 1000).value());
+  // GSM where the FFmpeg linked can write it, else MP3 at a rate of its own.
+  std::optional<std::vector<std::uint8_t>> gong = fixture::EncodedToneWav(fixture::kGsmInWav, 3000, 500);
+  if (!gong) gong = fixture::EncodedToneWav(fixture::kSmallMp3InWav, 3000, 500);
+  dir.WriteFile("gong.wav", gong.value());
+  const std::string output = dir.Path() + "/out.raw";
+  std::vector<std::uintmax_t> marks;  // bytes written at each moment
+  {
+    SdlSound sound("disk", output);
+    platform::WaveSound bell(*sound.app);
+    platform::WaveSound gong_sound(*sound.app);
+    auto stretch = [&](platform::WaveSound& wave, const char* name) {
+      wave.LoadFromFile(dir.Path() + "/" + name);
+      wave.Play();
+      sound.RunUntil(Clock::now() + std::chrono::milliseconds(300));  // what the mixer had ahead goes
+      marks.push_back(std::filesystem::file_size(output));
+      sound.RunUntil(Clock::now() + std::chrono::milliseconds(500));
+      marks.push_back(std::filesystem::file_size(output));
+    };
+    stretch(bell, "bell.wav");
+    stretch(gong_sound, "gong.wav");
+    EXPECT_TRUE(sound.app->Errors().Log().empty());
+  }
+  const std::vector<std::uint8_t> pcm = ReadFile(output);
+  constexpr std::size_t kFrameBytes = 4;  // 16-bit stereo
+  auto strength = [&](std::size_t i, double hz) {
+    return fixture::ToneStrength(pcm, marks[2 * i] / kFrameBytes, (marks[2 * i + 1] - marks[2 * i]) / kFrameBytes, hz,
+                                 kRate);
+  };
+  EXPECT_GT(strength(0, 1000), 0.15) << "the MP3 in a WAV";
+  EXPECT_LT(strength(0, 500), 0.02);
+  EXPECT_GT(strength(1, 500), 0.1) << "the second sound";
+  EXPECT_LT(strength(1, 1000), 0.02) << "the first one stopped";
+}
+
 TEST(SdlSound, WithoutASoundOutputDevicesStillMeasureAndNotifyOnTime) {
   fixture::TempDir dir;
   dir.WriteFile("music.mp3", fixture::ToneMp3(600, 440));
@@ -198,11 +238,11 @@ TEST(SdlSound, WithoutASoundOutputDevicesStillMeasureAndNotifyOnTime) {
   const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(sound.notes[0].at - played).count();
   EXPECT_GE(after, 550);
   EXPECT_LT(after, 1000);
-  EXPECT_TRUE(sound.app->ErrorLog().empty());
+  EXPECT_TRUE(sound.app->Errors().Log().empty());
 
   bell.LoadFromFile(dir.Path() + "/bad.wav");
   bell.Play();
-  EXPECT_EQ(sound.app->ErrorLog().size(), 1u) << "a damaged sound is still reported";
+  EXPECT_EQ(sound.app->Errors().Log().size(), 1u) << "a damaged sound is still reported";
   const std::string err = testing::internal::GetCapturedStderr();
   const std::string line = "korvelna: no sound output";
   ASSERT_NE(err.find(line), std::string::npos) << err;
@@ -233,7 +273,7 @@ TEST(SdlSound, TheGameStartsAndPlaysSilentlyWithoutASoundOutput) {
     sound.RunUntil(Clock::now() + std::chrono::milliseconds(300));
 
     EXPECT_TRUE(game::LevelObjects[0].Found);
-    EXPECT_TRUE(sound.app->ErrorLog().empty());
+    EXPECT_TRUE(sound.app->Errors().Log().empty());
     bool music = false;
     for (const auto* device : sound.app->Media().Devices())
       music |= device->Playing() && device->Path() == folder.Path() + "/sound/Forest.mp3";

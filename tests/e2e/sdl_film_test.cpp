@@ -76,14 +76,14 @@ TEST_F(SdlFilm, PicturesFollowTheFilmsClockAndItsSoundPlaysOverTheMusic) {
     platform::Timer look(app, 100, [&] {
       if (!film::VidForm) return;
       platform::Picture frame;
-      app.ComposeFrame(frame);
+      app.Compositor().ComposeFrame(frame);
       seen.push_back({MsSince(start, Clock::now()), frame.Pixel(512, 384)});
     });
     look.SetEnabled(true);
     start = Clock::now();
     film::PlayFilm(owner, dir.Path() + "/film.avi");
     returned = MsSince(start, Clock::now());
-    EXPECT_TRUE(app.ErrorLog().empty());
+    EXPECT_TRUE(app.Errors().Log().empty());
     sound::ResetMusicPlayer();
   }
   // The pictures follow the film's sound as the output takes it, which on a busy machine
@@ -165,14 +165,14 @@ TEST_F(SdlFilm, WithoutASoundOutputThePicturesRunOnTheSteadyClock) {
     platform::Timer look(app, 250, [&] {
       if (!film::VidForm) return;
       platform::Picture frame;
-      app.ComposeFrame(frame);
+      app.Compositor().ComposeFrame(frame);
       seen.push_back(frame.Pixel(512, 384));
     });
     look.SetEnabled(true);
     const Clock::time_point start = Clock::now();
     film::PlayFilm(owner, dir.Path() + "/film.avi");
     returned = MsSince(start, Clock::now());
-    EXPECT_TRUE(app.ErrorLog().empty());
+    EXPECT_TRUE(app.Errors().Log().empty());
   }
   testing::internal::GetCapturedStderr();
   EXPECT_GE(returned, 1900);

@@ -49,7 +49,7 @@ struct FilmStage {
 
   FilmStage(const std::string& path, std::vector<std::string> script) {
     driver.AddCommand("note", [this](const std::vector<std::string>&) {
-      notes.push_back({desktop.NowMs(), app.TopForm() ? app.TopForm()->Name() : "", app.Media().Devices().size(),
+      notes.push_back({desktop.NowMs(), app.Forms().Top() ? app.Forms().Top()->Name() : "", app.Media().Devices().size(),
                        returned_at.has_value()});
       return true;
     });
@@ -107,7 +107,7 @@ TEST_F(FilmForm, AFilmPlayedToItsEndClosesItsFormAndPlayFilmReturnsRightAfter) {
   for (const auto& c : desktop.MediaCommands()) commands.push_back(c.command);
   EXPECT_EQ(commands, (std::vector<std::uint32_t>{MCI_OPEN, MCI_WINDOW, MCI_PLAY, MCI_CLOSE}));
   EXPECT_EQ(desktop.MediaCommands()[0].path, path);
-  EXPECT_TRUE(stage.app.ErrorLog().empty());
+  EXPECT_TRUE(stage.app.Errors().Log().empty());
 }
 
 TEST_F(FilmForm, AClickOrAKeyThatTypesACharacterStopsTheFilmAtOnce) {
@@ -155,8 +155,8 @@ TEST_F(FilmForm, AFilmThatCannotBeOpenedIsReportedAndPlayFilmReturns) {
   for (const Case& c : cases) {
     FilmStage stage(c.path, {"note"});
     EXPECT_EQ(stage.returned_at, 0u) << c.path;
-    ASSERT_EQ(stage.app.ErrorLog().size(), 1u);
-    EXPECT_EQ(stage.app.ErrorLog()[0], c.message);
+    ASSERT_EQ(stage.app.Errors().Log().size(), 1u);
+    EXPECT_EQ(stage.app.Errors().Log()[0], c.message);
     ASSERT_EQ(stage.notes.size(), 1u);
     EXPECT_EQ(stage.notes[0].top, "Owner") << "the film form is gone";
     EXPECT_EQ(film::VidForm, nullptr);

@@ -42,8 +42,8 @@ int Run(const std::string& out_dir) {
   });
   watch.SetEnabled(true);
   film::PlayFilm(owner, out_dir + "/film.avi");
-  if (!app.ErrorLog().empty()) {
-    std::fprintf(stderr, "film_presenter: %s\n", app.ErrorLog()[0].c_str());
+  if (!app.Errors().Log().empty()) {
+    std::fprintf(stderr, "film_presenter: %s\n", app.Errors().Log()[0].c_str());
     return 1;
   }
   if (shots != 2) {

@@ -358,7 +358,7 @@ TEST(Finding, OnlyTheExactWordNoneIsSilenceAndAMissingSoundDoesNotStopTheFind) {
                                    screen::kStripRows))
         << "the list shows the find at once";
     game.Do("wait 500");
-    if (game.session.application.ErrorShowing()) game.Do("key esc");
+    if (game.session.application.Errors().Showing()) game.Do("key esc");
     EXPECT_EQ(game::AnimFrame, 0);
     EXPECT_FALSE(game::Form1->AnimaTimer.Enabled());
     EXPECT_EQ(game.Pixel(105, 105), screen::kFrameColor) << "the object animated";
@@ -404,7 +404,7 @@ TEST(Finding, AClickOffTheMaskFindsNothingWhateverNumberADescriptionGivesItsColo
   game.Start();
   for (int level : {1, 2}) {
     game.ShowLevel(level);
-    if (game.session.application.ErrorShowing()) game.Do("key enter");  // level 2's missing mask
+    if (game.session.application.Errors().Showing()) game.Do("key enter");  // level 2's missing mask
     game.Play({"click 600 400", "wait 600"});
     ASSERT_EQ(game::ObjectCount, 3);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(game::LevelObjects[i].Found) << "level " << level << ", object " << i;

@@ -97,7 +97,7 @@ std::vector<std::string> FilmsOpened(Game& game) {
 }
 
 bool Shows(Game& game, const char* form) {
-  const platform::Form* top = game.session.application.TopForm();
+  const platform::Form* top = game.session.application.Forms().Top();
   return top && top->Name() == form;
 }
 

@@ -36,7 +36,7 @@ TEST(LevelLoad, ShowsTheSceneWithTheRolledUpScrollAndFillsTheTable) {
   game.Start();
   game.ShowLevel(1);
 
-  EXPECT_EQ(game.session.application.TopForm()->Name(), "Form1");
+  EXPECT_EQ(game.session.application.Forms().Top()->Name(), "Form1");
   EXPECT_EQ(game.Pixel(510, 310), kBoxColor);
   EXPECT_EQ(game.Pixel(10, 10), fixture::kSceneColor);
   EXPECT_EQ(game.Pixel(20, 700), fixture::kParchment) << "frame 0 of the scroll covers x 0..39";

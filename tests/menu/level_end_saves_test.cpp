@@ -71,7 +71,7 @@ struct LevelEndGame {
     FindAllOfLevel1();
     game.Play({"wait 500", "wait 300", "key esc"});
     ASSERT_GT(game::FadeStep, 0);
-    ASSERT_EQ(game.session.application.TopForm(), menu::Form2);
+    ASSERT_EQ(game.session.application.Forms().Top(), menu::Form2);
   }
   // The wave sounds played of the named file.
   long Plays(const std::string& name) const {
@@ -98,7 +98,7 @@ TEST(SavesAroundTheLevelEnd, ASaveDuringTheHiddenFadeKeepsTheNextLevelWithNothin
   Click(s.game, fixture::kMenuLoad);
   menu_fixture::Ticks(s.game, 30);
   Click(s.game, fixture::kMenuConfirm);
-  EXPECT_EQ(s.game.session.application.TopForm(), game::Form1);
+  EXPECT_EQ(s.game.session.application.Forms().Top(), game::Form1);
   EXPECT_EQ(state::CurrentLevel, 2);
   EXPECT_EQ(FoundFlags(), (std::vector<bool>{false, false}));
   EXPECT_TRUE(s.game.Errors().empty()) << s.game.Errors().front();
@@ -110,7 +110,7 @@ TEST(SavesAroundTheLevelEnd, ALoadDuringTheHiddenFadeEndsTheFadeAndTheLoadedProg
   s.Prepare(fixture::kMenuLoad);
   s.EscDuringTheFade();
   Click(s.game, fixture::kMenuConfirm);
-  EXPECT_EQ(s.game.session.application.TopForm(), game::Form1);
+  EXPECT_EQ(s.game.session.application.Forms().Top(), game::Form1);
   EXPECT_EQ(FoundFlags(), (std::vector<bool>{true, false}));
   EXPECT_EQ(game::FadeStep, 0);
   EXPECT_FALSE(game::Form1->EndYrov.Enabled());

@@ -18,13 +18,13 @@ using menu_fixture::ListSeen;
 using menu_fixture::MenuGame;
 using menu_fixture::Ticks;
 
-const std::string& TopName(fixture::Game& game) { return game.session.application.TopForm()->Name(); }
+const std::string& TopName(fixture::Game& game) { return game.session.application.Forms().Top()->Name(); }
 
 TEST(MenuActions, NewGameShowsLevelOneAndHidesTheMenu) {
   MenuGame m;
   Click(m.game, fixture::kMenuNewGame);
   EXPECT_EQ(state::CurrentLevel, 1);
-  EXPECT_EQ(m.game.session.application.VisibleForms().size(), 1u);
+  EXPECT_EQ(m.game.session.application.Forms().Visible().size(), 1u);
   EXPECT_EQ(TopName(m.game), "Form1");
   EXPECT_EQ(game::ObjectCount, 1) << "the level was loaded";
   EXPECT_TRUE(m.game.Errors().empty());

@@ -156,7 +156,7 @@ TEST(SaveSlots, ALoadStartsTheSavedLevelWithItsFlagsOverAnyGameInProgress) {
   SlotGame s(folder);
   s.PlayLevel(1, {0});  // a game in progress, not saved
   s.LoadFrom(6);
-  EXPECT_EQ(s.game.session.application.TopForm()->Name(), "Form1");
+  EXPECT_EQ(s.game.session.application.Forms().Top()->Name(), "Form1");
   EXPECT_FALSE(menu::Form2->Visible());
   EXPECT_EQ(state::CurrentLevel, 3);
   EXPECT_FALSE(state::RestorePending) << "the level load took the flags";
@@ -207,7 +207,7 @@ TEST(SaveSlots, ADoubleClickOnARowSavesOrLoadsAtOnce) {
   menu_fixture::Ticks(s.game, 30);
   game::LevelObjects[1].Found = false;
   menu_fixture::DoubleClickRow(s.game, 4);
-  EXPECT_EQ(s.game.session.application.TopForm()->Name(), "Form1");
+  EXPECT_EQ(s.game.session.application.Forms().Top()->Name(), "Form1");
   EXPECT_TRUE(game::LevelObjects[1].Found);
 }
 

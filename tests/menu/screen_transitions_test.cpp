@@ -33,7 +33,7 @@ TEST(ScreenTransitions, EveryShowingRunsOneOfTheTwelveFromTheOldPictureToTheNewF
   fixture::GameFolder folder = menu_fixture::FolderWithLevel();
   fixture::Game game(folder);
   game.StartWithTransition();
-  const auto& started = game.session.application.StartedTransitions();
+  const auto& started = game.session.application.Compositor().StartedTransitions();
   // The first showing comes from what the screen showed last: black, once the film has gone.
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0], platform::MakeTransition(state::kScreenTransitions[menu::Form2->ShowTransitionIndex])->Name());

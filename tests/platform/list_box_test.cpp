@@ -82,7 +82,7 @@ struct ListBoxControl : ::testing::Test {
   void Key(int key) { Input(InputKind::KeyDown, 0, 0, key); }
   platform::Picture Frame() {
     platform::Picture frame;
-    app.ComposeFrame(frame);
+    app.Compositor().ComposeFrame(frame);
     return frame;
   }
   // The colour of a row's inside as a player sees it (away from its outline).

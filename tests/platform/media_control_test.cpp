@@ -238,8 +238,8 @@ TEST(WaveSound, AnUndecodableSoundIsReportedWithItsPathAndNothingPlays) {
   platform::WaveSound sound(app);
   sound.LoadFromFile(dir.Path() + "/bad.wav");
   sound.Play();
-  ASSERT_EQ(app.ErrorLog().size(), 1u);
-  EXPECT_EQ(app.ErrorLog()[0], platform::WaveSound::kUndecodableMessage);
+  ASSERT_EQ(app.Errors().Log().size(), 1u);
+  EXPECT_EQ(app.Errors().Log()[0], platform::WaveSound::kUndecodableMessage);
   EXPECT_TRUE(desktop.WavePlays().empty());
   sound.LoadFromFile(dir.Path() + "/good.wav");
   sound.Play();

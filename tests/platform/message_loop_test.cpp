@@ -151,14 +151,14 @@ TEST_F(MessageLoop, AnExceptionInAHandlerIsReportedAndTheLoopGoesOn) {
   Key('X');
   Key('Y');
   app.ProcessMessages();
-  ASSERT_EQ(app.ErrorLog(), (std::vector<std::string>{"handler failed"}));
-  EXPECT_TRUE(app.ErrorShowing());
+  ASSERT_EQ(app.Errors().Log(), (std::vector<std::string>{"handler failed"}));
+  EXPECT_TRUE(app.Errors().Showing());
   // The forms get no input while the report shows; Enter closes it.
   EXPECT_TRUE(log.empty());
   Key(platform::vk::kReturn);
   Key('Z');
   app.ProcessMessages();
-  EXPECT_FALSE(app.ErrorShowing());
+  EXPECT_FALSE(app.Errors().Showing());
   EXPECT_EQ(log, (std::vector<std::string>{"key 90"}));
 }
 
@@ -168,10 +168,10 @@ TEST_F(MessageLoop, AnExceptionInACreationHandlerLeavesTheFormUsable) {
     void FormCreate() override { throw std::runtime_error("File not found"); }
   };
   auto& form = app.CreateForm<FailingForm>();
-  EXPECT_EQ(app.ErrorLog(), (std::vector<std::string>{"File not found"}));
+  EXPECT_EQ(app.Errors().Log(), (std::vector<std::string>{"File not found"}));
   EXPECT_EQ(app.MainForm(), &form);
   form.Show();
-  EXPECT_EQ(app.TopForm(), &form);
+  EXPECT_EQ(app.Forms().Top(), &form);
 }
 
 TEST_F(MessageLoop, ClosingTheMainFormEndsTheLoop) {
@@ -192,15 +192,15 @@ TEST_F(MessageLoop, AWindowCloseGoesToTheReportOrTheTopFormAndAProgramCloseToThe
     app.ProcessMessages();
   };
 
-  app.ShowError("File not found");
+  app.Errors().Show("File not found");
   close(platform::CloseRequest::Window);
-  EXPECT_FALSE(app.ErrorShowing());
-  EXPECT_EQ(app.TopForm(), &game) << "the report took the close";
+  EXPECT_FALSE(app.Errors().Showing());
+  EXPECT_EQ(app.Forms().Top(), &game) << "the report took the close";
 
   close(platform::CloseRequest::Window);
   EXPECT_EQ(log, (std::vector<std::string>{"close Game"}));
   EXPECT_FALSE(game.Visible());
-  EXPECT_EQ(app.TopForm(), &menu);
+  EXPECT_EQ(app.Forms().Top(), &menu);
   EXPECT_FALSE(app.Terminated()) << "a form that is not the main one goes on";
 
   game.Show();
@@ -217,7 +217,7 @@ TEST_F(MessageLoop, WindowClosesComeOneAfterTheOtherAndOnlyTheMainFormsEndsTheLo
   app.RunUntil([] { return false; });
   EXPECT_EQ(log, (std::vector<std::string>{"close Game", "close Menu"}));
   EXPECT_TRUE(app.Terminated());
-  EXPECT_TRUE(app.VisibleForms().empty());
+  EXPECT_TRUE(app.Forms().Visible().empty());
 }
 
 TEST_F(MessageLoop, AHeadlessLoopWithNothingLeftToHappenEndsInsteadOfHanging) {

@@ -64,15 +64,15 @@ TEST_F(PointerInput, AStickMovesThePointerAsTimePassesAndTheCursorShowsWhereItPo
   Run(250);
   Pad(InputKind::PadAxis, static_cast<int>(PadAxis::LeftX), 0);
   Run(500);
-  EXPECT_NEAR(app.Pointer().x, 100 + 250, 20) << "on from where the mouse left it, a pixel a millisecond";
-  EXPECT_EQ(app.Pointer().y, 200);
+  EXPECT_NEAR(app.Input().Pointer().x, 100 + 250, 20) << "on from where the mouse left it, a pixel a millisecond";
+  EXPECT_EQ(app.Input().Pointer().y, 200);
   ASSERT_TRUE(desktop.PointerShownAt());
-  EXPECT_EQ(desktop.PointerShownAt()->x, app.Pointer().x);
+  EXPECT_EQ(desktop.PointerShownAt()->x, app.Input().Pointer().x);
 
   Button(PadButton::A);
   Button(PadButton::B);
   app.ProcessMessages();
-  const std::string at = std::to_string(app.Pointer().x) + ",200";
+  const std::string at = std::to_string(app.Input().Pointer().x) + ",200";
   EXPECT_EQ(log, (std::vector<std::string>{"down " + at, "click", "key 27", "char 27"}));
 }
 
@@ -84,13 +84,13 @@ TEST_F(PointerInput, AFingerTapsWhereItTouchesAndDragsThePointer) {
   desktop.Inject(InputEvent{InputKind::TouchUp, 80, 90});
   app.ProcessMessages();
   EXPECT_EQ(log, (std::vector<std::string>{"down 600,500", "click"}));
-  EXPECT_EQ(app.Pointer().x, 80);
-  EXPECT_EQ(app.Pointer().y, 90);
+  EXPECT_EQ(app.Input().Pointer().x, 80);
+  EXPECT_EQ(app.Input().Pointer().y, 90);
 }
 
 TEST_F(PointerInput, TheFilterTakesItsKeysWithTheirCharactersAndAllFocusChanges) {
   std::vector<std::string> taken;
-  app.SetInputFilter([&](const InputEvent& e) {
+  app.Input().SetInputFilter([&](const InputEvent& e) {
     if (e.kind == InputKind::FocusLost) taken.push_back("focus lost");
     if (e.kind != InputKind::KeyDown || e.key != vk::kOemPlus) return false;
     taken.push_back("plus");
@@ -114,15 +114,15 @@ TEST_F(PointerInput, AnOverlayShowsOverTheScreenForItsTimeThenGoes) {
   platform::Picture bar;
   bar.SetSize(20, 10);
   bar.Fill(platform::RGB(1, 2, 3));
-  app.ShowOverlay(std::move(bar), {900, 30}, 1000);
+  app.Compositor().ShowOverlay(std::move(bar), {900, 30}, 1000);
   platform::Picture frame;
-  app.ComposeFrame(frame);
+  app.Compositor().ComposeFrame(frame);
   EXPECT_EQ(frame.Pixel(905, 35), platform::RGB(1, 2, 3));
   Run(999);
-  app.ComposeFrame(frame);
+  app.Compositor().ComposeFrame(frame);
   EXPECT_EQ(frame.Pixel(905, 35), platform::RGB(1, 2, 3));
   Run(1);
-  app.ComposeFrame(frame);
+  app.Compositor().ComposeFrame(frame);
   EXPECT_NE(frame.Pixel(905, 35), platform::RGB(1, 2, 3));
 }
 

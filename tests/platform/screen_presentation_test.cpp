@@ -59,7 +59,7 @@ class ScreenPresentation : public ::testing::Test {
   // Whether what the desktop was handed, frame over frame, is the picture composed whole.
   bool PresentedIsWhole() {
     platform::Picture whole;
-    app.ComposeFrame(whole);
+    app.Compositor().ComposeFrame(whole);
     const platform::Picture& shown = desktop.PresentedFrame();
     for (int y = 0; y < whole.Height(); ++y)
       for (int x = 0; x < whole.Width(); ++x)
@@ -121,7 +121,7 @@ TEST_F(ScreenPresentation, AFormOwnedElsewhereIsPresentedWhileItShows) {
 // The volume bar: its area counts as changed when it shows, when another replaces it and when
 // its time runs out; between, the screen's own changes are presented beneath it.
 TEST_F(ScreenPresentation, AnOverlayShownReplacedAndGoneIsPresentedAsTheWholeFrame) {
-  app.ShowOverlay(Bar(40, kRed), {900, 30}, 1000);
+  app.Compositor().ShowOverlay(Bar(40, kRed), {900, 30}, 1000);
   Turn();
   ASSERT_EQ(desktop.presents.size(), 1u);
   for (const Rect& r : desktop.presents[0]) EXPECT_LE(r.width * r.height, 40 * 10 + 4096);
@@ -129,7 +129,7 @@ TEST_F(ScreenPresentation, AnOverlayShownReplacedAndGoneIsPresentedAsTheWholeFra
   form.Canvas().FillRect(Rect{880, 20, 100, 30}, kGreen);
   Turn();
   EXPECT_TRUE(PresentedIsWhole()) << "a change beneath the overlay";
-  app.ShowOverlay(Bar(20, platform::RGB(1, 2, 3)), {890, 25}, 1000);
+  app.Compositor().ShowOverlay(Bar(20, platform::RGB(1, 2, 3)), {890, 25}, 1000);
   Turn();
   EXPECT_EQ(desktop.PresentedFrame().Pixel(930, 35), kGreen) << "the first bar's end, uncovered";
   EXPECT_TRUE(PresentedIsWhole()) << "a bar replaced by a smaller one";

@@ -186,7 +186,7 @@ TEST_F(MusicPlayback, AtItsEndThePiecePlaysAgainFromItsStartIndefinitely) {
     NewCommands();
   }
   EXPECT_EQ(desktop.NowMs(), 3u * 2400);
-  EXPECT_TRUE(app.ErrorLog().empty());
+  EXPECT_TRUE(app.Errors().Log().empty());
 }
 
 TEST_F(MusicPlayback, WithNoDeviceOpenTheOperationsSendNothing) {
@@ -296,8 +296,8 @@ TEST_F(MusicPlayback, AFailedRestartIsReportedAndLeavesThePlayerSilent) {
   PlayMusic(a);
   std::filesystem::remove(a);
   RunFor(2400);
-  ASSERT_EQ(app.ErrorLog().size(), 1u);
-  EXPECT_EQ(app.ErrorLog()[0], "275 - The media file was not found. Check its name and its folder.");
+  ASSERT_EQ(app.Errors().Log().size(), 1u);
+  EXPECT_EQ(app.Errors().Log()[0], "275 - The media file was not found. Check its name and its folder.");
   EXPECT_EQ(MusicPlayer->DeviceID, 0);
   EXPECT_TRUE(Devices().empty());
 }

@@ -7,6 +7,7 @@
 #include "archive/archive_writer.h"
 #include "game/game_screen.h"
 #include "platform/graphics/bmp_encoder.h"
+#include "support/bitmap_files.h"
 #include "support/media_files.h"
 
 namespace fixture {
@@ -133,7 +134,8 @@ void GameFolder::AddFindableObjectLevel(int level, const std::string& sound_file
 }
 
 void GameFolder::WriteArchives() {
-  for (const auto& [level, mask] : masks_) AddLevelEntry("lvl" + std::to_string(level) + "\\mask.bmp", Bmp(mask));
+  for (const auto& [level, mask] : masks_)
+    AddLevelEntry("lvl" + std::to_string(level) + "\\mask.bmp", compressed_masks_ ? Rle8Bmp(mask) : Bmp(mask));
   auto write = [&](const std::string& name, const std::map<std::string, std::vector<std::uint8_t>>& entries) {
     archive::ArchiveWriter writer(Path() + "/" + name);
     for (const auto& [entry, bytes] : entries) writer.Add(entry, bytes);
@@ -159,7 +161,7 @@ Game::Game(const std::string& folder_path, const std::string& user_data_home, pl
 void Game::Start() {
   StartWithTransition();
   // Tests of the menu look at it at once; the first showing's transition has tests of its own.
-  session.application.SkipShowTransition();
+  session.application.Compositor().SkipShowTransition();
 }
 
 void Game::StartWithTransition() {

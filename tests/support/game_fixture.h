@@ -109,6 +109,8 @@ class GameFolder {
   void PaintMaskRegion(int level, int x, int y, int w, int h, platform::TColor color);
   // The level's mask replaced whole.
   void SetMask(int level, platform::Picture mask) { masks_[level] = std::move(mask); }
+  // The levels' masks written run-length compressed (RLE8) rather than at 24 bits.
+  void CompressMasks() { compressed_masks_ = true; }
   void AddFrames(int level, int object, int w, int h, platform::TColor frame_color);
   // A level whose one object to find is "Bell", at (100, 100), 40 x 40 in mask colour
   // 0x0000FF with yellow frames, its sound (a short tone) written as sound/<sound_file>;
@@ -124,6 +126,7 @@ class GameFolder {
   std::map<std::string, std::vector<std::uint8_t>> level_;
   std::map<int, platform::Picture> masks_;
   std::set<std::string> removed_level_entries_;
+  bool compressed_masks_ = false;
 };
 
 // The real game over a fixture folder on the headless desktop.
@@ -152,8 +155,8 @@ class Game {
   platform::Picture Frame();
   // Presents what a handler called by the test itself (not through the loop) drew, as the
   // loop would once it idles.
-  void PresentChanges() { session.application.PresentChanges(); }
-  const std::vector<std::string>& Errors() const { return session.application.ErrorLog(); }
+  void PresentChanges() { session.application.Compositor().PresentChanges(); }
+  const std::vector<std::string>& Errors() const { return session.application.Errors().Log(); }
 
   std::ostringstream out;
   app::ReplaySession session;

@@ -1,5 +1,7 @@
 #include "support/media_files.h"
 
+#include "support/game_fixture.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -10,6 +12,7 @@ extern "C" {
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -111,47 +114,91 @@ class FileMuxer {
   std::vector<Stream> streams_;
 };
 
-AVCodecContext* AudioEncoder(const AVCodec* codec, AVSampleFormat format, int bit_rate) {
+AVCodecContext* AudioEncoder(const AVCodec* codec, AVSampleFormat format, int bit_rate, int sample_rate = kFilmRate,
+                             int channels = 2) {
   if (!codec) throw std::runtime_error("this FFmpeg lacks an audio encoder the tests need");
   AVCodecContext* c = avcodec_alloc_context3(codec);
-  c->sample_rate = kFilmRate;
+  c->sample_rate = sample_rate;
   c->sample_fmt = format;
-  av_channel_layout_default(&c->ch_layout, 2);
+  av_channel_layout_default(&c->ch_layout, channels);
   c->bit_rate = bit_rate;
-  c->time_base = {1, kFilmRate};
+  c->time_base = {1, sample_rate};
   c->flags |= AV_CODEC_FLAG_BITEXACT;
   return c;
 }
 
+// The sample formats PutSample writes, planar or interleaved.
+bool Writable(AVSampleFormat format) {
+  const AVSampleFormat packed = av_get_packed_sample_fmt(format);
+  return packed == AV_SAMPLE_FMT_FLT || packed == AV_SAMPLE_FMT_S16 || packed == AV_SAMPLE_FMT_U8;
+}
+
+// Writes `v` (-1 to 1) as sample k of channel ch in the frame's sample format.
+void PutSample(AVFrame* frame, int ch, int k, double v) {
+  const auto format = static_cast<AVSampleFormat>(frame->format);
+  const bool planar = av_sample_fmt_is_planar(format);
+  std::uint8_t* plane = frame->data[planar ? ch : 0];
+  const int at = planar ? k : k * frame->ch_layout.nb_channels + ch;
+  switch (av_get_packed_sample_fmt(format)) {
+    case AV_SAMPLE_FMT_FLT:
+      reinterpret_cast<float*>(plane)[at] = float(v);
+      break;
+    case AV_SAMPLE_FMT_S16:
+      reinterpret_cast<std::int16_t*>(plane)[at] = std::int16_t(std::lround(v * 32767));
+      break;
+    case AV_SAMPLE_FMT_U8:
+      plane[at] = std::uint8_t(std::lround(128 + v * 127));
+      break;
+    default:
+      throw std::runtime_error("an encoder takes samples of a format the tests do not write");
+  }
+}
+
 // Sends `frames` sample frames of a sine tone to stream i, from sample frame `at` on, in
-// pieces of the encoder's frame size (or `piece` for encoders that take any size).
+// pieces of the encoder's frame size (or `piece` for encoders that take any size). Each
+// channel carries the tone.
 void SendTone(FileMuxer& mux, int i, double frequency, std::int64_t at, std::int64_t frames, int piece) {
   AVCodecContext* c = mux.Encoder(i);
   if (c->frame_size > 0) piece = c->frame_size;
+  const int channels = c->ch_layout.nb_channels;
   AVFrame* frame = av_frame_alloc();
   for (std::int64_t done = 0; done < frames;) {
     const int n = static_cast<int>(std::min<std::int64_t>(piece, frames - done));
     av_frame_unref(frame);
     frame->nb_samples = n;
     frame->format = c->sample_fmt;
-    frame->sample_rate = kFilmRate;
+    frame->sample_rate = c->sample_rate;
     av_channel_layout_copy(&frame->ch_layout, &c->ch_layout);
     Check(av_frame_get_buffer(frame, 0), "sound frame");
     for (int k = 0; k < n; ++k) {
-      const double v = 0.5 * std::sin(2 * kPi * frequency * double(at + done + k) / kFilmRate);
-      if (c->sample_fmt == AV_SAMPLE_FMT_FLTP) {
-        reinterpret_cast<float*>(frame->data[0])[k] = float(v);
-        reinterpret_cast<float*>(frame->data[1])[k] = float(v);
-      } else {
-        auto* s16 = reinterpret_cast<std::int16_t*>(frame->data[0]);
-        s16[2 * k] = s16[2 * k + 1] = std::int16_t(std::lround(v * 32767));
-      }
+      const double v = 0.5 * std::sin(2 * kPi * frequency * double(at + done + k) / c->sample_rate);
+      for (int ch = 0; ch < channels; ++ch) PutSample(frame, ch, k, v);
     }
     frame->pts = at + done;
     mux.Send(i, frame);
     done += n;
   }
   av_frame_free(&frame);
+}
+
+// Sample k of channel ch, as 16 bits: floats scaled by 32768 and rounded, as FFmpeg's own
+// conversion does.
+std::int16_t SampleOf(const AVFrame* frame, int ch, int k) {
+  const int channels = frame->ch_layout.nb_channels;
+  const auto format = static_cast<AVSampleFormat>(frame->format);
+  const bool planar = av_sample_fmt_is_planar(format);
+  const int plane = planar ? ch : 0;
+  const int at = planar ? k : k * channels + ch;
+  switch (av_get_packed_sample_fmt(format)) {
+    case AV_SAMPLE_FMT_S16:
+      return reinterpret_cast<const std::int16_t*>(frame->extended_data[plane])[at];
+    case AV_SAMPLE_FMT_FLT: {
+      const float v = reinterpret_cast<const float*>(frame->extended_data[plane])[at];
+      return std::int16_t(std::clamp(std::lrint(v * 32768.0f), -32768L, 32767L));
+    }
+    default:
+      throw std::runtime_error("a decoder gave samples of a format the tests do not read");
+  }
 }
 
 }  // namespace
@@ -199,12 +246,103 @@ std::vector<std::uint8_t> ToneWav(int ms, double frequency, int sample_rate, int
   return out;
 }
 
+std::vector<std::uint8_t> RiffWave(const WavFormat& f, const std::vector<std::uint8_t>& data) {
+  std::vector<std::uint8_t> out;
+  for (char c : {'R', 'I', 'F', 'F'}) out.push_back(std::uint8_t(c));
+  Put32(out, std::uint32_t(4 + 8 + 16 + 8 + data.size()));
+  for (char c : {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '}) out.push_back(std::uint8_t(c));
+  Put32(out, 16);
+  Put16(out, f.tag);
+  Put16(out, f.channels);
+  Put32(out, f.rate);
+  Put32(out, f.byte_rate);
+  Put16(out, f.block_align);
+  Put16(out, f.bits);
+  for (char c : {'d', 'a', 't', 'a'}) out.push_back(std::uint8_t(c));
+  Put32(out, std::uint32_t(data.size()));
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+std::vector<std::uint8_t> SilentLowRateMp3Wav(int frames) {
+  // MPEG-2.5 layer III, 8 kbit/s, 8 kHz, mono: 576 samples in 72 bytes.
+  std::vector<std::uint8_t> data;
+  for (int i = 0; i < frames; ++i) {
+    const std::uint8_t header[4] = {0xFF, 0xE3, 0x18, 0xC0};
+    data.insert(data.end(), header, header + 4);
+    data.insert(data.end(), 68, 0);
+  }
+  return RiffWave({0x55, 1, 8000, 1000, 1, 0}, data);
+}
+
+std::vector<std::uint8_t> WithSoundZeroed(std::vector<std::uint8_t> wav) {
+  const std::string data_chunk = "data";
+  const auto chunk = std::search(wav.begin(), wav.end(), data_chunk.begin(), data_chunk.end());
+  if (wav.end() - chunk < 8) throw std::runtime_error("no data chunk in the WAV");
+  std::fill(chunk + 8, wav.end(), 0);
+  return wav;
+}
+
 std::vector<std::uint8_t> ToneMp3(int ms, double frequency) {
   FileMuxer mux("mp3");
   const int s = mux.AddStream(AudioEncoder(avcodec_find_encoder_by_name("libmp3lame"), AV_SAMPLE_FMT_FLTP, 128000));
   mux.Begin();
   SendTone(mux, s, frequency, 0, std::int64_t(ms) * kFilmRate / 1000, 1152);
   return mux.Finish();
+}
+
+std::optional<std::vector<std::uint8_t>> EncodedToneWav(const WavCodec& codec, int ms, double frequency) {
+  const AVCodec* encoder = avcodec_find_encoder_by_name(codec.encoder);
+  if (!encoder) return std::nullopt;
+  FileMuxer mux("wav");
+  // A sample format SendTone writes, planar floats where the encoder takes them.
+  AVSampleFormat format = AV_SAMPLE_FMT_NONE;
+  for (const AVSampleFormat* f = encoder->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
+    if (*f == AV_SAMPLE_FMT_FLTP || (format == AV_SAMPLE_FMT_NONE && Writable(*f))) format = *f;
+  if (format == AV_SAMPLE_FMT_NONE)
+    throw std::runtime_error(std::string(codec.encoder) + " takes no sample format the tests write");
+  const int s = mux.AddStream(AudioEncoder(encoder, format, codec.bit_rate, codec.sample_rate, codec.channels));
+  mux.Begin();
+  SendTone(mux, s, frequency, 0, std::int64_t(ms) * codec.sample_rate / 1000, 1024);
+  return mux.Finish();
+}
+
+DecodedSound DecodeWithFfmpeg(const std::vector<std::uint8_t>& file) {
+  TempDir dir;
+  dir.WriteFile("sound", file);
+  const std::string path = dir.Path() + "/sound";
+  AVFormatContext* format = nullptr;
+  Check(avformat_open_input(&format, path.c_str(), nullptr, nullptr), "opening the sound");
+  Check(avformat_find_stream_info(format, nullptr), "the sound's streams");
+  const AVCodec* codec = nullptr;
+  const int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+  Check(stream, "the sound's stream");
+  AVCodecContext* decoder = avcodec_alloc_context3(codec);
+  Check(avcodec_parameters_to_context(decoder, format->streams[stream]->codecpar), "the sound's decoder");
+  Check(avcodec_open2(decoder, codec, nullptr), "the sound's decoder");
+  DecodedSound sound;
+  AVPacket* packet = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  auto take_frames = [&] {
+    while (avcodec_receive_frame(decoder, frame) == 0) {
+      sound.rate = frame->sample_rate;
+      sound.channels = frame->ch_layout.nb_channels;
+      for (int k = 0; k < frame->nb_samples; ++k)
+        for (int ch = 0; ch < sound.channels; ++ch) sound.samples.push_back(SampleOf(frame, ch, k));
+      av_frame_unref(frame);
+    }
+  };
+  while (av_read_frame(format, packet) >= 0) {
+    if (packet->stream_index == stream && avcodec_send_packet(decoder, packet) >= 0) take_frames();
+    av_packet_unref(packet);
+  }
+  avcodec_send_packet(decoder, nullptr);
+  take_frames();
+  av_frame_free(&frame);
+  av_packet_free(&packet);
+  avcodec_free_context(&decoder);
+  avformat_close_input(&format);
+  return sound;
 }
 
 std::vector<std::uint8_t> EncodeFilm(const FilmSpec& spec) {

@@ -12,6 +12,7 @@
 #include "game_check.h"
 #include "level_checks.h"
 #include "platform/graphics/picture.h"
+#include "support/bitmap_files.h"
 #include "support/cursor_file.h"
 #include "support/game_fixture.h"
 #include "support/media_files.h"
@@ -84,6 +85,10 @@ Change Folder(std::function<void(fixture::GameFolder&)> change) {
 Change LooseFile(std::string file, std::vector<std::uint8_t> bytes) {
   return Folder([=](fixture::GameFolder& f) { f.Dir().WriteFile(file, bytes); });
 }
+// A loose file whose bytes are made when the row runs (FFmpeg's encoders make some).
+Change LooseFileMade(std::string file, std::function<std::vector<std::uint8_t>()> make) {
+  return Folder([=](fixture::GameFolder& f) { f.Dir().WriteFile(file, make()); });
+}
 Change NoLooseFile(std::string file) {
   return Folder([=](fixture::GameFolder& f) { std::filesystem::remove(f.Path() + "/" + file); });
 }
@@ -144,8 +149,21 @@ std::vector<FindingCase> Cases() {
       "296 - The media file cannot be played: it is damaged, or its format or compression is not one this device "
       "plays.";
   const std::string undecodable = "The sound cannot be played: its file is damaged or is not a WAV sound.";
+  const std::string too_long = "The sound cannot be played: it lasts more than the 5 minutes a sound may last.";
+  const auto mp3_in_wav = [] { return fixture::EncodedToneWav(fixture::kMp3InWav, 300, 1000).value(); };
   return {
       {"clean level", [](Level&) {}, {}},
+      {"clean level, its mask run-length compressed and its scene at 16 bits",
+       Folder([](fixture::GameFolder& f) {
+         f.CompressMasks();
+         fixture::BitmapFile scene;
+         scene.width = 1024;
+         scene.height = 768;
+         scene.bits = 16;
+         scene.pixels.assign(std::size_t{1024} * 768 * 2, 0x42);
+         f.AddLevelEntry("lvl1\\BG.bmp", scene.Bytes());
+       }),
+       {}},
       // Errors.
       {"colour missing from the mask",
        Lines({"100|100|clBlue|bell.wav|Bell|none|", kCupLine}, {kCup}),
@@ -323,6 +341,26 @@ std::vector<FindingCase> Cases() {
       {"object sound unplayable",
        LooseFile("sound/bell.wav", kJunk),
        {"level 1: lvl1\\config.txt:1: warning: \"Bell\": its sound sound\\bell.wav: " + undecodable}},
+      {"object and completion sounds in MP3 within a WAV",
+       [=](Level& level) {
+         level.change_folder = [=](fixture::GameFolder& f) {
+           f.Dir().WriteFile("sound/bell.wav", mp3_in_wav());
+           f.Dir().WriteFile("sound/d1.wav", mp3_in_wav());
+         };
+       },
+       {}},
+      {"object sound in MP3 within a WAV, its frames zero",
+       LooseFileMade("sound/bell.wav", [=] { return fixture::WithSoundZeroed(mp3_in_wav()); }),
+       {"level 1: lvl1\\config.txt:1: warning: \"Bell\": its sound sound\\bell.wav: " + undecodable}},
+      {"object sound in a codec no decoder knows",
+       LooseFileMade("sound/bell.wav",
+                     [] {
+                       return fixture::RiffWave({0x4242, 1, 8000, 1000, 1, 0}, Bytes("sound"));
+                     }),
+       {"level 1: lvl1\\config.txt:1: warning: \"Bell\": its sound sound\\bell.wav: " + undecodable}},
+      {"completion sound of more than five minutes",
+       LooseFileMade("sound/d1.wav", [] { return fixture::SilentLowRateMp3Wav(4200); }),
+       {"level 1: sound\\d1.wav: error: the level's completion sound: " + too_long}},
       // The open parchment ends at y 677, above the first line of names (670 to 684).
       {"list too long for the scroll",
        ScrollMaskWithout(platform::Rect{40, 60, 538, 90}),
@@ -373,5 +411,14 @@ INSTANTIATE_TEST_SUITE_P(Table, DzcheckFindings, testing::ValuesIn(Cases()),
                            for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
+
+// Apart from the table, since a port's FFmpeg may have no GSM encoder to write the file with.
+TEST(DzcheckSounds, AGsmSoundIsOneTheGamePlays) {
+  const std::optional<std::vector<std::uint8_t>> gsm = fixture::EncodedToneWav(fixture::kGsmInWav, 300, 500);
+  if (!gsm) GTEST_SKIP() << "the FFmpeg linked has no libgsm_ms encoder to write the file with";
+  Level level;
+  level.change_folder = [&](fixture::GameFolder& f) { f.Dir().WriteFile("sound/bell.wav", *gsm); };
+  EXPECT_EQ(FindingsOf(Write(level)), std::vector<std::string>{});
+}
 
 }  // namespace

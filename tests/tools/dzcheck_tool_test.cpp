@@ -75,6 +75,33 @@ TEST_F(DzcheckOutput, GivesTheSameFindingsAsOneJsonDocument) {
   EXPECT_EQ(nlohmann::json::parse(run.out), expected);
 }
 
+// Under a Russian locale the text is Russian, but for the game's own words ("Cannot open file
+// ..."), which are the game's in every language, and the JSON document stays English for the
+// programs that read it; under C all is English.
+TEST_F(DzcheckOutput, FollowsTheUsersLanguageButItsJsonStaysEnglish) {
+  const std::string russian = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 ";
+  const std::string game_words = "Cannot open file \"" + folder_.Path() + "/sound/d3.wav\". No such file or directory";
+  const auto text = fixture::RunCommand(russian + kDzcheck + " " + Quoted(folder_.Path()));
+  EXPECT_EQ(text.exit_code, 1);
+  EXPECT_EQ(text.out,
+            "lvl1\\config.txt:1: предупреждение: \"Ромашка \": кадра его анимации lvl1\\0\\4.bmp нет в архиве "
+            "уровней: на этом кадре его находка ничего не покажет\n"
+            "sound\\d3.wav: ошибка: звук завершения уровня: " +
+                game_words + "\n" + folder_.Path() + ": 1 ошибка, 1 предупреждение: игру нельзя пройти до конца\n");
+
+  const auto json = fixture::RunCommand(russian + kDzcheck + " --json " + Quoted(folder_.Path()));
+  const auto english = Dzcheck("--json " + Quoted(folder_.Path()));
+  EXPECT_EQ(json.exit_code, 1);
+  EXPECT_EQ(json.out, english.out);
+  EXPECT_EQ(nlohmann::json::parse(json.out)["findings"][1]["message"], "the level's completion sound: " + game_words);
+
+  const auto c =
+      fixture::RunCommand("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C " + kDzcheck + " " + Quoted(folder_.Path()));
+  EXPECT_NE(c.out.find("sound\\d3.wav: error: the level's completion sound: " + game_words + "\n"), std::string::npos)
+      << c.out;
+  EXPECT_NE(c.out.find(": 1 error, 1 warning: the game cannot be played to its end\n"), std::string::npos) << c.out;
+}
+
 TEST_F(DzcheckOutput, ChecksOneLevelAloneWithLevel) {
   const auto level1 = Dzcheck("--level 1 " + Quoted(folder_.Path()));
   EXPECT_EQ(level1.exit_code, 0);
@@ -109,6 +136,16 @@ TEST(DzcheckTool, RefusesWhatIsNotAGameAndAWrongCommandLineWithStatusTwo) {
     EXPECT_EQ(run.err, c.error) << c.arguments;
     EXPECT_EQ(run.out, "") << c.arguments;
   }
+}
+
+TEST(DzcheckTool, RefusesWhatIsNotAGameInTheUsersLanguage) {
+  fixture::TempDir empty;
+  const auto russian = fixture::RunCommand("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 " + kDzcheck +
+                                           " " + Quoted(empty.Path()));
+  EXPECT_EQ(russian.exit_code, 2);
+  EXPECT_EQ(russian.err, "dzcheck: " + empty.Path() + ": это не папка игры: в ней нет ни menu.dzi, ни data1.dzi\n");
+  const auto usage = fixture::RunCommand("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 " + kDzcheck);
+  EXPECT_EQ(usage.err, "dzcheck: не указана папка игры\nПодробнее: 'dzcheck --help'.\n");
 }
 
 TEST(DzcheckTool, ShowsItsUsageAndVersion) {

@@ -3,9 +3,15 @@
 #include <cstdio>
 
 #include "check_context.h"
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 
 namespace dzcheck {
+
+using platform::Formatted;
+using platform::Tr;
+using platform::TrN;
 
 std::string Shown(const std::string& cp1251_name) { return platform::Cp1251ToUtf8(cp1251_name); }
 
@@ -23,17 +29,17 @@ std::string ColourText(platform::TColor colour) {
 std::string FaultText(const game::PictureFault& fault, const GameArchive& archive) {
   switch (fault.kind) {
     case game::PictureFault::Kind::NotInArchive:
-      return std::string("not in the ") + archive.kind + " archive";
+      return Tr(archive.not_in_it);
     case game::PictureFault::Kind::Empty:
-      return "the entry is empty";
+      return Tr("the entry is empty");
     case game::PictureFault::Kind::Unreadable:
       break;
   }
   return fault.error;
 }
 
-bool RepeatedFaults::Met(const std::string& key, const Findings& findings, std::string counted_as) {
-  const auto [fault, first_time] = faults_.try_emplace(key, Fault{findings.All().size(), 0, std::move(counted_as)});
+bool RepeatedFaults::Met(const std::string& key, const Findings& findings, platform::PluralMessage counted_as) {
+  const auto [fault, first_time] = faults_.try_emplace(key, Fault{findings.All().size(), 0, counted_as});
   if (first_time) return false;
   ++fault->second.more;
   return true;
@@ -42,14 +48,19 @@ bool RepeatedFaults::Met(const std::string& key, const Findings& findings, std::
 void RepeatedFaults::CountInto(Findings& findings) const {
   for (const auto& [key, fault] : faults_)
     if (fault.more > 0)
-      findings.AppendToMessage(fault.finding, "; " + std::to_string(fault.more) + " " + fault.counted_as);
+      findings.AppendToMessage(
+          fault.finding, "; " + Formatted(TrN(fault.counted_as.one, fault.counted_as.many, fault.more), fault.more));
 }
 
 void AddDataFileFault(CheckContext& context, const GameArchive& archive, const std::string& entry,
                       const std::string& error) {
-  if (context.repeated.Met(archive.DataFile() + error, context.findings, "more entries cannot be read either")) return;
+  if (context.repeated.Met(
+          archive.DataFile() + error, context.findings,
+          platform::TrNLater("%d more entry cannot be read either", "%d more entries cannot be read either")))
+    return;
+  // TRANSLATORS: why the data file cannot be read, then the entry it cannot give.
   context.findings.Add(Severity::Error, std::nullopt, archive.DataFile(),
-                       error + ": " + Shown(entry) + " cannot be read");
+                       Formatted(Tr("%s: %s cannot be read"), error, Shown(entry)));
 }
 
 bool CheckPicture(CheckContext& context, GameArchive& archive, std::optional<int> level, const std::string& entry,

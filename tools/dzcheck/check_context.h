@@ -10,14 +10,15 @@
 #include "media_checks.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/picture.h"
+#include "platform/system/translations.h"
 #include "state/game_files.h"
 
 namespace dzcheck {
 
 // One of the game's two archives, as the game opened it.
 struct GameArchive {
-  const char* name;  // as the game opens it (state::kMenuArchiveName)
-  const char* kind;  // "menu", "level"
+  const char* name;       // as the game opens it (state::kMenuArchiveName)
+  const char* not_in_it;  // a finding's words for an entry it lacks, in English
   archive::TDZFile file;
 
   std::string DataFile() const { return archive::ArchiveFileName(name, ".dzd"); }
@@ -28,16 +29,17 @@ struct GameArchive {
 class RepeatedFaults {
  public:
   // False the first time `key` is met, when the next finding added stands for it; true,
-  // and counted, every later time.
-  bool Met(const std::string& key, const Findings& findings, std::string counted_as);
-  // Adds "; <n> <counted_as>" to each finding met more than once.
+  // and counted, every later time. `counted_as` tells the later times: a clause with %d for
+  // their count ("%d more objects name it").
+  bool Met(const std::string& key, const Findings& findings, platform::PluralMessage counted_as);
+  // Adds "; " and the count of the later times to each finding met more than once.
   void CountInto(Findings& findings) const;
 
  private:
   struct Fault {
     std::size_t finding = 0;
     int more = 0;
-    std::string counted_as;
+    platform::PluralMessage counted_as;
   };
   std::map<std::string, Fault> faults_;
 };
@@ -46,8 +48,8 @@ class RepeatedFaults {
 // and the findings so far.
 struct CheckContext {
   std::string folder;  // Windows-1251
-  GameArchive menu{state::kMenuArchiveName, "menu", {}};
-  GameArchive levels{state::kLevelArchiveName, "level", {}};
+  GameArchive menu{state::kMenuArchiveName, platform::TrLater("not in the menu archive"), {}};
+  GameArchive levels{state::kLevelArchiveName, platform::TrLater("not in the level archive"), {}};
   // The lowest screen row the list of names may use: the bottom of the open scroll.
   int list_bottom = game::kScrollStrip.y + game::kScrollStrip.height;
   WaveChecks waves;

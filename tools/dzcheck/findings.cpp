@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 
 namespace dzcheck {
 
@@ -29,23 +31,25 @@ int Findings::Count(Severity severity) const {
 std::string FindingLine(const Finding& finding) {
   std::string line = finding.file;
   if (finding.line) line += ":" + std::to_string(*finding.line);
-  line += finding.severity == Severity::Error ? ": error: " : ": warning: ";
+  // TRANSLATORS: the kind of a finding, in its line "lvl3\config.txt:7: error: ...".
+  line += std::string(": ") + (finding.severity == Severity::Error ? platform::Tr("error") : platform::Tr("warning")) +
+          ": ";
   if (finding.object) line += "\"" + *finding.object + "\": ";
   return line + finding.message;
 }
 
-namespace {
-
-std::string Counted(int count, const char* what) {
-  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
-}
-
-}  // namespace
-
 std::string Summary(const Findings& findings) {
-  return Counted(findings.Count(Severity::Error), "error") + ", " +
-         Counted(findings.Count(Severity::Warning), "warning") + ": " +
-         (findings.Playable() ? "the game can be played to its end" : "the game cannot be played to its end");
+  using platform::Formatted;
+  using platform::Tr;
+  using platform::TrN;
+  const int errors = findings.Count(Severity::Error), warnings = findings.Count(Severity::Warning);
+  const std::string counted_errors = Formatted(TrN("%d error", "%d errors", errors), errors);
+  const std::string counted_warnings = Formatted(TrN("%d warning", "%d warnings", warnings), warnings);
+  // TRANSLATORS: the last line of dzcheck's report: "2 errors, 1 warning: ...", the counts
+  // worded as above.
+  return findings.Playable()
+             ? Formatted(Tr("%s, %s: the game can be played to its end"), counted_errors, counted_warnings)
+             : Formatted(Tr("%s, %s: the game cannot be played to its end"), counted_errors, counted_warnings);
 }
 
 std::string JsonDocument(const std::string& game_dir, const Findings& findings) {

@@ -7,11 +7,16 @@
 #include "check_context.h"
 #include "game/level_description.h"
 #include "platform/system/files.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 #include "state/game_state.h"
 
 namespace dzcheck {
 
 namespace {
+
+using platform::Formatted;
+using platform::Tr;
 
 bool IsDirectory(const std::string& cp1251_path) {
   struct stat st;
@@ -48,7 +53,8 @@ OpenedArchive OpenArchive(CheckContext& context, GameArchive& game_archive) {
   }
   opened.holds_entries = game::ArchiveHoldsEntries(archive);
   if (!opened.holds_entries)
-    context.findings.Add(Severity::Error, std::nullopt, IndexFileName(archive_name), "the archive holds no entries");
+    context.findings.Add(Severity::Error, std::nullopt, IndexFileName(archive_name),
+                         Tr("the archive holds no entries"));
   return opened;
 }
 
@@ -57,14 +63,14 @@ OpenedArchive OpenArchive(CheckContext& context, GameArchive& game_archive) {
 CheckResult CheckGame(const std::string& folder, const CheckOptions& options) {
   CheckResult result;
   if (!IsDirectory(folder)) {
-    result.not_a_game = "not a folder";
+    result.not_a_game = Tr("not a folder");
     return result;
   }
   const std::string menu_index = IndexFileName(ArchivePath(folder, state::kMenuArchiveName));
   const std::string level_index = IndexFileName(ArchivePath(folder, state::kLevelArchiveName));
   if (!platform::FileExists(menu_index) && !platform::FileExists(level_index)) {
-    result.not_a_game = "not a game folder: it holds neither " + IndexFileName(state::kMenuArchiveName) + " nor " +
-                        IndexFileName(state::kLevelArchiveName);
+    result.not_a_game = Formatted(Tr("not a game folder: it holds neither %s nor %s"),
+                                  IndexFileName(state::kMenuArchiveName), IndexFileName(state::kLevelArchiveName));
     return result;
   }
 
@@ -74,11 +80,12 @@ CheckResult CheckGame(const std::string& folder, const CheckOptions& options) {
   std::size_t at = findings.All().size();
   const OpenedArchive menu = OpenArchive(context, context.menu);
   if (!menu.cleanly || !menu.holds_entries)
-    findings.AppendToMessage(at, menu.holds_entries ? ": the menu shows none of its pictures"
-                                                    : ": the menu and the scroll show none of their pictures");
+    findings.AppendToMessage(
+        at, std::string(": ") + (menu.holds_entries ? Tr("the menu shows none of its pictures")
+                                                    : Tr("the menu and the scroll show none of their pictures")));
   at = findings.All().size();
   const OpenedArchive levels = OpenArchive(context, context.levels);
-  if (!levels.holds_entries) findings.AppendToMessage(at, ": no level can be played");
+  if (!levels.holds_entries) findings.AppendToMessage(at, std::string(": ") + Tr("no level can be played"));
 
   const int first = options.first_level, last = options.last_level;
   if (options.menu) {

@@ -7,20 +7,27 @@
 #include "level_checks.h"
 #include "platform/graphics/screen_size.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 #include "state/game_state.h"
 
 namespace dzcheck {
 namespace {
 
-// "level 3", "levels 1 to 5", "levels 6, 8 and 10".
-std::string LevelsText(const std::vector<int>& levels) {
-  if (levels.size() == 1) return "level " + std::to_string(levels[0]);
+using platform::Formatted;
+using platform::Tr;
+using platform::TrN;
+
+// The music of "level 3", of "levels 1 to 5", of "levels 6, 8 and 10" cannot be played.
+std::string MusicFaultText(const std::vector<int>& levels, const std::string& fault) {
+  if (levels.size() == 1) return Formatted(Tr("the music of level %d cannot be played: %s"), levels[0], fault);
   if (levels.back() - levels.front() + 1 == static_cast<int>(levels.size()))
-    return "levels " + std::to_string(levels.front()) + " to " + std::to_string(levels.back());
-  std::string text = "levels ";
-  for (std::size_t i = 0; i < levels.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == levels.size() ? " and " : ", ") + std::to_string(levels[i]);
-  return text;
+    return Formatted(Tr("the music of levels %d to %d cannot be played: %s"), levels.front(), levels.back(), fault);
+  std::string listed = std::to_string(levels[0]);
+  for (std::size_t i = 1; i + 1 < levels.size(); ++i) listed += ", " + std::to_string(levels[i]);
+  // TRANSLATORS: the end of a list of level numbers, "6, 8" and "10".
+  listed = Formatted(Tr("%s and %d"), listed, levels.back());
+  return Formatted(Tr("the music of levels %s cannot be played: %s"), listed, fault);
 }
 
 // The description's lines as the level load reads them, parsed line by line. A level the
@@ -43,17 +50,21 @@ LevelReading ReadDescription(CheckContext& context, int level) {
     return reading;
   }
   if (!lines || lines->empty()) {
-    error(std::nullopt, std::string(lines ? "the entry is empty" : "not in the level archive") +
-                            ": the level has no objects and can never be completed");
+    error(std::nullopt, std::string(lines ? Tr("the entry is empty") : Tr(context.levels.not_in_it)) + ": " +
+                            Tr("the level has no objects and can never be completed"));
     return reading;
   }
   const std::size_t count = std::min<std::size_t>(lines->size(), state::kMaxObjects);
-  if (lines->size() > count)
-    error(static_cast<int>(count) + 1, "a level holds " + std::to_string(state::kMaxObjects) + " objects: " +
-                                           (lines->size() == count + 1 ? "this line is"
-                                                                       : "lines " + std::to_string(count + 1) + " to " +
-                                                                             std::to_string(lines->size()) + " are") +
-                                           " not played");
+  if (lines->size() == count + 1)
+    error(static_cast<int>(count) + 1,
+          Formatted(TrN("a level holds %d object: this line is not played",
+                        "a level holds %d objects: this line is not played", state::kMaxObjects),
+                    state::kMaxObjects));
+  else if (lines->size() > count)
+    error(static_cast<int>(count) + 1,
+          Formatted(TrN("a level holds %d object: lines %d to %d are not played",
+                        "a level holds %d objects: lines %d to %d are not played", state::kMaxObjects),
+                    state::kMaxObjects, count + 1, lines->size()));
   bool failed = false;
   for (std::size_t i = 0; i < count; ++i) {
     const int line = static_cast<int>(i) + 1;
@@ -62,9 +73,10 @@ LevelReading ReadDescription(CheckContext& context, int level) {
       if (!failed) reading.in_play = reading.objects.size();
     } catch (const platform::EConvertError& e) {
       // The game's table ends at the first such line.
-      error(line, std::string(e.what()) + (failed   ? ""
-                                           : i == 0 ? ": the level has no objects and can never be completed"
-                                                    : ": the objects from this line on are not played"));
+      error(line, std::string(e.what()) +
+                      (failed   ? ""
+                       : i == 0 ? std::string(": ") + Tr("the level has no objects and can never be completed")
+                                : std::string(": ") + Tr("the objects from this line on are not played")));
       failed = true;
     }
   }
@@ -77,9 +89,8 @@ bool CheckScenePicture(CheckContext& context, int level, const std::string& entr
   if (!CheckPicture(context, context.levels, level, entry, picture, consequence)) return false;
   if (picture.Width() != platform::kScreenWidth || picture.Height() != platform::kScreenHeight)
     context.findings.Add(Severity::Error, level, Shown(entry),
-                         std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()) +
-                             " pixels, not the screen's " + std::to_string(platform::kScreenWidth) + " x " +
-                             std::to_string(platform::kScreenHeight));
+                         Formatted(Tr("%d x %d pixels, not the screen's %d x %d"), picture.Width(), picture.Height(),
+                                   platform::kScreenWidth, platform::kScreenHeight));
   return true;
 }
 
@@ -89,15 +100,17 @@ bool LevelMissing(CheckContext& context, int level) {
        {game::LevelDescriptionEntry(level), game::LevelBackgroundEntry(level), game::LevelMaskEntry(level)})
     if (game::HasEntry(context.levels.file, entry)) return false;
   context.findings.Add(Severity::Error, level, Shown(game::LevelDescriptionEntry(level)),
-                       "the level archive holds nothing of level " + std::to_string(level) +
-                           " (no description, background or mask): it can never be completed");
+                       Formatted(Tr("the level archive holds nothing of level %d (no description, background or "
+                                    "mask): it can never be completed"),
+                                 level));
   return true;
 }
 
 void CheckCompletionSound(CheckContext& context, int level) {
   const std::string sound = state::LevelCompleteSoundName(level);
   if (auto fault = context.waves.Fault(context.InFolder(sound)))
-    context.findings.Add(Severity::Error, level, Shown(sound), "the level's completion sound: " + *fault);
+    context.findings.Add(Severity::Error, level, Shown(sound),
+                         Formatted(Tr("the level's completion sound: %s"), *fault));
 }
 
 }  // namespace
@@ -108,8 +121,7 @@ void CheckLevelMusic(CheckContext& context, int first, int last) {
   for (const auto& [name, levels] : levels_of) {
     const std::string file = state::SoundFileName(name);
     if (auto fault = MusicFault(context.InFolder(file)))
-      context.findings.Add(Severity::Error, std::nullopt, Shown(file),
-                           "the music of " + LevelsText(levels) + " cannot be played: " + *fault);
+      context.findings.Add(Severity::Error, std::nullopt, Shown(file), MusicFaultText(levels, *fault));
   }
 }
 
@@ -120,9 +132,9 @@ void CheckLevel(CheckContext& context, int level) {
   }
   const LevelReading reading = ReadDescription(context, level);
   platform::Picture background, mask;
-  CheckScenePicture(context, level, game::LevelBackgroundEntry(level), background, "the scene shows nothing");
+  CheckScenePicture(context, level, game::LevelBackgroundEntry(level), background, Tr("the scene shows nothing"));
   std::optional<MaskCensus> census;
-  if (CheckScenePicture(context, level, game::LevelMaskEntry(level), mask, "no object of the level can be found"))
+  if (CheckScenePicture(context, level, game::LevelMaskEntry(level), mask, Tr("no object of the level can be found")))
     census.emplace(mask, platform::kScreenRect, game::kScrollStrip, CaptionBand());
   CheckObjects(context, reading, census ? &*census : nullptr);
   // Without objects every colour is unclaimed, and the description's own error says why.

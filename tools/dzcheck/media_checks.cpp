@@ -3,9 +3,10 @@
 #include "platform/forms/cursor.h"
 #include "platform/media/mci_commands.h"
 #include "platform/media/media_files.h"
-#include "platform/media/sound_headers.h"
+#include "platform/media/wave_check.h"
 #include "platform/media/wave_sound.h"
 #include "platform/system/files.h"
+#include "platform/system/translations.h"
 #include "sound/music_player.h"
 
 namespace dzcheck {
@@ -42,8 +43,8 @@ std::optional<std::string> FilmFault(const std::string& cp1251_path) {
 
 std::optional<std::string> CursorFault(const std::string& cp1251_path) {
   if (platform::LoadCursorFromFile(cp1251_path)) return std::nullopt;
-  if (!platform::FileExists(cp1251_path)) return "missing: the default arrow shows in its place";
-  return "not a cursor the game can read: the default arrow shows in its place";
+  if (!platform::FileExists(cp1251_path)) return platform::Tr("missing: the default arrow shows in its place");
+  return platform::Tr("not a cursor the game can read: the default arrow shows in its place");
 }
 
 std::optional<std::string> WaveChecks::Fault(const std::string& cp1251_path) {
@@ -52,7 +53,7 @@ std::optional<std::string> WaveChecks::Fault(const std::string& cp1251_path) {
   std::optional<std::string> fault;
   try {
     const std::vector<std::uint8_t> wav = platform::ReadWholeFile(cp1251_path);
-    if (!platform::ParseWav(wav.data(), wav.size(), wav.size())) fault = platform::WaveSound::kUndecodableMessage;
+    if (const char* message = platform::WaveSound::FaultMessage(platform::CheckWave(wav))) fault = message;
   } catch (const std::exception& e) {
     fault = e.what();
   }

@@ -5,6 +5,8 @@
 #include "menu/menu_layout.h"
 #include "menu/menu_screen.h"
 #include "platform/graphics/screen_size.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 #include "state/game_files.h"
 
 namespace dzcheck {
@@ -14,15 +16,17 @@ constexpr char kMenuMaskEntry[] = "men\\menMask.bmp";
 
 struct MenuRegion {
   platform::TColor colour;
-  const char* what;     // the region
-  const char* without;  // what the player cannot do without it
+  const char* missing;  // the finding, with %s for the colour: what the player cannot do without it
 };
 constexpr MenuRegion kMenuRegions[] = {
-    {menu::kNewGameRegion, "new game", "no game can be started"},
-    {menu::kExitRegion, "exit", "the menu cannot end the program"},
-    {menu::kLoadRegion, "load", "the load panel never opens"},
-    {menu::kSaveRegion, "save", "the save panel never opens"},
-    {menu::kConfirmRegion, "confirm", "no slot can be saved or loaded with a click"},
+    {menu::kNewGameRegion,
+     platform::TrLater("no new game region, in colour %s, on the screen: no game can be started")},
+    {menu::kExitRegion,
+     platform::TrLater("no exit region, in colour %s, on the screen: the menu cannot end the program")},
+    {menu::kLoadRegion, platform::TrLater("no load region, in colour %s, on the screen: the load panel never opens")},
+    {menu::kSaveRegion, platform::TrLater("no save region, in colour %s, on the screen: the save panel never opens")},
+    {menu::kConfirmRegion,
+     platform::TrLater("no confirm region, in colour %s, on the screen: no slot can be saved or loaded with a click")},
 };
 
 void CheckRegions(CheckContext& context, const platform::Picture& mask) {
@@ -30,8 +34,7 @@ void CheckRegions(CheckContext& context, const platform::Picture& mask) {
   for (const MenuRegion& region : kMenuRegions) {
     if (census.Find(region.colour)) continue;
     context.findings.Add(Severity::Error, std::nullopt, Shown(kMenuMaskEntry),
-                         std::string("no ") + region.what + " region, in colour " + ColourText(region.colour) +
-                             ", on the screen: " + region.without);
+                         platform::Formatted(platform::Tr(region.missing), ColourText(region.colour)));
   }
 }
 

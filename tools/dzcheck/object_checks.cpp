@@ -7,10 +7,16 @@
 #include "level_checks.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/screen_size.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 #include "state/game_files.h"
 
 namespace dzcheck {
 namespace {
+
+using platform::Formatted;
+using platform::Tr;
+using platform::TrN;
 
 // A region of fewer pixels than a 4 x 4 square is too small to click.
 constexpr int kSmallestRegion = 16;
@@ -26,11 +32,7 @@ void AddFor(CheckContext& context, Severity severity, const LevelReading& readin
   context.findings.AddForObject(severity, reading.level, reading.description, o.line, o.object.DisplayName, message);
 }
 
-std::string RowsText(const platform::Rect& r) {
-  return "y " + std::to_string(r.y) + " to " + std::to_string(r.y + r.height - 1);
-}
-
-std::string Percent(int part, int whole) { return std::to_string(part * 100 / whole) + "%"; }
+int Percent(int part, int whole) { return part * 100 / whole; }
 
 std::string MaskName(const LevelReading& reading) { return Shown(game::LevelMaskEntry(reading.level)); }
 
@@ -40,39 +42,47 @@ void CheckRegion(CheckContext& context, const LevelReading& reading, const Descr
   const ColourRegion* region = census.Find(colour);
   if (colour == platform::kWhite) {
     AddFor(context, Severity::Error, reading, o,
-           "its colour is white " + ColourText(colour) + ", where a click finds nothing: it can never be found");
+           Formatted(Tr("its colour is white %s, where a click finds nothing: it can never be found"),
+                     ColourText(colour)));
     return;
   }
   if (colour > 0xFFFFFF) {
     AddFor(context, Severity::Error, reading, o,
-           "its colour " + ColourText(colour) +
-               " is no colour a pixel can have (a system colour, clNone or clDefault): it can never be found");
+           Formatted(Tr("its colour %s is no colour a pixel can have (a system colour, clNone or clDefault): it "
+                        "can never be found"),
+                     ColourText(colour)));
     return;
   }
   if (!region) {
-    std::string message = "its colour " + ColourText(colour) + " is nowhere in " + MaskName(reading) +
-                          " on the screen: it can never be found";
     const platform::TColor swapped =
         platform::RGB(platform::BlueOf(colour), platform::GreenOf(colour), platform::RedOf(colour));
-    if (swapped != colour && census.Find(swapped))
-      message += " (the mask has " + ColourText(swapped) + ": red and blue the other way round?)";
-    AddFor(context, Severity::Error, reading, o, message);
+    AddFor(context, Severity::Error, reading, o,
+           swapped != colour && census.Find(swapped)
+               ? Formatted(Tr("its colour %s is nowhere in %s on the screen: it can never be found (the mask has "
+                              "%s: red and blue the other way round?)"),
+                           ColourText(colour), MaskName(reading), ColourText(swapped))
+               : Formatted(Tr("its colour %s is nowhere in %s on the screen: it can never be found"),
+                           ColourText(colour), MaskName(reading)));
     return;
   }
   if (region->pixels < kSmallestRegion)
     AddFor(context, Severity::Warning, reading, o,
-           "its region in " + MaskName(reading) + " is " + std::to_string(region->pixels) +
-               (region->pixels == 1 ? " pixel" : " pixels") + ", too small to click");
+           Formatted(TrN("its region in %s is %d pixel, too small to click",
+                         "its region in %s is %d pixels, too small to click", region->pixels),
+                     MaskName(reading), region->pixels));
   const platform::Rect& strip = game::kScrollStrip;
   if (2 * region->under_scroll > region->pixels)
     AddFor(context, Severity::Warning, reading, o,
-           Percent(region->under_scroll, region->pixels) + " of its region lies under the scroll's strip (x " +
-               std::to_string(strip.x) + " to " + std::to_string(strip.x + strip.width - 1) + ", " + RowsText(strip) +
-               "), which the unrolled scroll covers");
+           Formatted(Tr("%d%% of its region lies under the scroll's strip (x %d to %d, y %d to %d), which the "
+                        "unrolled scroll covers"),
+                     Percent(region->under_scroll, region->pixels), strip.x, strip.x + strip.width - 1, strip.y,
+                     strip.y + strip.height - 1));
   if (2 * region->under_caption > region->pixels)
     AddFor(context, Severity::Warning, reading, o,
-           Percent(region->under_caption, region->pixels) + " of its region lies in the caption band (" +
-               RowsText(CaptionBand()) + "), where the name of each object found flashes and is wiped");
+           Formatted(Tr("%d%% of its region lies in the caption band (y %d to %d), where the name of each object "
+                        "found flashes and is wiped"),
+                     Percent(region->under_caption, region->pixels), CaptionBand().y,
+                     CaptionBand().y + CaptionBand().height - 1));
 }
 
 // The first object before it with the same colour that is not of its group.
@@ -83,9 +93,9 @@ void CheckSharedColour(CheckContext& context, const LevelReading& reading, std::
     if (other.MaskColor != object.MaskColor) continue;
     if (other.GroupKey == object.GroupKey && object.GroupKey != "none") continue;
     AddFor(context, Severity::Warning, reading, reading.objects[index],
-           "it shares its colour " + ColourText(object.MaskColor) + " with line " +
-               std::to_string(reading.objects[i].line) + " (\"" + Shown(other.DisplayName) +
-               "\"), which is not of its group: one click finds both");
+           Formatted(Tr("it shares its colour %s with line %d (\"%s\"), which is not of its group: one click finds "
+                        "both"),
+                     ColourText(object.MaskColor), reading.objects[i].line, Shown(other.DisplayName)));
     return;
   }
 }
@@ -96,8 +106,10 @@ void CheckSound(CheckContext& context, const LevelReading& reading, const Descri
   const std::string file = state::SoundFileName(o.object.SoundFile);
   const std::string path = context.InFolder(file);
   const std::optional<std::string> fault = context.waves.Fault(path);
-  if (!fault || context.repeated.Met(path, context.findings, "more objects name it")) return;
-  AddFor(context, Severity::Warning, reading, o, "its sound " + Shown(file) + ": " + *fault);
+  if (!fault || context.repeated.Met(path, context.findings,
+                                     platform::TrNLater("%d more object names it", "%d more objects name it")))
+    return;
+  AddFor(context, Severity::Warning, reading, o, Formatted(Tr("its sound %s: %s"), Shown(file), *fault));
 }
 
 std::string Listed(const std::vector<std::string>& names) {
@@ -122,16 +134,20 @@ void CheckFrames(CheckContext& context, const LevelReading& reading, const Descr
   }
   if (missing.size() == game::kObjectFrameCount)
     AddFor(context, Severity::Warning, reading, o,
-           "the level archive holds none of its animation frames (" + missing.front() + " to " + missing.back() +
-               "): its find shows nothing");
+           Formatted(Tr("the level archive holds none of its animation frames (%s to %s): its find shows nothing"),
+                     missing.front(), missing.back()));
   else if (!missing.empty())
     AddFor(context, Severity::Warning, reading, o,
-           std::string(missing.size() == 1 ? "its animation frame " : "its animation frames ") + Listed(missing) +
-               (missing.size() == 1 ? " is" : " are") + " not in the level archive: its find shows nothing there");
+           Formatted(missing.size() == 1
+                         ? Tr("its animation frame %s is not in the level archive: its find shows nothing there")
+                         : Tr("its animation frames %s are not in the level archive: its find shows nothing there"),
+                     Listed(missing)));
   if (!broken.empty())
     AddFor(context, Severity::Warning, reading, o,
-           std::string(broken.size() == 1 ? "its animation frame " : "its animation frames ") + Listed(broken) +
-               " cannot be shown: the game reports it when the object is found");
+           Formatted(broken.size() == 1
+                         ? Tr("its animation frame %s cannot be shown: the game reports it when the object is found")
+                         : Tr("its animation frames %s cannot be shown: the game reports it when the object is found"),
+                     Listed(broken)));
 }
 
 }  // namespace
@@ -173,12 +189,11 @@ void CheckUnclaimedColours(CheckContext& context, const LevelReading& reading, c
     if (!census.Find(o.object.MaskColor) && o.object.MaskColor <= 0xFFFFFF) lost.push_back(&o);
   const std::string mask = MaskName(reading);
   for (std::size_t i = 0; i < strays.size() && i < kStrayColoursListed; ++i) {
-    const auto& [colour, region] = strays[i];
+    // Not a structured binding: clang before 16 lets no lambda capture one.
+    const platform::TColor colour = strays[i].first;
+    const ColourRegion* region = strays[i].second;
     const platform::Rect& b = region->bounds;
-    std::string message = "colour " + ColourText(colour) + " covers " + std::to_string(region->pixels) +
-                          " pixels from (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ") to (" +
-                          std::to_string(b.x + b.width - 1) + ", " + std::to_string(b.y + b.height - 1) +
-                          ") and no object claims it: a click there finds nothing";
+    const int pixels = region->pixels, right = b.x + b.width - 1, bottom = b.y + b.height - 1;
     const auto nearest = std::min_element(lost.begin(), lost.end(), [&](const auto* a, const auto* b) {
       auto distance = [&](platform::TColor c) {
         return std::abs(platform::RedOf(c) - platform::RedOf(colour)) +
@@ -187,20 +202,32 @@ void CheckUnclaimedColours(CheckContext& context, const LevelReading& reading, c
       };
       return distance(a->object.MaskColor) < distance(b->object.MaskColor);
     });
-    if (nearest != lost.end())
-      message += " (meant for line " + std::to_string((*nearest)->line) + ", \"" +
-                 Shown((*nearest)->object.DisplayName) + "\", whose colour is not in the mask?)";
+    const std::string message =
+        nearest == lost.end()
+            ? Formatted(TrN("colour %s covers %d pixel from (%d, %d) to (%d, %d) and no object claims it: a click "
+                            "there finds nothing",
+                            "colour %s covers %d pixels from (%d, %d) to (%d, %d) and no object claims it: a click "
+                            "there finds nothing",
+                            pixels),
+                        ColourText(colour), pixels, b.x, b.y, right, bottom)
+            : Formatted(TrN("colour %s covers %d pixel from (%d, %d) to (%d, %d) and no object claims it: a click "
+                            "there finds nothing (meant for line %d, \"%s\", whose colour is not in the mask?)",
+                            "colour %s covers %d pixels from (%d, %d) to (%d, %d) and no object claims it: a click "
+                            "there finds nothing (meant for line %d, \"%s\", whose colour is not in the mask?)",
+                            pixels),
+                        ColourText(colour), pixels, b.x, b.y, right, bottom, (*nearest)->line,
+                        Shown((*nearest)->object.DisplayName));
     context.findings.Add(Severity::Warning, reading.level, mask, message);
   }
   if (strays.size() > kStrayColoursListed) {
     int pixels = 0;
     for (std::size_t i = kStrayColoursListed; i < strays.size(); ++i) pixels += strays[i].second->pixels;
     const std::size_t more = strays.size() - kStrayColoursListed;
-    context.findings.Add(
-        Severity::Warning, reading.level, mask,
-        std::to_string(more) +
-            (more == 1 ? " more colour that no object claims covers " : " more colours that no object claims cover ") +
-            std::to_string(pixels) + " pixels");
+    // TRANSLATORS: %s is the count of pixels, "%d pixels" below.
+    context.findings.Add(Severity::Warning, reading.level, mask,
+                         Formatted(TrN("%d more colour that no object claims covers %s",
+                                       "%d more colours that no object claims cover %s", more),
+                                   more, Formatted(TrN("%d pixel", "%d pixels", pixels), pixels)));
   }
 }
 
@@ -212,16 +239,27 @@ void CheckList(CheckContext& context, const LevelReading& reading) {
   for (const game::ListEntry& entry : entries)
     if (entry.box.width > line_width)
       AddFor(context, Severity::Warning, reading, reading.objects[entry.object],
-             "its name takes " + std::to_string(entry.box.width) + " pixels on the scroll's list, more than a line's " +
-                 std::to_string(line_width) + ": it runs past the scroll's edge");
+             Formatted(TrN("its name takes %d pixel on the scroll's list, more than a line's %d: it runs past the "
+                           "scroll's edge",
+                           "its name takes %d pixels on the scroll's list, more than a line's %d: it runs past the "
+                           "scroll's edge",
+                           entry.box.width),
+                       entry.box.width, line_width));
   const auto below = std::find_if(entries.begin(), entries.end(), [&](const game::ListEntry& entry) {
     return entry.box.y + entry.box.height > context.list_bottom;
   });
   if (below == entries.end()) return;
   const auto more = std::distance(below, entries.end()) - 1;
   AddFor(context, Severity::Warning, reading, reading.objects[below->object],
-         "the list of names runs below the open scroll, which ends at y " + std::to_string(context.list_bottom - 1) +
-             ": this name" + (more ? " and " + std::to_string(more) + " after it are" : " is") + " not seen");
+         more == 0 ? Formatted(Tr("the list of names runs below the open scroll, which ends at y %d: this name is not "
+                                  "seen"),
+                               context.list_bottom - 1)
+                   : Formatted(TrN("the list of names runs below the open scroll, which ends at y %d: this name and "
+                                   "%d after it are not seen",
+                                   "the list of names runs below the open scroll, which ends at y %d: this name and "
+                                   "%d after it are not seen",
+                                   more),
+                               context.list_bottom - 1, more));
 }
 
 }  // namespace dzcheck

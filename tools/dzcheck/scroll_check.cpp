@@ -7,18 +7,21 @@
 #include "game/screen_layout.h"
 #include "mask_census.h"
 #include "platform/graphics/screen_size.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace dzcheck {
 namespace {
 
 struct ScrollControl {
   platform::TColor colour;
-  const char* what;
-  const char* without;
+  const char* missing;  // the finding, with %s for the colour
 };
 constexpr ScrollControl kScrollControls[] = {
-    {game::kOpenControl, "opening control", "the scroll never unrolls and the list of names is never seen"},
-    {game::kCloseControl, "closing control", "an unrolled scroll can never be rolled up again"},
+    {game::kOpenControl, platform::TrLater("no opening control, in colour %s, on the screen: the scroll never "
+                                           "unrolls and the list of names is never seen")},
+    {game::kCloseControl, platform::TrLater("no closing control, in colour %s, on the screen: an unrolled scroll "
+                                            "can never be rolled up again")},
 };
 
 }  // namespace
@@ -30,15 +33,17 @@ void CheckScroll(CheckContext& context) {
   if (std::none_of(entries.begin(), entries.end(),
                    [&](const std::string& entry) { return game::HasEntry(context.menu.file, entry); })) {
     context.findings.Add(Severity::Error, std::nullopt, Shown(entries.front()),
-                         "the menu archive holds none of the scroll's pictures (" + Shown(entries.front()) + " to " +
-                             Shown(entries[game::kScrollFrameCount - 1]) + " and " + Shown(entries.back()) +
-                             "): no level shows its scroll or its list of names");
+                         platform::Formatted(platform::Tr("the menu archive holds none of the scroll's pictures (%s to "
+                                                          "%s and %s): no level shows its scroll or its list of names"),
+                                             Shown(entries.front()), Shown(entries[game::kScrollFrameCount - 1]),
+                                             Shown(entries.back())));
     return;
   }
   platform::Picture picture;
   for (int frame = 0; frame < game::kScrollFrameCount; ++frame)
     CheckPicture(context, context.menu, std::nullopt, game::ScrollFrameEntry(frame), picture);
-  if (!CheckPicture(context, context.menu, std::nullopt, game::kScrollMaskEntry, picture, "the scroll takes no click"))
+  if (!CheckPicture(context, context.menu, std::nullopt, game::kScrollMaskEntry, picture,
+                    platform::Tr("the scroll takes no click")))
     return;
   // The mask's top-left pixel lies at the scroll's top on the screen; clicks reach it only there.
   const platform::Rect reach{0, 0, platform::kScreenWidth, platform::kScreenHeight - game::kScrollTop};
@@ -46,8 +51,7 @@ void CheckScroll(CheckContext& context) {
   for (const ScrollControl& control : kScrollControls) {
     if (census.Find(control.colour)) continue;
     context.findings.Add(Severity::Warning, std::nullopt, Shown(game::kScrollMaskEntry),
-                         std::string("no ") + control.what + ", in colour " + ColourText(control.colour) +
-                             ", on the screen: " + control.without);
+                         platform::Formatted(platform::Tr(control.missing), ColourText(control.colour)));
   }
   // The list is read on the open parchment, which the mask's body region outlines.
   if (const ColourRegion* body = census.Find(game::kScrollBody))

@@ -13,7 +13,9 @@
 #include "archive/archive_reader.h"
 #include "archive/archive_writer.h"
 #include "entry_paths.h"
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 
 namespace dzpack {
 namespace fs = std::filesystem;
@@ -25,9 +27,8 @@ void ReportError(const std::string& message) { std::cerr << "dzpack: " << messag
 archive::TDZFile OpenArchive(const std::string& archive_path) {
   const std::optional<std::string> name = platform::Utf8ToCp1251(archive_path);
   if (!name) {
-    throw Failure(archive_path +
-                  ": the archive reader takes paths in Windows-1251, "
-                  "and this one cannot be written in it");
+    throw Failure(archive_path + ": " +
+                  platform::Tr("the archive reader takes paths in Windows-1251, and this one cannot be written in it"));
   }
   archive::TDZFile archive;
   try {
@@ -44,7 +45,8 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
   if (in) {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  if (!in && !in.eof()) throw Failure(path.string() + ": cannot read: " + std::strerror(errno));
+  if (!in && !in.eof())
+    throw Failure(path.string() + ": " + platform::Formatted(platform::Tr("cannot read: %s"), std::strerror(errno)));
   return bytes;
 }
 
@@ -52,14 +54,15 @@ void WriteWholeFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) throw Failure(path.string() + ": cannot write: " + std::strerror(errno));
+  if (!out)
+    throw Failure(path.string() + ": " + platform::Formatted(platform::Tr("cannot write: %s"), std::strerror(errno)));
 }
 
 }  // namespace
 
 int Create(const std::string& archive_path, const std::string& folder) {
   const fs::path root(folder);
-  if (!fs::is_directory(root)) throw Failure(folder + ": not a folder");
+  if (!fs::is_directory(root)) throw Failure(folder + ": " + platform::Tr("not a folder"));
 
   struct Item {
     std::string name;
@@ -78,7 +81,7 @@ int Create(const std::string& archive_path, const std::string& folder) {
     items.push_back({entry.name, found.path()});
   }
   if (refused) {
-    ReportError("nothing written");
+    ReportError(platform::Tr("nothing written"));
     return 1;
   }
 
@@ -96,7 +99,7 @@ int List(const std::string& archive_path) {
     std::cout << platform::Cp1251ToUtf8(entry.Name) << '\t' << entry.Offset << '\t' << entry.Size << '\n';
   }
   std::cout.flush();
-  if (!std::cout) throw Failure("cannot write to standard output");
+  if (!std::cout) throw Failure(platform::Tr("cannot write to standard output"));
   return 0;
 }
 
@@ -107,13 +110,14 @@ int ExtractToStandardOutput(const std::string& archive_path, const std::string& 
   try {
     if (name) stream = archive.Extract(*name);
   } catch (const archive::EInOutError& e) {
-    throw Failure(archive_path + ": entry \"" + entry_name + "\": " + e.what());
+    throw Failure(archive_path + ": " + platform::Formatted(platform::Tr("entry \"%s\": %s"), entry_name, e.what()));
   }
   // Only the not-found text comes back positioned past its start.
-  if (!stream || stream->Position() != 0) throw Failure("no entry named " + entry_name);
+  if (!stream || stream->Position() != 0)
+    throw Failure(platform::Formatted(platform::Tr("no entry named %s"), entry_name));
   const auto bytes = stream->Remaining();
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
-    throw Failure(std::string("cannot write to standard output: ") + std::strerror(errno));
+    throw Failure(platform::Formatted(platform::Tr("cannot write to standard output: %s"), std::strerror(errno)));
   }
   return 0;
 }
@@ -125,10 +129,11 @@ int Unpack(const std::string& archive_path, const std::string& folder) {
 
   bool failed = false;
   for (const archive::TDZEntry& entry : archive.Entries) {
-    const std::string shown = "entry \"" + platform::Cp1251ToUtf8(entry.Name) + "\"";
+    const std::string name = platform::Cp1251ToUtf8(entry.Name);
     const UnpackTarget target = UnpackTargetFor(entry.Name);
     if (!target.refusal.empty()) {
-      ReportError("refusing " + shown + ": " + target.refusal + "; not written");
+      // TRANSLATORS: the entry's name, then why it is refused.
+      ReportError(platform::Formatted(platform::Tr("refusing entry \"%s\": %s; not written"), name, target.refusal));
       failed = true;
       continue;
     }
@@ -138,7 +143,7 @@ int Unpack(const std::string& archive_path, const std::string& folder) {
       fs::create_directories(path.parent_path());
       WriteWholeFile(path, stream->Remaining());
     } catch (const std::exception& e) {
-      ReportError(shown + ": " + e.what());
+      ReportError(platform::Formatted(platform::Tr("entry \"%s\": %s"), name, e.what()));
       failed = true;
     }
   }

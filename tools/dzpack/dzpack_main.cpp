@@ -6,10 +6,13 @@
 
 #include "dzpack_commands.h"
 #include "korvelna_build.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: dzpack COMMAND ARGUMENTS
+// TRANSLATORS: the commands, the options and the words in capitals stay as they are.
+constexpr const char* kUsage = platform::TrLater(R"(Usage: dzpack COMMAND ARGUMENTS
 
 Makes, inspects and takes apart Korvelna resource archives. An archive is a pair of
 files: an index NAME.dzi and a data file NAME.dzd. Commands name the archive as the
@@ -32,21 +35,22 @@ game does, NAME.dbi; its extension is replaced by .dzi and .dzd.
   dzpack --version                 Show the version.
 
 Every failure is reported on standard error and makes the exit status 1.
-)";
+)");
 
 int UsageError(const std::string& message) {
-  std::cerr << "dzpack: " << message << "\nTry 'dzpack --help'.\n";
+  std::cerr << "dzpack: " << message << "\n" << platform::Tr("Try 'dzpack --help'.") << "\n";
   return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::SpeakTheUsersLanguage("dzpack", korvelna_build::kLocaleFromTools, korvelna_build::kTextDomain);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return UsageError("no command given");
+  if (args.empty()) return UsageError(platform::Tr("no command given"));
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << kUsage;
+    std::cout << platform::Tr(kUsage);
     return 0;
   }
   if (command == "--version") {
@@ -63,11 +67,11 @@ int main(int argc, char** argv) {
     if (command != c.name) continue;
     known = true;
     if (args.size() - 1 != c.operands) {
-      return UsageError("'" + command + "' takes " + std::to_string(c.operands) +
-                        (c.operands == 1 ? " argument" : " arguments"));
+      return UsageError(platform::Formatted(
+          platform::TrN("'%s' takes %d argument", "'%s' takes %d arguments", c.operands), command, c.operands));
     }
   }
-  if (!known) return UsageError("unknown command '" + command + "'");
+  if (!known) return UsageError(platform::Formatted(platform::Tr("unknown command '%s'"), command));
 
   try {
     if (command == "create") return dzpack::Create(args[1], args[2]);

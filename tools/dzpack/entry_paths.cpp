@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "archive/archive_reader.h"
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 
 namespace dzpack {
 namespace {
@@ -29,37 +31,37 @@ EntryName EntryNameFor(const std::filesystem::path& relative) {
   for (const std::filesystem::path& part : relative) {
     const std::string component = part.string();
     if (component.find('\\') != std::string::npos) {
-      return {"", "the name holds a \"\\\", which archives use between folders"};
+      return {"", platform::Tr("the name holds a \"\\\", which archives use between folders")};
     }
     if (!utf8.empty()) utf8 += '\\';
     utf8 += component;
   }
   const std::optional<std::string> name = platform::Utf8ToCp1251(utf8);
-  if (!name) return {"", "the name cannot be written in Windows-1251"};
+  if (!name) return {"", platform::Tr("the name cannot be written in Windows-1251")};
   if (name->size() > archive::kMaxEntryNameLength) {
-    return {"", "the entry name \"" + utf8 + "\" is " + std::to_string(name->size()) +
-                    " bytes long; archives hold names of at most " + std::to_string(archive::kMaxEntryNameLength) +
-                    " bytes"};
+    return {"", platform::Formatted(
+                    platform::Tr("the entry name \"%s\" is %d bytes long; archives hold names of at most %d bytes"),
+                    utf8, name->size(), archive::kMaxEntryNameLength)};
   }
   return {*name, ""};
 }
 
 UnpackTarget UnpackTargetFor(std::string_view name_cp1251) {
-  if (name_cp1251.empty()) return {{}, "the name is empty"};
-  if (name_cp1251.find('\0') != std::string_view::npos) return {{}, "the name holds a NUL byte"};
-  if (name_cp1251[0] == '\\' || name_cp1251[0] == '/') return {{}, "the name is an absolute path"};
+  if (name_cp1251.empty()) return {{}, platform::Tr("the name is empty")};
+  if (name_cp1251.find('\0') != std::string_view::npos) return {{}, platform::Tr("the name holds a NUL byte")};
+  if (name_cp1251[0] == '\\' || name_cp1251[0] == '/') return {{}, platform::Tr("the name is an absolute path")};
   if (name_cp1251.size() >= 2 && IsAsciiLetter(name_cp1251[0]) && name_cp1251[1] == ':') {
-    return {{}, "the name starts with a drive letter"};
+    return {{}, platform::Tr("the name starts with a drive letter")};
   }
   const std::vector<std::string_view> parts = SplitOnSeparators(name_cp1251);
   std::filesystem::path relative;
   for (std::string_view part : parts) {
-    if (part == "..") return {{}, "the name leads out of the folder through \"..\""};
+    if (part == "..") return {{}, platform::Tr("the name leads out of the folder through \"..\"")};
     if (part.empty() || part == ".") continue;
     relative /= platform::Cp1251ToUtf8(part);
   }
   if (parts.back().empty() || parts.back() == "." || relative.empty()) {
-    return {{}, "the name does not end in a file name"};
+    return {{}, platform::Tr("the name does not end in a file name")};
   }
   return {relative, ""};
 }

@@ -8,23 +8,31 @@
 
 #include "app/replay_session.h"
 #include "korvelna_build.h"
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 
 namespace {
 
 void PrintUsage(std::FILE* to) {
-  std::fprintf(to,
-               "usage: korvelna-replay --game DIR [--screen WxH] [--out DIR] SCRIPT\n"
-               "       korvelna-replay --help | --version\n"
-               "Runs the game from DIR (standing for the executable's folder) on a desktop without a\n"
-               "screen, with a virtual clock, driven by SCRIPT ('-' reads standard input).\n\n"
-               "Script lines (blank lines and # comments are ignored):\n%s"
-               "  debug-show-game LEVEL\n"
-               "                   debugging aid: set the current level and show the game screen\n"
-               "                   as a new game would, at once (no show transition)\n\n"
-               "Exit status: 0, or 2 when the script or the command line is malformed.\n",
-               platform::ReplayDriver::Usage());
+  // TRANSLATORS: the options, the commands and the words in capitals stay as they are; %s is
+  // the list of the script's commands.
+  std::fputs(platform::Formatted(
+                 platform::Tr("usage: korvelna-replay --game DIR [--screen WxH] [--out DIR] SCRIPT\n"
+                              "       korvelna-replay --help | --version\n"
+                              "Runs the game from DIR (standing for the executable's folder) on a desktop without a\n"
+                              "screen, with a virtual clock, driven by SCRIPT ('-' reads standard input).\n\n"
+                              "Script lines (blank lines and # comments are ignored):\n%s"
+                              "  debug-show-game LEVEL\n"
+                              "                   debugging aid: set the current level and show the game screen\n"
+                              "                   as a new game would, at once (no show transition)\n\n"
+                              "Exit status: 0, or 2 when the script or the command line is malformed.\n"),
+                 platform::ReplayDriver::Usage())
+                 .c_str(),
+             to);
 }
+
+void Complain(const std::string& message) { std::fprintf(stderr, "korvelna-replay: %s\n", message.c_str()); }
 
 bool ParseScreen(const std::string& text, platform::Size& size) {
   int w = 0, h = 0;
@@ -38,13 +46,14 @@ bool ParseScreen(const std::string& text, platform::Size& size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::SpeakTheUsersLanguage("korvelna-replay", korvelna_build::kLocaleFromTools, korvelna_build::kTextDomain);
   std::string game, out = ".", script;
   platform::Size screen{1024, 768};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](const char* name) -> std::optional<std::string> {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, "korvelna-replay: %s needs a value\n", name);
+        Complain(platform::Formatted(platform::Tr("%s needs a value"), name));
         return std::nullopt;
       }
       return std::string(argv[++i]);
@@ -66,13 +75,13 @@ int main(int argc, char** argv) {
     } else if (arg == "--screen") {
       auto v = value("--screen");
       if (!v || !ParseScreen(*v, screen)) {
-        std::fprintf(stderr, "korvelna-replay: --screen wants WIDTHxHEIGHT, e.g. 1280x1024\n");
+        Complain(platform::Tr("--screen wants WIDTHxHEIGHT, e.g. 1280x1024"));
         return 2;
       }
     } else if (script.empty() && (arg == "-" || arg[0] != '-')) {
       script = arg;
     } else {
-      std::fprintf(stderr, "korvelna-replay: unknown argument %s\n", arg.c_str());
+      Complain(platform::Formatted(platform::Tr("unknown argument %s"), arg));
       PrintUsage(stderr);
       return 2;
     }
@@ -86,7 +95,7 @@ int main(int argc, char** argv) {
   if (script != "-") {
     file.open(script);
     if (!file) {
-      std::fprintf(stderr, "korvelna-replay: cannot read script %s\n", script.c_str());
+      Complain(platform::Formatted(platform::Tr("cannot read script %s"), script));
       return 2;
     }
     in = &file;
@@ -94,7 +103,7 @@ int main(int argc, char** argv) {
   while (game.size() > 1 && game.back() == '/') game.pop_back();
   const auto game_cp1251 = platform::Utf8ToCp1251(game);
   if (!game_cp1251) {
-    std::fprintf(stderr, "korvelna-replay: the game folder's name must be representable in Windows-1251\n");
+    Complain(platform::Tr("the game folder's name must be representable in Windows-1251"));
     return 2;
   }
 
@@ -103,7 +112,7 @@ int main(int argc, char** argv) {
   session.driver.SetScript(*in);
   session.Run();
   if (session.driver.Malformed()) {
-    std::fprintf(stderr, "korvelna-replay: %s\n", session.driver.MalformedMessage().c_str());
+    Complain(session.driver.MalformedMessage());
     return 2;
   }
   return 0;

@@ -9,10 +9,13 @@
 #include "generate.h"
 #include "korvelna_build.h"
 #include "menu_art/app_icon.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace {
 
-const char* const kHelp =
+// TRANSLATORS: the options, the parts' names and the words in capitals stay as they are.
+const char* const kHelp = platform::TrLater(
     "Usage: mkdemo [--force] [--only PART[,PART...]] [--levels N[,N...]] [--sheets DIR] [--threads N] DIR\n"
     "       mkdemo --icons DIR\n"
     "\n"
@@ -33,27 +36,51 @@ const char* const kHelp =
     "  --version      show the version\n"
     "  --help         show this text\n"
     "\n"
-    "Without --force, mkdemo refuses a folder that holds files it did not write.\n";
+    "Without --force, mkdemo refuses a folder that holds files it did not write.\n");
 
 int Usage(const std::string& problem) {
-  std::fprintf(stderr, "mkdemo: %s\n\n%s", problem.c_str(), kHelp);
+  std::fprintf(stderr, "mkdemo: %s\n\n%s", problem.c_str(), platform::Tr(kHelp));
   return 2;
+}
+
+// A number of one or two digits, as levels and threads are given; 0 for anything else.
+int SmallNumber(const std::string& text) {
+  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(text);
+}
+
+int WriteDemo(const mkdemo::Options& options) {
+  auto start = std::chrono::steady_clock::now();
+  try {
+    mkdemo::Generate(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mkdemo: %s\n", e.what());
+    return 1;
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  char shown_seconds[32];
+  std::snprintf(shown_seconds, sizeof shown_seconds, "%.1f", seconds);
+  // TRANSLATORS: the folder, then the seconds it took, such as 2.5.
+  std::printf("mkdemo: %s\n",
+              platform::Formatted(platform::Tr("wrote %s in %s s"), options.folder.string(), shown_seconds).c_str());
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::SpeakTheUsersLanguage("mkdemo", korvelna_build::kLocaleFromTools, korvelna_build::kTextDomain);
   mkdemo::Options options;
   bool have_folder = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](const char* name) -> std::string {
-      if (i + 1 >= argc) throw std::invalid_argument(std::string(name) + " needs a value");
+      if (i + 1 >= argc) throw std::invalid_argument(platform::Formatted(platform::Tr("%s needs a value"), name));
       return argv[++i];
     };
     try {
       if (arg == "--help" || arg == "-h") {
-        std::fputs(kHelp, stdout);
+        std::fputs(platform::Tr(kHelp), stdout);
         return 0;
       } else if (arg == "--version") {
         std::printf("mkdemo %s\n", korvelna_build::kVersion);
@@ -73,34 +100,29 @@ int main(int argc, char** argv) {
         options.parts.clear();
         std::stringstream list(value("--only"));
         for (std::string part; std::getline(list, part, ',');) {
-          if (!mkdemo::kAllParts.count(part)) return Usage("unknown part '" + part + "'");
+          if (!mkdemo::kAllParts.count(part))
+            return Usage(platform::Formatted(platform::Tr("unknown part '%s'"), part));
           options.parts.insert(part);
         }
       } else if (arg == "--levels") {
         options.levels.clear();
         std::stringstream list(value("--levels"));
         for (std::string item; std::getline(list, item, ',');) {
-          int n = 0;
-          try {
-            std::size_t used = 0;
-            n = std::stoi(item, &used);
-            if (used != item.size()) n = 0;
-          } catch (const std::exception&) {
-            n = 0;
-          }
-          if (n < 1 || n > 15) return Usage("no level '" + item + "'; levels are 1 to 15");
+          const int n = SmallNumber(item);
+          if (n < 1 || n > 15)
+            return Usage(platform::Formatted(platform::Tr("no level '%s'; levels are 1 to 15"), item));
           options.levels.insert(n);
         }
       } else if (arg == "--sheets") {
         options.sheets = value("--sheets");
       } else if (arg == "--threads") {
-        int n = std::stoi(value("--threads"));
-        if (n < 1 || n > 64) return Usage("--threads wants a number from 1 to 64");
+        const int n = SmallNumber(value("--threads"));
+        if (n < 1 || n > 64) return Usage(platform::Tr("--threads wants a number from 1 to 64"));
         options.threads = unsigned(n);
       } else if (!arg.empty() && arg[0] == '-') {
-        return Usage("unknown option '" + arg + "'");
+        return Usage(platform::Formatted(platform::Tr("unknown option '%s'"), arg));
       } else if (have_folder) {
-        return Usage("only one folder, please");
+        return Usage(platform::Tr("only one folder, please"));
       } else {
         options.folder = arg;
         have_folder = true;
@@ -109,16 +131,6 @@ int main(int argc, char** argv) {
       return Usage(e.what());
     }
   }
-  if (!have_folder) return Usage("no folder given");
-
-  auto start = std::chrono::steady_clock::now();
-  try {
-    mkdemo::Generate(options);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "mkdemo: %s\n", e.what());
-    return 1;
-  }
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("mkdemo: wrote %s in %.1f s\n", options.folder.string().c_str(), seconds);
-  return 0;
+  if (!have_folder) return Usage(platform::Tr("no folder given"));
+  return WriteDemo(options);
 }

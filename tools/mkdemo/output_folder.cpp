@@ -4,9 +4,14 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
+
 namespace mkdemo {
 
 namespace fs = std::filesystem;
+using platform::Formatted;
+using platform::Tr;
 
 namespace {
 // Files that belong to the build rather than to anyone's content.
@@ -18,9 +23,9 @@ bool IsBookkeeping(const std::string& relative) {
 OutputFolder::OutputFolder(fs::path root, bool force) : root_(std::move(root)) {
   std::error_code ec;
   if (fs::exists(root_, ec) && !fs::is_directory(root_, ec))
-    throw std::runtime_error(root_.string() + ": exists and is not a folder");
+    throw std::runtime_error(root_.string() + ": " + Tr("exists and is not a folder"));
   fs::create_directories(root_, ec);
-  if (ec) throw std::runtime_error(root_.string() + ": cannot create the folder: " + ec.message());
+  if (ec) throw std::runtime_error(root_.string() + ": " + Formatted(Tr("cannot create the folder: %s"), ec.message()));
 
   std::ifstream list(root_ / kListName);
   for (std::string line; std::getline(list, line);)
@@ -32,10 +37,12 @@ OutputFolder::OutputFolder(fs::path root, bool force) : root_(std::move(root)) {
     if (it->is_directory()) continue;
     std::string relative = fs::relative(it->path(), root_).generic_string();
     if (IsBookkeeping(relative) || previous_.count(relative)) continue;
-    throw std::runtime_error(root_.string() + ": the folder holds files mkdemo did not write (" + relative +
-                             "); use --force to write into it anyway");
+    throw std::runtime_error(
+        root_.string() + ": " +
+        Formatted(Tr("the folder holds files mkdemo did not write (%s); use --force to write into it anyway"),
+                  relative));
   }
-  if (ec) throw std::runtime_error(root_.string() + ": cannot list the folder: " + ec.message());
+  if (ec) throw std::runtime_error(root_.string() + ": " + Formatted(Tr("cannot list the folder: %s"), ec.message()));
 }
 
 fs::path OutputFolder::PathOf(const std::string& relative) const { return root_ / fs::path(relative); }
@@ -44,16 +51,18 @@ void OutputFolder::Write(const std::string& relative, std::span<const std::uint8
   fs::path target = PathOf(relative);
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
-  if (ec) throw std::runtime_error(target.parent_path().string() + ": cannot create the folder: " + ec.message());
+  if (ec)
+    throw std::runtime_error(target.parent_path().string() + ": " +
+                             Formatted(Tr("cannot create the folder: %s"), ec.message()));
   fs::path temporary = target;
   temporary += ".part";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) throw std::runtime_error(temporary.string() + ": cannot write the file");
+    if (!out) throw std::runtime_error(temporary.string() + ": " + Tr("cannot write the file"));
   }
   fs::rename(temporary, target, ec);
-  if (ec) throw std::runtime_error(target.string() + ": cannot write the file: " + ec.message());
+  if (ec) throw std::runtime_error(target.string() + ": " + Formatted(Tr("cannot write the file: %s"), ec.message()));
   written_.insert(relative);
 }
 
@@ -69,7 +78,7 @@ void OutputFolder::Finish() {
   }
   std::ofstream list(root_ / kListName, std::ios::trunc);
   for (const std::string& name : listed) list << name << '\n';
-  if (!list) throw std::runtime_error((root_ / kListName).string() + ": cannot write the file");
+  if (!list) throw std::runtime_error((root_ / kListName).string() + ": " + Tr("cannot write the file"));
 }
 
 }  // namespace mkdemo

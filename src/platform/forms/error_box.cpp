@@ -7,6 +7,7 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/screen_size.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -108,8 +109,11 @@ void ErrorBox::Draw(Picture& frame, const std::string& title_cp1251) const {
   const Rect& b = layout.button;
   frame.FillRect(Rect{b.x - 1, b.y - 1, b.width + 2, b.height + 2}, RGB(0, 120, 215));
   frame.FillRect(b, RGB(225, 225, 225));
-  const int label_width = Picture::TextWidth("OK", font);
-  frame.TextOut(b.x + (b.width - label_width) / 2, b.y + (b.height - Picture::TextHeight("OK", font)) / 2, "OK", font);
+  // TRANSLATORS: the button that closes the error box, as the system's message boxes say it.
+  const std::string label = ForDrawing(Tr("OK"));
+  const int label_width = Picture::TextWidth(label, font);
+  frame.TextOut(b.x + (b.width - label_width) / 2, b.y + (b.height - Picture::TextHeight(label, font)) / 2, label,
+                font);
 }
 
 }  // namespace platform

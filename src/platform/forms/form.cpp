@@ -10,11 +10,11 @@ Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name
   canvas_.RecordChangesIn(&changes_);
 }
 
-Form::~Form() { app_.ForgetForm(*this); }
+Form::~Form() { app_.Forms().Forget(*this); }
 
-void Form::Show() { app_.ShowForm(*this); }
-void Form::Hide() { app_.HideForm(*this); }
-void Form::Close() { app_.CloseForm(*this); }
+void Form::Show() { app_.Forms().Show(*this); }
+void Form::Hide() { app_.Forms().Hide(*this); }
+void Form::Close() { app_.Forms().Close(*this); }
 
 void Form::Invalidate() {
   if (visible_) paint_pending_ = true;
@@ -53,7 +53,7 @@ void Form::DrawWindow(Picture& out, const Rect& area) const {
 
 void Form::ControlChanged(const Rect& area) {
   changes_.Add(area);
-  if (visible_) app_.UpdateCursor();
+  if (visible_) app_.Display().UpdateCursor();
 }
 
 }  // namespace platform

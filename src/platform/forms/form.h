@@ -83,7 +83,8 @@ class Form {
   virtual void FormKeyPress(char& /*character*/) {}
 
  private:
-  friend class Application;
+  friend class FormOrder;
+  friend class InputRouter;
   friend class Control;
   // A control's place or visibility changed: what showed in `area` shows anew.
   void ControlChanged(const Rect& area);

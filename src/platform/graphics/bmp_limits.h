@@ -1,6 +1,10 @@
 #pragma once
+// The memory limits on pictures: what the game decodes at most, judged from a header before
+// anything is allocated for the pixels.
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/graphics/bmp_header.h"
 
 namespace platform {
 
@@ -13,14 +17,15 @@ inline constexpr int kMaxPictureSide = 16384;
 // legitimate mask of one colour compresses about 128 to 1 (more where it ends early), so no
 // ratio to the data's length separates the real from the hostile. 16 Mpixels (4096 x 4096)
 // is more than twenty 1024 x 768 screens and decodes in a few tens of milliseconds into
-// at most 80 MB (8 bits a pixel, then 32).
+// at most 64 MB.
 inline constexpr std::int64_t kMaxCompressedPictureArea = std::int64_t{4096} * 4096;
 
-// Whether a Windows bitmap's header keeps within what the game decodes, judged before
-// anything is allocated for its pixels: each side 1 to kMaxPictureSide pixels; an
-// uncompressed picture's rows all present in the bytes after its pixel offset; a
-// run-length compressed one within kMaxCompressedPictureArea. A file whose header cannot
-// even be read, or that is compressed in any other way, is refused too.
-bool BmpHeaderWithinLimits(const std::uint8_t* data, std::size_t size);
+// Each side 1 to kMaxPictureSide pixels.
+bool SidesWithinLimits(std::int64_t width, std::int64_t height);
+
+// An uncompressed picture's rows all present in the bytes after its pixel offset (the last
+// row needs only its pixels, not its padding); a run-length compressed one within
+// kMaxCompressedPictureArea.
+bool PixelsWithinLimits(const BmpHeader& header, std::size_t size);
 
 }  // namespace platform

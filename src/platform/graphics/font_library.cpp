@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
 #include "platform/system/text_encoding.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -49,7 +51,7 @@ bool SameName(const std::string& a, const std::string& b) {
 FcConfig* Fontconfig() {
   static FcConfig* config = [] {
     FcConfig* c = FcInitLoadConfigAndFonts();
-    if (!c) throw Exception("Cannot load the font configuration (fontconfig)");
+    if (!c) throw Exception(Tr("Cannot load the font configuration (fontconfig)"));
     return c;
   }();
   return config;
@@ -57,7 +59,7 @@ FcConfig* Fontconfig() {
 
 void EnsureFontRenderer() {
   static const bool ready = [] {
-    if (TTF_Init() != 0) throw Exception(std::string("Cannot start the font renderer: ") + TTF_GetError());
+    if (TTF_Init() != 0) throw Exception(Formatted(Tr("Cannot start the font renderer: %s"), TTF_GetError()));
     return true;
   }();
   (void)ready;
@@ -110,7 +112,7 @@ FaceFile FindFaceFile(const std::string& face, bool bold) {
   }
   // Not even the pinned fallbacks are installed: take whatever fontconfig offers.
   if (auto found = MatchFamily(face, bold, false)) return *found;
-  throw Exception("No font file serves the face \"" + face + "\" (fontconfig found no fonts)");
+  throw Exception(Formatted(Tr("No font file serves the face \"%s\" (fontconfig found no fonts)"), face));
 }
 
 const FaceFile& ResolveFace(const std::string& face, bool bold) {
@@ -122,7 +124,8 @@ const FaceFile& ResolveFace(const std::string& face, bool bold) {
 }
 
 Exception CannotOpen(const FaceFile& face, const std::string& requested_face, const std::string& why) {
-  return Exception("Cannot open the font \"" + requested_face + "\" from \"" + face.path + "\": " + why);
+  // TRANSLATORS: the face asked for, the file that should serve it, and why it cannot.
+  return Exception(Formatted(Tr("Cannot open the font \"%s\" from \"%s\": %s"), requested_face, face.path, why));
 }
 
 // Fonts live until the program ends: pictures draw text at any time, and closing them
@@ -154,7 +157,7 @@ struct WindowsMetrics {
 FT_Library FreeType() {
   static FT_Library library = [] {
     FT_Library l = nullptr;
-    if (FT_Init_FreeType(&l) != 0) throw Exception("Cannot start the font reader (FreeType)");
+    if (FT_Init_FreeType(&l) != 0) throw Exception(Tr("Cannot start the font reader (FreeType)"));
     return l;
   }();
   return library;
@@ -165,7 +168,7 @@ std::optional<WindowsMetrics> ReadWindowsMetrics(const FaceFile& face, const std
   FT_Face ft = nullptr;
   if (const FT_Error error = FT_New_Face(FreeType(), face.path.c_str(), face.index, &ft); error != 0) {
     const char* text = FT_Error_String(error);  // null where FreeType was built without the texts
-    throw CannotOpen(face, requested_face, text ? text : "FreeType error " + std::to_string(error));
+    throw CannotOpen(face, requested_face, text ? text : Formatted(Tr("FreeType error %d"), error));
   }
   std::optional<WindowsMetrics> metrics;
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "platform/graphics/bmp_decoder.h"
-#include "platform/graphics/bmp_limits.h"
 #include "platform/graphics/picture_memory.h"
 #include "platform/graphics/pixel_ops.h"
 #include "platform/graphics/rendered_text.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -23,7 +23,7 @@ Uint32 SdlFormatOf(PixelFormat format) {
 
 SDL_Surface* NewSurface(int width, int height, PixelFormat format, Pixels pixels) {
   SDL_Surface* s = NewPictureSurface(width, height, format, pixels);
-  if (!s) throw Exception(std::string("Out of memory for a picture: ") + SDL_GetError());
+  if (!s) throw Exception(Formatted(Tr("Out of memory for a picture: %s"), SDL_GetError()));
   return s;
 }
 
@@ -82,27 +82,10 @@ void Picture::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
     format_ = PixelFormat::Bits32;
     return;
   }
-  // A header that claims more than the game decodes is refused before any memory is
-  // taken for its pixels.
-  if (!BmpHeaderWithinLimits(data, size)) throw EInvalidGraphic("Bitmap image is not valid");
-  if (SDL_Surface* decoded = DecodeCommonBmp(data, size, surface_)) {
-    if (decoded != surface_) Adopt(decoded);
-    format_ = PixelFormat::Bits32;
-    ChangedWhole();
-    return;
-  }
-  // The bytes past the largest picture's pixels are never read.
-  const int readable = static_cast<int>(std::min<std::size_t>(size, std::numeric_limits<int>::max()));
-  SDL_RWops* rw = SDL_RWFromConstMem(data, readable);
-  SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
-  if (!loaded) throw EInvalidGraphic("Bitmap image is not valid");
-  // Palette pictures are widened before anything keys on their colours, so a key
-  // colour matches exactly, never the nearest palette entry.
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!converted) throw EInvalidGraphic("Bitmap image is not valid");
-  Adopt(converted);
+  SDL_Surface* decoded = DecodeBmp(data, size, surface_);
+  if (decoded != surface_) Adopt(decoded);
   format_ = PixelFormat::Bits32;
+  ChangedWhole();
 }
 
 void Picture::SetSize(int width, int height) {
@@ -124,7 +107,7 @@ void Picture::SetPixelFormat(PixelFormat format) {
   format_ = format;
   if (!surface_) return;
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SdlFormatOf(format), 0);
-  if (!converted) throw Exception(std::string("Cannot convert a picture: ") + SDL_GetError());
+  if (!converted) throw Exception(Formatted(Tr("Cannot convert a picture: %s"), SDL_GetError()));
   Adopt(converted);
 }
 

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -19,9 +21,9 @@ size_t AppendToVector(SDL_RWops* context, const void* data, size_t size, size_t 
 
 std::vector<std::uint8_t> EncodePng(const Picture& picture) {
   std::vector<std::uint8_t> bytes;
-  if (picture.Empty()) throw Exception("Cannot encode an empty picture as PNG");
+  if (picture.Empty()) throw Exception(Tr("Cannot encode an empty picture as PNG"));
   SDL_RWops* out = SDL_AllocRW();
-  if (!out) throw Exception(std::string("Cannot encode a PNG: ") + SDL_GetError());
+  if (!out) throw Exception(Formatted(Tr("Cannot encode a PNG: %s"), SDL_GetError()));
   // Every entry set: SDL_AllocRW leaves them as they come.
   out->type = SDL_RWOPS_UNKNOWN;
   out->size = [](SDL_RWops*) -> Sint64 { return -1; };
@@ -38,7 +40,7 @@ std::vector<std::uint8_t> EncodePng(const Picture& picture) {
   const int result = rgb ? IMG_SavePNG_RW(rgb, out, 1) : -1;
   if (!rgb) SDL_FreeRW(out);
   SDL_FreeSurface(rgb);
-  if (result != 0) throw Exception(std::string("Cannot encode a PNG: ") + SDL_GetError());
+  if (result != 0) throw Exception(Formatted(Tr("Cannot encode a PNG: %s"), SDL_GetError()));
   return bytes;
 }
 

@@ -47,10 +47,11 @@ void HeadlessBackend::Present(const Picture& frame, const std::vector<Rect>& cha
   for (const Rect& area : changed) presented_.CopyRect(area, frame, area);
 }
 
-bool HeadlessBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) {
-  if (!Backend::PlayWave(wav, native_path)) return false;
-  wave_plays_.push_back({native_path, now_});
-  return true;
+WaveFault HeadlessBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav,
+                                    const std::string& native_path) {
+  const WaveFault fault = Backend::PlayWave(wav, native_path);
+  if (fault == WaveFault::None) wave_plays_.push_back({native_path, now_});
+  return fault;
 }
 
 }  // namespace platform

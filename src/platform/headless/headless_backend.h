@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/graphics/screen_size.h"
 #include "platform/graphics/picture.h"
+#include "platform/graphics/screen_size.h"
 
 namespace platform {
 
@@ -64,7 +64,7 @@ class HeadlessBackend : public Backend {
   Size ScreenSize() override { return screen_; }
   void ChangeDisplayMode(const DisplayMode& mode) override { display_changes_.push_back(mode); }
   // Sounds and films are measured for real and "play" for their length in virtual time.
-  bool PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
+  WaveFault PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wav, const std::string& native_path) override;
   void NoteMediaCommand(const MediaCommandRecord& record) override { media_commands_.push_back(record); }
   void ShowCursorImage(std::shared_ptr<const CursorImage> cursor) override { cursor_ = std::move(cursor); }
   void ShowPointerAt(Point at) override { pointer_shown_at_ = at; }

@@ -11,6 +11,8 @@
 #include "platform/graphics/bmp_encoder.h"
 #include "platform/loop/input.h"
 #include "platform/loop/pad_pointer.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -76,24 +78,26 @@ ReplayDriver::ReplayDriver(Application& app, HeadlessBackend& backend, std::ostr
 }
 
 const char* ReplayDriver::Usage() {
-  return "  wait MS          let MS milliseconds of virtual time pass\n"
-         "  move X Y         move the pointer to client point (X, Y)\n"
-         "  click [X Y]      left click (moving to X Y first when given)\n"
-         "  dblclick [X Y]   double click\n"
-         "  key NAME         esc, enter, space, left, right, up, down, home, end, pageup,\n"
-         "                   pagedown, plus, minus, f1..f12, a letter or digit\n"
-         "  pad button NAME down|up|press\n"
-         "                   a game pad's button: a, b, x, y, back, start, leftshoulder,\n"
-         "                   rightshoulder, dpup, dpdown, dpleft, dpright\n"
-         "  pad axis NAME VALUE\n"
-         "                   a stick: leftx, lefty, rightx, righty, -32768 to 32767, held\n"
-         "  touch down|move|up X Y\n"
-         "                   a finger on the screen at client point (X, Y)\n"
-         "  close            the window's close, as its close button or the window manager gives it\n"
-         "  shot FILE        write the picture a player sees as a 24-bit BMP under --out\n"
-         "  pixel X Y        print 'pixel X Y RRGGBB' of the picture a player sees\n"
-         "  state            print the game's state as one JSON object\n"
-         "  quit             end the run\n";
+  // TRANSLATORS: the script's commands and their arguments (wait MS, esc, leftx ...) stay as they are.
+  return Tr(
+      "  wait MS          let MS milliseconds of virtual time pass\n"
+      "  move X Y         move the pointer to client point (X, Y)\n"
+      "  click [X Y]      left click (moving to X Y first when given)\n"
+      "  dblclick [X Y]   double click\n"
+      "  key NAME         esc, enter, space, left, right, up, down, home, end, pageup,\n"
+      "                   pagedown, plus, minus, f1..f12, a letter or digit\n"
+      "  pad button NAME down|up|press\n"
+      "                   a game pad's button: a, b, x, y, back, start, leftshoulder,\n"
+      "                   rightshoulder, dpup, dpdown, dpleft, dpright\n"
+      "  pad axis NAME VALUE\n"
+      "                   a stick: leftx, lefty, rightx, righty, -32768 to 32767, held\n"
+      "  touch down|move|up X Y\n"
+      "                   a finger on the screen at client point (X, Y)\n"
+      "  close            the window's close, as its close button or the window manager gives it\n"
+      "  shot FILE        write the picture a player sees as a 24-bit BMP under --out\n"
+      "  pixel X Y        print 'pixel X Y RRGGBB' of the picture a player sees\n"
+      "  state            print the game's state as one JSON object\n"
+      "  quit             end the run\n");
 }
 
 void ReplayDriver::SetScript(std::istream& script) {
@@ -136,7 +140,7 @@ bool ReplayDriver::OnIdle(std::optional<std::uint64_t> deadline) {
   }
   ++line_number_;
   if (!Execute(*line)) {
-    malformed_message_ = "line " + std::to_string(line_number_) + ": cannot understand \"" + *line + "\"";
+    malformed_message_ = Formatted(Tr("line %d: cannot understand \"%s\""), line_number_, *line);
     app_.Terminate();
   }
   return true;
@@ -160,7 +164,7 @@ bool ReplayDriver::Execute(const std::string& line) {
       return false;
     }
     // Without a point, the click lands wherever the pointer is, whoever moved it there.
-    const Point at = moves ? Point{a, b} : app_.Pointer();
+    const Point at = moves ? Point{a, b} : app_.Input().Pointer();
     if (moves) backend_.Inject(InputEvent{InputKind::MouseMove, a, b});
     if (verb != "move") Click(at, verb == "dblclick");
     return true;
@@ -267,7 +271,7 @@ void ReplayDriver::Shot(const std::string& file) {
     const auto bytes = EncodeBmp24(backend_.PresentedFrame());
     outfile.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  if (!outfile) std::fprintf(stderr, "korvelna-replay: cannot write %s\n", path.c_str());
+  if (!outfile) std::fprintf(stderr, "korvelna-replay: %s\n", Formatted(Tr("cannot write %s"), path).c_str());
 }
 
 }  // namespace platform

@@ -1,41 +1,36 @@
 #pragma once
 #include <cstdint>
 #include <deque>
-#include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "platform/backend.h"
-#include "platform/forms/cursor.h"
-#include "platform/forms/display_mode_record.h"
 #include "platform/forms/form.h"
-#include "platform/graphics/picture.h"
-#include "platform/graphics/screen_size.h"
-#include "platform/loop/input.h"
-#include "platform/loop/pad_pointer.h"
-#include "platform/loop/touch_pointer.h"
+#include "platform/loop/display_services.h"
+#include "platform/loop/error_report.h"
+#include "platform/loop/form_order.h"
+#include "platform/loop/input_router.h"
+#include "platform/loop/screen_compositor.h"
+#include "platform/loop/timer_queue.h"
 
 namespace platform {
 
-class Timer;
-class ErrorBox;
 class MediaControl;
 
-// The application object: owns the forms, runs the one message loop, holds the screen
-// (which form shows, transitions, the error report) and the desktop services.
+// The application object: the one message loop, posting, pauses, the title and the main form,
+// over the desktop it stands for. What it delegates lives in rooms of its own, reached here:
+// the forms' order on screen, the routing of input, composing the screen, the display and its
+// cursors, the error report and the timers.
 //
 // Message order: input and posted messages first, then paint requests, then timer ticks.
 // Every exception that leaves a handler is reported and the loop goes on.
-class Application {
+class Application : private FormOrder::Host, private InputRouter::Host {
  public:
   explicit Application(Backend& backend);
-  ~Application();
+  ~Application() override;
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -48,25 +43,31 @@ class Application {
 
   // The media devices opened through the media-control layer (music, films).
   MediaControl& Media() { return *media_; }
+  FormOrder& Forms() { return forms_; }
+  const FormOrder& Forms() const { return forms_; }
+  InputRouter& Input() { return input_; }
+  ScreenCompositor& Compositor() { return compositor_; }
+  DisplayServices& Display() { return display_; }
+  ErrorReport& Errors() { return errors_; }
+  const ErrorReport& Errors() const { return errors_; }
+  TimerQueue& Timers() { return timers_; }
 
   // Title in Windows-1251.
   void SetTitle(const std::string& cp1251);
   const std::string& Title() const { return title_; }
 
-  // Constructs a form and runs its creation handler. The first form created is the
-  // main form: closing it ends the program.
+  // Constructs a form and runs its creation handler. The first form created is the main
+  // form: closing it ends the program.
   template <class F, class... Args>
   F& CreateForm(Args&&... args) {
     auto form = std::make_unique<F>(*this, std::forward<Args>(args)...);
     F& ref = *form;
-    AdoptForm(std::move(form));
+    forms_.Adopt(std::move(form));
     Guarded([&] { ref.FormCreate(); });
     return ref;
   }
-  Form* MainForm() const { return main_form_; }
-  // Visible forms, top first.
-  std::vector<Form*> VisibleForms() const;
-  Form* TopForm() const;
+  Form* MainForm() const { return forms_.Main(); }
+  void ShowMainForm();
 
   // Shows the main form and handles messages until it closes or Terminate is called.
   void Run();
@@ -75,7 +76,6 @@ class Application {
   // top, whose close handler decides (the main form's ends the program); with no form on
   // show, to the main form. A close of the whole program closes the main form.
   void HandleCloseRequest(CloseRequest request);
-  void ShowMainForm();
   // Handles every pending message, then returns.
   void ProcessMessages();
   // Handles pending messages, or waits for something to happen when there are none.
@@ -84,11 +84,6 @@ class Application {
   void RunUntil(const std::function<bool()>& done);
   // Whether input, a posted message, a paint request or a timer tick is waiting.
   bool HasPendingWork();
-
-  // Hands the desktop what changed on screen since the last frame, if anything did and the
-  // desktop shows frames now (what changes meanwhile waits for the next). The loop does it
-  // whenever it has handled what was pending.
-  void PresentChanges();
 
   // Holds the UI thread: no handler, tick or repaint runs; input waits.
   void Pause(std::uint32_t ms);
@@ -104,148 +99,37 @@ class Application {
   // Runs fn as a handler: an exception that leaves it is reported, not propagated.
   void Guarded(const std::function<void()>& fn);
 
-  // The picture a player sees now, composed whole: the top form (or its show transition)
-  // with the error report and the overlay over it. The loop hands the desktop only what
-  // changed of it.
-  void ComposeFrame(Picture& out);
-
-  // The show transition under way ends: the top form shows at once.
-  void SkipShowTransition();
-  // The names of the show transitions started since the start, oldest first.
-  const std::vector<std::string>& StartedTransitions() const { return started_transitions_; }
-
-  // The pointer's position in client coordinates, whoever moved it last: the mouse, the pad
-  // or a finger.
-  Point Pointer() const { return pointer_; }
-  // The pad that moves the pointer, for its speed.
-  PadPointer& Pad() { return pad_; }
-
-  // Input that belongs to the desktop rather than the game (keys such as F11 or the volume,
-  // the window's focus) is offered here first: the filter returns true for a key it takes,
-  // which then reaches no form, nor does the character that key types.
-  using InputFilter = std::function<bool(const InputEvent& event)>;
-  void SetInputFilter(InputFilter filter) { filter_ = std::move(filter); }
-
-  // A picture shown over the screen, the error report included, at `at` for `ms`
-  // milliseconds; a new one replaces it.
-  void ShowOverlay(Picture picture, Point at, std::uint32_t ms);
-
-  // Display services.
-  Size ScreenSize() { return backend_.ScreenSize(); }
-  void ChangeDisplaySettings(const DevMode& mode);
-
-  // The cursor installed under an identifier; null removes it (the default arrow shows).
-  void InstallCursor(CursorId id, std::shared_ptr<const CursorImage> cursor);
-  std::shared_ptr<const CursorImage> InstalledCursor(CursorId id) const;
-
-  // The error report: a modal box over the picture, also written to standard error.
-  void ReportException(const std::exception& e);
-  // `file` (optional) names the file the message is about, shown beneath it.
-  void ShowError(const std::string& utf8_message, const std::string& file = "");
-  // The same for a broken file the game meets again and again by itself (a sound at every
-  // find, the music at every showing of the menu): a report the same as one shown before
-  // (message and file) goes to standard error only, so it is shown once and not in a box at
-  // every meeting. What the player asked for (a save, a load) is always reported in full.
-  void ReportExceptionOnce(const std::exception& e);
-  void ShowErrorOnce(const std::string& utf8_message, const std::string& file = "");
-  bool ErrorShowing() const;
-  // Every message shown since the start, oldest first.
-  const std::vector<std::string>& ErrorLog() const { return error_log_; }
-  // The file each report of ErrorLog named beneath its message; empty where it named none.
-  const std::vector<std::string>& ErrorFiles() const { return error_files_; }
-
-  static constexpr std::uint32_t kTransitionMs = 1000;
-
  private:
-  // One line on standard error for every report, shown in a box or not.
-  static void WriteErrorLine(const std::string& utf8_message, const std::string& file);
-  friend class Form;
-  friend class Timer;
+  // What the forms' order and the input's routing ask of the rooms around them.
+  void BeforeShowing() override { compositor_.KeepPictureBeforeShowing(); }
+  void Shown(Form& form) override { compositor_.StartShowTransition(form); }
+  void Leaving(const Form& form) override { compositor_.FormLeaves(form); }
+  void OrderChanged() override;
+  void Repainted() override { compositor_.MarkChanged(); }
+  void RunHandler(const std::function<void()>& handler) override { Guarded(handler); }
+  void MainFormClosed() override { Terminate(); }
+  void PointerMoved() override { display_.UpdateCursor(); }
 
-  void AdoptForm(std::unique_ptr<Form> form);
-  void ShowForm(Form& form);
-  void HideForm(Form& form);
-  // Puts a form showing at the top of the visible forms, or beneath those that stay on top.
-  void PlaceOnTop(Form& form);
-  // A form is being destroyed: it leaves the screen without a handler running.
-  void ForgetForm(Form& form);
-  void CloseForm(Form& form);
-  void RegisterTimer(Timer* timer);
-  void UnregisterTimer(Timer* timer);
-
+  // Takes the desktop's input and its close requests, which come as posted messages.
   void PullInput();
   bool DispatchOne();
-  bool DispatchPaint();
-  void DispatchMouse(Form& form, const InputEvent& event);
-  void DispatchKey(Form& form, const InputEvent& event);
-  // The top form, or the show transition into it, without the error report.
-  void ComposeScreen(Picture& out);
-  void DispatchInput(const InputEvent& event);
-  // A pad's or a finger's input, made into the pointer's moves, clicks and keys.
-  void TranslatePointerInput(const InputEvent& event);
-  bool TakenByFilter(const InputEvent& event);
-  // The overlay's time ran out: what lies beneath it shows again.
-  void ExpireOverlay();
-  // Where the overlay lies; empty while none shows.
-  Rect OverlayArea() const;
-  void DrawOverlay(Picture& out);
   std::optional<std::uint64_t> NextDeadline();
-  // Composes into frame_ what changed: the running transition whole, otherwise the parts
-  // of the top form drawn on since the last frame.
-  void ComposeChanges();
-  void UpdateCursor();
-  void MarkFrameChanged() { screen_changes_.AddAll(); }
 
   Backend& backend_;
   std::string title_;
-  std::vector<std::unique_ptr<Form>> forms_;
-  std::vector<Form*> z_order_;  // visible forms, bottom first
-  Form* main_form_ = nullptr;
   bool terminated_ = false;
-
-  std::deque<InputEvent> input_;
-  std::vector<InputEvent> polled_;
   std::mutex posted_mutex_;
   std::deque<std::function<void()>> posted_;
-  std::vector<Timer*> timers_;
-  std::uint64_t timers_switched_on_ = 0;
 
-  // The last pointer position, for the cursor of the control under it; before any, the
-  // middle of the screen, where a pad starts.
-  Point pointer_{kScreenWidth / 2, kScreenHeight / 2};
-  PadPointer pad_;
-  TouchPointer touch_;
-  InputFilter filter_;
-  bool swallow_key_press_ = false;  // the filter took the key that types the next character
-  std::vector<InputEvent> translated_;
-
-  Picture overlay_;
-  Point overlay_at_;
-  std::optional<std::uint64_t> overlay_until_;
-  std::map<CursorId, std::shared_ptr<const CursorImage>> cursors_;
-  std::shared_ptr<const CursorImage> shown_cursor_;
-
-  std::unique_ptr<ErrorBox> error_box_;
-  std::vector<std::string> error_log_;
-  std::vector<std::string> error_files_;
-  std::set<std::string> shown_errors_;  // message and file of every report shown
+  // The rooms, each made of those before it; the forms are released first, while every room
+  // their timers, controls and handlers reach lives.
+  ErrorReport errors_;
+  TimerQueue timers_;
+  FormOrder forms_;
+  InputRouter input_;
+  ScreenCompositor compositor_;
+  DisplayServices display_;
   std::unique_ptr<MediaControl> media_;
-
-  struct Transition {
-    Form* form = nullptr;
-    std::shared_ptr<const TransitionEffect> effect;
-    std::uint64_t start_ms = 0;
-  };
-  void EndTransition();
-  std::optional<Transition> transition_;
-  Picture transition_from_;  // the picture the running transition starts from
-  Picture snapshot_;         // the picture before a showing, which may become the above
-  Picture transition_to_;    // a form's picture with its controls, when it has any showing
-  std::vector<std::string> started_transitions_;
-  // What must be composed anew beyond what the top form drew: showings, hidings, the report.
-  ChangedArea screen_changes_{kScreenSize};
-  Picture frame_;                           // the last frame handed to the desktop
-  ChangedArea frame_changes_{kScreenSize};  // what changed of it since
 };
 
 }  // namespace platform

@@ -23,7 +23,7 @@ class Timer {
   std::uint32_t Interval() const { return interval_ms_; }
 
  private:
-  friend class Application;
+  friend class TimerQueue;
   Application& app_;
   std::uint32_t interval_ms_;
   std::function<void()> on_timer_;

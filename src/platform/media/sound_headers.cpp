@@ -225,7 +225,9 @@ std::optional<WavInfo> ParseWav(const std::uint8_t* head, std::size_t head_size,
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (!have_format) return std::nullopt;
       const std::uint64_t data_start = at + 8;
+      info.data_start = data_start;
       info.data_bytes = std::min<std::uint64_t>(size, file_size > data_start ? file_size - data_start : 0);
+      info.data_cut = info.data_bytes < size;
       const bool pcm =
           info.format_tag == 1 && (info.bits == 8 || info.bits == 16 || info.bits == 24 || info.bits == 32);
       const bool float32 = info.format_tag == 3 && info.bits == 32;

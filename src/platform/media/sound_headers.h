@@ -33,7 +33,9 @@ struct WavInfo {
   std::uint32_t byte_rate = 0;
   std::uint16_t block_align = 0;
   std::uint16_t bits = 0;
+  std::uint64_t data_start = 0;  // the offset of the sound data
   std::uint64_t data_bytes = 0;  // as far as the file holds them
+  bool data_cut = false;         // the data chunk claims more bytes than the file holds
   std::optional<std::uint32_t> fact_samples;
   std::uint32_t Milliseconds() const;
 };

@@ -14,7 +14,20 @@ void WaveSound::Play() {
   if (!wav_) return;
   // A sound that cannot be decoded is reported, and whatever the handler does after
   // starting it still happens: the sound was never more than an accompaniment.
-  if (!app_.Desktop().PlayWave(wav_, native_path_)) app_.ShowErrorOnce(kUndecodableMessage, native_path_);
+  if (const char* message = FaultMessage(app_.Desktop().PlayWave(wav_, native_path_)))
+    app_.Errors().ShowOnce(message, native_path_);
+}
+
+const char* WaveSound::FaultMessage(WaveFault fault) {
+  switch (fault) {
+    case WaveFault::None:
+      return nullptr;
+    case WaveFault::Undecodable:
+      return Tr(kUndecodableMessage);
+    case WaveFault::TooLong:
+      return Tr(kTooLongMessage);
+  }
+  return Tr(kUndecodableMessage);
 }
 
 }  // namespace platform

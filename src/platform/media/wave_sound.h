@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/wave_decoder.h"
+#include "platform/system/translations.h"
+
 namespace platform {
 
 class Application;
@@ -16,11 +19,17 @@ class WaveSound {
   // Raises EFOpenError when the file cannot be opened.
   void LoadFromFile(const std::string& cp1251_path);
   // Starts the sound and returns. Bytes that are not a sound the desktop decodes are
-  // reported (kUndecodableMessage, the file beneath it) and nothing plays.
+  // reported (the message of their fault, the file beneath it) and nothing plays.
   void Play();
 
+  // In English; FaultMessage gives them in the user's language.
   static constexpr const char* kUndecodableMessage =
-      "The sound cannot be played: its file is damaged or is not a WAV sound.";
+      TrLater("The sound cannot be played: its file is damaged or is not a WAV sound.");
+  static constexpr const char* kTooLongMessage =
+      TrLater("The sound cannot be played: it lasts more than the 5 minutes a sound may last.");
+  static_assert(kMaxWaveSeconds == 5 * 60, "kTooLongMessage names the limit");
+  // The message that reports `fault`, in the user's language; null for none.
+  static const char* FaultMessage(WaveFault fault);
 
  private:
   Application& app_;

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/media/wave_check.h"
 #include "platform/sdl/sound_queue.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -35,8 +38,10 @@ bool SdlAudio::Ready() {
   tried_ = true;
   const bool init = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (init) Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC);
-  if (!init || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    std::fprintf(stderr, "korvelna: no sound output (%s); the game plays without sound\n", SDL_GetError());
+  if (!init || Mix_OpenAudio(kMixerFormat.rate, AUDIO_S16SYS, kMixerFormat.channels, 1024) != 0) {
+    // TRANSLATORS: %s is SDL's description of the fault.
+    std::fprintf(stderr, "korvelna: %s\n",
+                 Formatted(Tr("no sound output (%s); the game plays without sound"), SDL_GetError()).c_str());
     if (init) {
       Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -65,14 +70,29 @@ void SdlAudio::SetVolumes(int music_percent, int sound_percent) {
   film_gain_ = music_percent_ * SoundQueue::kFullGain / 100;
 }
 
-bool SdlAudio::PlayWave(const std::vector<std::uint8_t>& wav) {
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-  if (!chunk) return false;
+WaveFault SdlAudio::PlayWave(const std::vector<std::uint8_t>& wav) {
+  Mix_Chunk* chunk = nullptr;
+  std::vector<std::int16_t> decoded;
+  const auto sdl_reader = [&](std::span<const std::uint8_t> bytes) {
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    return chunk != nullptr;
+  };
+  const auto ffmpeg = [&] {
+    const WaveFault fault = DecodeWave(wav, MixerFormat{rate_, channels_}, &decoded);
+    if (fault != WaveFault::None) return fault;
+    // The chunk points into the samples, which are kept beside it.
+    chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(decoded.data()),
+                              static_cast<Uint32>(decoded.size() * sizeof(std::int16_t)));
+    return chunk ? WaveFault::None : WaveFault::Undecodable;
+  };
+  const WaveFault fault = ReadWave(wav, rate_, {sdl_reader, ffmpeg});
+  if (fault != WaveFault::None) return fault;
   Mix_HaltChannel(kWaveChannel);
   if (wave_) Mix_FreeChunk(wave_);
   wave_ = chunk;
+  wave_samples_ = std::move(decoded);
   Mix_PlayChannel(kWaveChannel, wave_, 0);
-  return true;
+  return WaveFault::None;
 }
 
 bool SdlAudio::StartMusic(Mix_Music* music, std::uint32_t from_ms, std::function<void(PlaybackEnd)> ended) {

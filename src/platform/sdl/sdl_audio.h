@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/media/wave_decoder.h"
 #include "platform/media_stream.h"
 
 struct Mix_Chunk;
@@ -30,8 +31,9 @@ class SdlAudio {
   int Rate() const { return rate_; }
   int Channels() const { return channels_; }
 
-  // Stops the wave sound playing and starts this one; false when SDL_mixer cannot decode it.
-  bool PlayWave(const std::vector<std::uint8_t>& wav);
+  // Stops the wave sound playing and starts this one, read by SDL_mixer's reader or decoded
+  // by FFmpeg (ReadWave); gives what keeps it from playing, and then the sound playing goes on.
+  WaveFault PlayWave(const std::vector<std::uint8_t>& wav);
 
   // Starts `music` (from `from_ms`), stopping other music; an earlier piece stopped this
   // way hears `Interrupted`. `ended` hears Finished at the piece's end, from the audio
@@ -58,6 +60,8 @@ class SdlAudio {
   int rate_ = 0;
   int channels_ = 0;
   Mix_Chunk* wave_ = nullptr;
+  // The samples of a wave sound FFmpeg decoded, which its chunk points into.
+  std::vector<std::int16_t> wave_samples_;
   int music_percent_ = 100;
   int sound_percent_ = 100;
 

@@ -9,6 +9,8 @@
 #include "platform/graphics/picture.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/system/errors.h"
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
 
 namespace platform {
 namespace {
@@ -21,7 +23,8 @@ bool TakesFramePixels(const SDL_Surface* surface) {
   return format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+// `pattern` says what failed, with a %s for SDL's description.
+std::string SdlError(const char* pattern) { return Formatted(pattern, SDL_GetError()); }
 
 }  // namespace
 
@@ -186,11 +189,11 @@ bool WindowPresenter::ToWindowPixels(const Picture& frame, const std::vector<Rec
 
 void WindowPresenter::ToRenderer(const Picture& frame, const std::vector<Rect>& changed, bool whole) {
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) throw Exception(SdlError("Cannot show the game's picture"));
+  if (!renderer_) throw Exception(SdlError(Tr("Cannot show the game's picture: %s")));
   if (!texture_) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, frame.Width(),
                                  frame.Height());
-    if (!texture_) throw Exception(SdlError("Cannot show the game's picture"));
+    if (!texture_) throw Exception(SdlError(Tr("Cannot show the game's picture: %s")));
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     whole = true;
   }

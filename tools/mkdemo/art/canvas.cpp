@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/system/message_format.h"
+#include "platform/system/translations.h"
+
 namespace mkdemo {
 
 Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
@@ -18,7 +21,7 @@ Rgb Scale(Rgb c, double k) {
 Canvas::Canvas(int width, int height) : width_(width), height_(height) {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot create a picture of " + std::to_string(width) + " x " + std::to_string(height));
+    throw std::runtime_error(platform::Formatted(platform::Tr("cannot create a picture of %d x %d"), width, height));
   cr_ = cairo_create(surface_);
 }
 Canvas::~Canvas() { Release(); }

@@ -11,6 +11,7 @@ extern "C" {
 #include <stdexcept>
 
 #include "formats/ffmpeg_memory.h"
+#include "platform/system/translations.h"
 
 namespace mkdemo {
 
@@ -33,8 +34,8 @@ struct FormatFree {
 std::vector<std::uint8_t> EncodeMp3(const Track& track) {
   const AVCodec* codec = avcodec_find_encoder_by_name("libmp3lame");
   if (!codec)
-    throw std::runtime_error(
-        "this FFmpeg has no MP3 encoder (libmp3lame); install a libavcodec built with it, as Debian's is");
+    throw std::runtime_error(platform::Tr(
+        "this FFmpeg has no MP3 encoder (libmp3lame); install a libavcodec built with it, as Debian's is"));
   std::unique_ptr<AVCodecContext, CodecFree> enc(avcodec_alloc_context3(codec));
   enc->sample_rate = kSampleRate;
   enc->sample_fmt = AV_SAMPLE_FMT_FLTP;

@@ -8,6 +8,8 @@ extern "C" {
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/system/translations.h"
+
 namespace mkdemo {
 
 void CheckAv(int code, const std::string& what) {
@@ -20,11 +22,11 @@ void CheckAv(int code, const std::string& what) {
 MemoryOutput::MemoryOutput() {
   constexpr int kBufferSize = 1 << 16;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
-  if (!buffer) throw std::runtime_error("out of memory for an encoder's output");
+  if (!buffer) throw std::runtime_error(platform::Tr("out of memory for an encoder's output"));
   io_ = avio_alloc_context(buffer, kBufferSize, 1, this, nullptr, &MemoryOutput::Write, &MemoryOutput::Seek);
   if (!io_) {
     av_free(buffer);
-    throw std::runtime_error("out of memory for an encoder's output");
+    throw std::runtime_error(platform::Tr("out of memory for an encoder's output"));
   }
 }
 

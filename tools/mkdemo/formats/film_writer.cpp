@@ -11,6 +11,7 @@ extern "C" {
 #include <stdexcept>
 
 #include "formats/ffmpeg_memory.h"
+#include "platform/system/translations.h"
 
 namespace mkdemo {
 
@@ -88,7 +89,7 @@ FilmWriter::FilmWriter(int width, int height, int fps) : state_(std::make_unique
 
   const AVCodec* mpeg4 = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
   const AVCodec* pcm = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
-  if (!mpeg4 || !pcm) throw std::runtime_error("this FFmpeg lacks the MPEG-4 or the PCM encoder");
+  if (!mpeg4 || !pcm) throw std::runtime_error(platform::Tr("this FFmpeg lacks the MPEG-4 or the PCM encoder"));
 
   s.video = avcodec_alloc_context3(mpeg4);
   s.video->width = width;
@@ -123,7 +124,7 @@ FilmWriter::FilmWriter(int width, int height, int fps) : state_(std::make_unique
                             SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr);
   s.frame = av_frame_alloc();
   s.packet = av_packet_alloc();
-  if (!s.scaler || !s.frame || !s.packet) throw std::runtime_error("out of memory for the film");
+  if (!s.scaler || !s.frame || !s.packet) throw std::runtime_error(platform::Tr("out of memory for the film"));
   s.frame->format = AV_PIX_FMT_YUV420P;
   s.frame->width = width;
   s.frame->height = height;

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/system/translations.h"
+
 namespace mkdemo {
 namespace {
 
@@ -124,7 +126,7 @@ void WriteIcon(const std::filesystem::path& png, int size) {
   cairo_surface_flush(surface.get());
   std::filesystem::create_directories(png.parent_path());
   if (cairo_surface_write_to_png(surface.get(), png.string().c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(png.string() + ": cannot write the icon");
+    throw std::runtime_error(png.string() + ": " + platform::Tr("cannot write the icon"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "art/canvas.h"
+#include "platform/system/translations.h"
 
 namespace mkdemo {
 
@@ -66,7 +67,7 @@ void WriteContactSheet(const std::filesystem::path& png, const std::vector<const
   }
   std::filesystem::create_directories(png.parent_path());
   if (cairo_surface_write_to_png(sheet.Surface(), png.string().c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(png.string() + ": cannot write the contact sheet");
+    throw std::runtime_error(png.string() + ": " + platform::Tr("cannot write the contact sheet"));
 }
 
 }  // namespace mkdemo

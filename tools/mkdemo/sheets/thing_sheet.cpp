@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "art/canvas.h"
+#include "platform/system/translations.h"
 #include "things/catalogue.h"
 
 namespace mkdemo {
@@ -29,7 +30,7 @@ void WriteThingSheet(const std::filesystem::path& png) {
   }
   std::filesystem::create_directories(png.parent_path());
   if (cairo_surface_write_to_png(sheet.Surface(), png.string().c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(png.string() + ": cannot write the sheet of things");
+    throw std::runtime_error(png.string() + ": " + platform::Tr("cannot write the sheet of things"));
 }
 
 }  // namespace mkdemo
