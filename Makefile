@@ -16,8 +16,8 @@ BENCH_FLAGS ?= --benchmark_repetitions=9 --benchmark_enable_random_interleaving=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all build deps run test soak bench sanitize tsan fuzz clean install package windows windows-build \
-	test-windows web serve-web test-web
+.PHONY: all build deps run test soak bench sanitize tsan fuzz clean install package arm64-configure test-arm64 \
+	package-arm64 windows windows-build test-windows web serve-web test-web
 
 all: build
 
@@ -117,6 +117,25 @@ package: deps $(BUILD_DIR)/build.ninja
 	cd $(BUILD_DIR) && cpack
 	@ls $(BUILD_DIR)/package/*.deb
 
+# arm64 Linux, cross-built on this x86-64 machine into a build folder of its own, its suite run
+# under qemu (README, "Other machines"). ARM64_TESTS chooses with ctest's options what
+# test-arm64 runs (CI: `-L 'quick|e2e'`); empty, the whole suite.
+ARM64_DIR ?= build-arm64
+ARM64_FLAGS = $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/aarch64-linux-gnu.cmake
+ARM64_TESTS ?=
+
+arm64-configure:
+	bash scripts/install-deps.sh arm64
+	cmake -S . -B $(ARM64_DIR) -G Ninja $(ARM64_FLAGS)
+
+test-arm64: arm64-configure
+	cmake --build $(ARM64_DIR) -j $(JOBS)
+	ctest --test-dir $(ARM64_DIR) --output-on-failure -j $(JOBS) $(ARM64_TESTS)
+
+# build-arm64/package/korvelna_VERSION_arm64.deb
+package-arm64: arm64-configure
+	$(MAKE) package BUILD_DIR=$(ARM64_DIR)
+
 # Windows, cross-built with mingw-w64 (README, "Windows"): the libraries from Debian's sources
 # (scripts/ports/windows-deps.sh, kept once built), the demo game and the icon drawn by this
 # machine's mkdemo (cairo and pango are no Windows libraries here), the Windows build in
@@ -169,4 +188,5 @@ test-web: web
 	node --test --test-concurrency=1 tests/web/
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) build-web/engine build-web/site
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(ARM64_DIR) $(WINDOWS_DIR) build-web/engine \
+	  build-web/site

@@ -29,4 +29,15 @@ set(CPACK_STRIP_FILES ON)
 # Only the component "game": the full licence text is Debian's own common licence there.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};game;/")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+# The package is labelled with its binaries' architecture, dpkg's name for the compiler's target:
+# left to itself CPack takes the build machine's, which a cross build's package is not for.
+# dpkg-shlibdeps takes the libraries of that architecture, as it skips those of any other.
+find_program(KORVELNA_DPKG_ARCHITECTURE dpkg-architecture)
+if(KORVELNA_DPKG_ARCHITECTURE AND CMAKE_LIBRARY_ARCHITECTURE)
+  execute_process(COMMAND ${KORVELNA_DPKG_ARCHITECTURE} -q DEB_HOST_ARCH -t ${CMAKE_LIBRARY_ARCHITECTURE}
+                  OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+# What `make package` writes, as the package test looks for it.
+set(KORVELNA_DEB_FILE
+    ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
 include(CPack)

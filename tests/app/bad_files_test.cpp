@@ -7,7 +7,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "../../tools/mkdemo/menu_layout.h"
 #include "game/game_screen.h"
@@ -82,6 +87,87 @@ std::string FirstSoundOfLevelOne(const DemoFolder& f) {
 }
 Damage FirstSound(std::function<Damage(std::string)> damage) {
   return [damage](const DemoFolder& f) { damage(FirstSoundOfLevelOne(f))(f); };
+}
+
+// ---- findings counted in the content ----
+
+// Findings whose figures are read from the undamaged folder: the demo's masks are drawn anew by
+// each build, and the pixels of a region differ between processors (mkdemo's floating point,
+// cairo's rasterising), so no figure of one machine's run holds everywhere.
+using CountedFindings = std::function<std::vector<std::string>(const DemoFolder&)>;
+
+std::vector<std::string> DescriptionLines(const DemoFolder& f, const std::string& description) {
+  const Bytes bytes = f.Entry("data1", description);
+  platform::MemoryStream stream;
+  stream.Write(bytes.data(), bytes.size());
+  stream.Seek(0);
+  return platform::LoadLines(stream);
+}
+
+struct ColourRegion {
+  platform::TColor colour;
+  int pixels = 0;
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+};
+
+ColourRegion RegionOf(const platform::Picture& mask, platform::TColor colour) {
+  ColourRegion region{colour};
+  for (int y = 0; y < mask.Height(); ++y)
+    for (int x = 0; x < mask.Width(); ++x)
+      if (mask.Pixel(x, y) == colour) {
+        ++region.pixels;
+        region.left = std::min(region.left, x), region.right = std::max(region.right, x);
+        region.top = std::min(region.top, y), region.bottom = std::max(region.bottom, y);
+      }
+  return region;
+}
+
+std::string ColourText(platform::TColor c) {
+  char text[64];
+  std::snprintf(text, sizeof text, "$%06X (R %d, G %d, B %d)", c, platform::RedOf(c), platform::GreenOf(c),
+                platform::BlueOf(c));
+  return text;
+}
+
+// The colours of a level's mask that its description names after the first line: what dzcheck
+// reports once the description is cut within that line. The first ten in reading order of where
+// they lie are named with their regions, the rest summed up.
+CountedFindings StraysAfterTheFirstLine(int level) {
+  return [level](const DemoFolder& f) {
+    const std::string lvl = "lvl" + std::to_string(level);
+    const std::vector<std::string> lines = DescriptionLines(f, lvl + "\\config.txt");
+    const Bytes mask_bytes = f.Entry("data1", lvl + "\\mask.bmp");
+    platform::Picture mask;
+    mask.LoadFromBytes(mask_bytes.data(), mask_bytes.size());
+    const platform::TColor first = game::ParseObjectLine(lines.at(0)).MaskColor;
+    std::set<platform::TColor> colours;
+    for (std::size_t i = 1; i < lines.size(); ++i) colours.insert(game::ParseObjectLine(lines[i]).MaskColor);
+    colours.erase(first);
+    std::vector<ColourRegion> strays;
+    for (platform::TColor colour : colours) strays.push_back(RegionOf(mask, colour));
+    std::sort(strays.begin(), strays.end(), [](const ColourRegion& a, const ColourRegion& b) {
+      return std::tie(a.top, a.left, a.colour) < std::tie(b.top, b.left, b.colour);
+    });
+    const std::string file = lvl + "\\mask.bmp: warning: ";
+    std::vector<std::string> findings;
+    int more_pixels = 0;
+    for (std::size_t i = 0; i < strays.size(); ++i) {
+      const ColourRegion& r = strays[i];
+      if (i >= 10) {
+        more_pixels += r.pixels;
+        continue;
+      }
+      findings.push_back(file + "colour " + ColourText(r.colour) + " covers " + std::to_string(r.pixels) +
+                         " pixels from (" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") to (" +
+                         std::to_string(r.right) + ", " + std::to_string(r.bottom) +
+                         ") and no object claims it: a click there finds nothing");
+    }
+    if (strays.size() > 10)
+      findings.push_back(file + std::to_string(strays.size() - 10) + " more colour" +
+                         (strays.size() == 11 ? " that no object claims covers " : "s that no object claims cover ") +
+                         std::to_string(more_pixels) + " pixels");
+    return findings;
+  };
 }
 
 // ---- the short play ----
@@ -211,8 +297,10 @@ struct BadFile {
   std::vector<std::string> reports;
   std::string reached;
   // What dzcheck finds in the damaged folder (among its findings, each as it prints it);
-  // none for a row it must find clean.
+  // none, here and in `counted`, for a row it must find clean.
   std::vector<std::string> findings;
+  // Findings whose figures come from the content, counted in the undamaged folder.
+  CountedFindings counted = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const BadFile& row) { return out << row.name; }
@@ -343,9 +431,8 @@ std::vector<BadFile> Catalogue() {
        EntryTruncated("data1", "lvl2\\config.txt", 30),
        {},
        kAll,
-       {"lvl2\\mask.bmp: warning: colour $4D4BDF (R 223, G 75, B 77) covers 589 pixels from (235, 341) to (261, 376) "
-        "and no object claims it: a click there finds nothing",
-        "lvl2\\mask.bmp: warning: 1 more colour that no object claims covers 722 pixels"}},
+       {},
+       StraysAfterTheFirstLine(2)},
       {"level description corrupt",
        EntryPatched("data1", "lvl2\\config.txt", 0, "?"),
        {"'?09' is not a valid integer value [lvl2\\config.txt, line 1 ({game}/data1.dbi)]"},
@@ -623,16 +710,21 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BadFiles, testing::ValuesIn(Catalogue()),
 TEST_P(BadFiles, AreNamedByDzcheck) {
   const BadFile& row = GetParam();
   DemoFolder folder;
+  std::vector<std::string> expected = row.findings;
+  if (row.counted) {
+    const std::vector<std::string> counted = row.counted(folder);
+    ASSERT_FALSE(counted.empty()) << "the content holds nothing for this row to find";
+    expected.insert(expected.end(), counted.begin(), counted.end());
+  }
   row.damage(folder);
   const dzcheck::CheckResult result = dzcheck::CheckGame(folder.Path(), dzcheck::CheckOptions{});
   ASSERT_FALSE(result.not_a_game) << *result.not_a_game;
   std::vector<std::string> found;
   for (const dzcheck::Finding& finding : result.findings.All()) found.push_back(dzcheck::FindingLine(finding));
-  if (row.findings.empty()) {
+  if (expected.empty()) {
     EXPECT_EQ(found, std::vector<std::string>{});
   }
-  for (const std::string& finding : row.findings)
-    EXPECT_THAT(found, testing::Contains(Expanded(finding, folder.Path())));
+  for (const std::string& finding : expected) EXPECT_THAT(found, testing::Contains(Expanded(finding, folder.Path())));
 }
 
 TEST(BadFiles, TheUndamagedDemoFolderPlaysTheWholeShortWayWithoutAReport) {

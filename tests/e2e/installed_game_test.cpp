@@ -277,20 +277,20 @@ TEST_F(InstalledGame, MakeInstallIntoATemporaryRootPlaysFromItsDesktopEntry) {
 }
 
 TEST_F(InstalledGame, TheDebianPackageUnpackedPlaysAndLintianFindsNoError) {
+  // Packages that earlier builds left beside it, of other versions, are not this one.
+  const fs::path deb_file = KORVELNA_DEB_FILE;
+  fs::remove(deb_file);
   const auto package = Make("package");
   ASSERT_EQ(package.exit_code, 0) << package.out << package.err;
-  std::vector<fs::path> debs;
-  for (const auto& item : fs::directory_iterator(kBuildDir + "/package"))
-    if (item.path().extension() == ".deb") debs.push_back(item.path());
-  ASSERT_EQ(debs.size(), 1u);
-  const std::string deb = debs[0].string();
+  ASSERT_TRUE(fs::exists(deb_file)) << "make package writes " << deb_file << "\n" << package.out;
+  const std::string deb = deb_file.string();
 
   const auto depends = fixture::RunCommand("dpkg-deb -f '" + deb + "' Depends");
   for (const char* library : {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libavcodec", "libc6", "fonts-dejavu-core"})
     EXPECT_NE(depends.out.find(library), std::string::npos) << library << " in " << depends.out;
   const auto lintian = fixture::RunCommand("lintian --fail-on error --no-tag-display-limit '" + deb + "'");
   EXPECT_EQ(lintian.exit_code, 0) << lintian.out << lintian.err;
-  std::printf("lintian on %s:\n%s", debs[0].filename().c_str(),
+  std::printf("lintian on %s:\n%s", deb_file.filename().c_str(),
               lintian.out.empty() ? "(nothing)\n" : lintian.out.c_str());
 
   const fs::path root = dir_.Path() + "/unpacked";
